@@ -1,0 +1,122 @@
+// Solid pen writes under a ROP2, shared by thin lines and shape outlines.
+//
+// Every ROP2 with a fixed pen pixel p is, bit for bit, d' = (d & a) ^ x with
+// x = rop(p, 0) and a = rop(p, 0) ^ rop(p, ~0): the 16 codes collapse to an
+// and/xor pair computed once per call. Three write modes are worth their own
+// loops: store (a == 0), xor (a == all ones) and the general pair; a == all
+// ones with x == 0 draws nothing.
+#pragma once
+
+#include <cstdint>
+#include <cstring>
+
+#include "rop.h"
+#include "surface.h"
+
+namespace raster::detail {
+
+struct RopPair {
+    uint32_t a = 0;
+    uint32_t x = 0;
+    enum Mode : uint8_t { Store, Xor, General, Noop } mode = Store;
+};
+
+inline uint32_t format_mask(Format f) {
+    switch (f) {
+        case Format::Mono1: return 1u;
+        case Format::Index8: return 0xFFu;
+        case Format::Xrgb32: return 0x00FFFFFFu;
+    }
+    return 0xFFu;
+}
+
+inline RopPair rop_pair(Rop2 r, Pixel p, Format f) {
+    uint32_t m = format_mask(f);
+    RopPair rp;
+    rp.x = apply_rop2(r, p, 0) & m;
+    rp.a = (apply_rop2(r, p, 0) ^ apply_rop2(r, p, ~0u)) & m;
+    if (rp.a == 0)
+        rp.mode = RopPair::Store;
+    else if (rp.a == m)
+        rp.mode = rp.x == 0 ? RopPair::Noop : RopPair::Xor;
+    else
+        rp.mode = RopPair::General;
+    return rp;
+}
+
+// One row run [x0, x1) (already clipped to the surface).
+inline void pen_run(Surface& s, int y, int x0, int x1, const RopPair& rp) {
+    if (x1 <= x0 || rp.mode == RopPair::Noop) return;
+    uint8_t* row = s.row(y);
+    switch (s.format()) {
+        case Format::Index8: {
+            uint8_t* p = row + x0;
+            int n = x1 - x0;
+            if (rp.mode == RopPair::Store) {
+                std::memset(p, static_cast<int>(rp.x), n);
+            } else if (rp.mode == RopPair::Xor) {
+                uint8_t xx = static_cast<uint8_t>(rp.x);
+                for (int i = 0; i < n; ++i) p[i] ^= xx;
+            } else {
+                uint8_t aa = static_cast<uint8_t>(rp.a), xx = static_cast<uint8_t>(rp.x);
+                for (int i = 0; i < n; ++i) p[i] = static_cast<uint8_t>((p[i] & aa) ^ xx);
+            }
+            break;
+        }
+        case Format::Xrgb32: {
+            uint32_t* p = reinterpret_cast<uint32_t*>(row) + x0;
+            int n = x1 - x0;
+            if (rp.mode == RopPair::Store) {
+                for (int i = 0; i < n; ++i) p[i] = rp.x;
+            } else if (rp.mode == RopPair::Xor) {
+                for (int i = 0; i < n; ++i) p[i] ^= rp.x;
+            } else {
+                for (int i = 0; i < n; ++i) p[i] = (p[i] & rp.a) ^ rp.x;
+            }
+            break;
+        }
+        case Format::Mono1: {
+            // Byte-wise with edge masks; a and x are 0/1, spread to whole bytes.
+            uint8_t aa = rp.a ? 0xFF : 0x00, xx = rp.x ? 0xFF : 0x00;
+            int b0 = x0 >> 3, b1 = (x1 - 1) >> 3;
+            uint8_t lm = static_cast<uint8_t>(0xFFu >> (x0 & 7));
+            uint8_t rm = static_cast<uint8_t>(0xFFu << (7 - ((x1 - 1) & 7)));
+            auto put = [&](int b, uint8_t m) {
+                uint8_t d = row[b];
+                uint8_t v = static_cast<uint8_t>((d & aa) ^ xx);
+                row[b] = static_cast<uint8_t>((d & ~m) | (v & m));
+            };
+            if (b0 == b1) {
+                put(b0, lm & rm);
+                break;
+            }
+            put(b0, lm);
+            if (rp.mode == RopPair::Store) {
+                if (b1 > b0 + 1) std::memset(row + b0 + 1, xx, b1 - b0 - 1);
+            } else {
+                for (int b = b0 + 1; b < b1; ++b) row[b] = static_cast<uint8_t>((row[b] & aa) ^ xx);
+            }
+            put(b1, rm);
+            break;
+        }
+    }
+}
+
+// One pixel by the reference route (bounds-checked).
+inline void pen_pixel_reference(Surface& s, int x, int y, Pixel p, Rop2 r) {
+    if (x < 0 || y < 0 || x >= s.width() || y >= s.height()) return;
+    s.set_pixel(x, y, apply_rop2(r, p, s.pixel(x, y)) & format_mask(s.format()));
+}
+
+inline int64_t floor_div(int64_t a, int64_t b) {  // b > 0
+    int64_t q = a / b;
+    if ((a % b) != 0 && a < 0) --q;
+    return q;
+}
+inline int64_t ceil_div(int64_t a, int64_t b) {  // b > 0
+    int64_t q = a / b;
+    if ((a % b) != 0 && a > 0) ++q;
+    return q;
+}
+
+}  // namespace raster::detail
