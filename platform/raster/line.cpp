@@ -352,25 +352,27 @@ void pen_spans(Surface& dst, const Span* s, size_t n, Pixel color, Rop2 rop, con
     RopPair rp = detail::rop_pair(rop, color, dst.format());
     if (rp.mode == RopPair::Noop) return;
     Rect bounds = dst.bounds();
+    if (!clip) {
+        detail::pen_runs(dst, s, n, rp, bounds);
+        return;
+    }
     Rect sb{s[0].x0, s[0].y, s[0].x1, s[0].y + 1};
-    for (size_t i = 1; i < n; ++i) sb = sb.united(Rect{s[i].x0, s[i].y, s[i].x1, s[i].y + 1});
-    if (!clip || clip->contains(sb.intersected(bounds))) {
-        const Rect cb = clip ? bounds.intersected(clip->bounds()) : bounds;
-        for (size_t i = 0; i < n; ++i) {
-            if (s[i].y < cb.top || s[i].y >= cb.bottom) continue;
-            detail::pen_run(dst, s[i].y, std::max(s[i].x0, cb.left), std::min(s[i].x1, cb.right), rp);
-        }
+    for (size_t i = 1; i < n; ++i) {
+        sb.left = std::min(sb.left, s[i].x0);
+        sb.right = std::max(sb.right, s[i].x1);
+        sb.top = std::min(sb.top, s[i].y);
+        sb.bottom = std::max(sb.bottom, s[i].y + 1);
+    }
+    sb = sb.intersected(bounds);
+    if (sb.empty()) return;
+    if (clip->contains(sb)) {
+        detail::pen_runs(dst, s, n, rp, sb);
         return;
     }
     for (const Rect& cr0 : *clip) {
-        Rect cr = cr0.intersected(bounds);
-        if (cr.empty() || cr.bottom <= sb.top || cr.top >= sb.bottom || cr.right <= sb.left ||
-            cr.left >= sb.right)
-            continue;
-        for (size_t i = 0; i < n; ++i) {
-            if (s[i].y < cr.top || s[i].y >= cr.bottom) continue;
-            detail::pen_run(dst, s[i].y, std::max(s[i].x0, cr.left), std::min(s[i].x1, cr.right), rp);
-        }
+        if (cr0.top >= sb.bottom) break;
+        Rect cr = cr0.intersected(sb);
+        if (!cr.empty()) detail::pen_runs(dst, s, n, rp, cr);
     }
 }
 

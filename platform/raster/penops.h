@@ -11,6 +11,7 @@
 #include <cstring>
 
 #include "rop.h"
+#include "span.h"
 #include "surface.h"
 
 namespace raster::detail {
@@ -21,7 +22,7 @@ struct RopPair {
     enum Mode : uint8_t { Store, Xor, General, Noop } mode = Store;
 };
 
-inline uint32_t format_mask(Format f) {
+inline uint32_t pen_mask(Format f) {
     switch (f) {
         case Format::Mono1: return 1u;
         case Format::Index8: return 0xFFu;
@@ -31,7 +32,7 @@ inline uint32_t format_mask(Format f) {
 }
 
 inline RopPair rop_pair(Rop2 r, Pixel p, Format f) {
-    uint32_t m = format_mask(f);
+    uint32_t m = pen_mask(f);
     RopPair rp;
     rp.x = apply_rop2(r, p, 0) & m;
     rp.a = (apply_rop2(r, p, 0) ^ apply_rop2(r, p, ~0u)) & m;
@@ -102,10 +103,69 @@ inline void pen_run(Surface& s, int y, int x0, int x1, const RopPair& rp) {
     }
 }
 
+// Many runs, all inside the surface, with the format and mode fixed at compile time.
+template <Format F, int M>
+void pen_runs_t(Surface& s, const Span* sp, size_t n, const RopPair& rp, const Rect& cb) {
+    const ptrdiff_t stride = s.stride();
+    uint8_t* base = s.data();
+    for (size_t i = 0; i < n; ++i) {
+        int y = sp[i].y;
+        if (y < cb.top || y >= cb.bottom) continue;
+        int x0 = sp[i].x0 < cb.left ? cb.left : sp[i].x0;
+        int x1 = sp[i].x1 > cb.right ? cb.right : sp[i].x1;
+        if (x1 <= x0) continue;
+        uint8_t* row = base + y * stride;
+        if constexpr (F == Format::Index8) {
+            uint8_t* p = row + x0;
+            int k = x1 - x0;
+            uint8_t aa = static_cast<uint8_t>(rp.a), xx = static_cast<uint8_t>(rp.x);
+            if constexpr (M == RopPair::Store) {
+                if (k >= 32) std::memset(p, xx, static_cast<size_t>(k));
+                else for (int j = 0; j < k; ++j) p[j] = xx;
+            } else if constexpr (M == RopPair::Xor) {
+                for (int j = 0; j < k; ++j) p[j] ^= xx;
+            } else {
+                for (int j = 0; j < k; ++j) p[j] = static_cast<uint8_t>((p[j] & aa) ^ xx);
+            }
+        } else if constexpr (F == Format::Xrgb32) {
+            uint32_t* p = reinterpret_cast<uint32_t*>(row) + x0;
+            int k = x1 - x0;
+            if constexpr (M == RopPair::Store) {
+                for (int j = 0; j < k; ++j) p[j] = rp.x;
+            } else if constexpr (M == RopPair::Xor) {
+                for (int j = 0; j < k; ++j) p[j] ^= rp.x;
+            } else {
+                for (int j = 0; j < k; ++j) p[j] = (p[j] & rp.a) ^ rp.x;
+            }
+        } else {
+            pen_run(s, y, x0, x1, rp);
+        }
+    }
+}
+
+template <Format F>
+void pen_runs_f(Surface& s, const Span* sp, size_t n, const RopPair& rp, const Rect& cb) {
+    switch (rp.mode) {
+        case RopPair::Store: pen_runs_t<F, RopPair::Store>(s, sp, n, rp, cb); break;
+        case RopPair::Xor: pen_runs_t<F, RopPair::Xor>(s, sp, n, rp, cb); break;
+        case RopPair::General: pen_runs_t<F, RopPair::General>(s, sp, n, rp, cb); break;
+        case RopPair::Noop: break;
+    }
+}
+
+// Runs clipped to the rectangle cb (which lies inside the surface).
+inline void pen_runs(Surface& s, const Span* sp, size_t n, const RopPair& rp, const Rect& cb) {
+    switch (s.format()) {
+        case Format::Mono1: pen_runs_f<Format::Mono1>(s, sp, n, rp, cb); break;
+        case Format::Index8: pen_runs_f<Format::Index8>(s, sp, n, rp, cb); break;
+        case Format::Xrgb32: pen_runs_f<Format::Xrgb32>(s, sp, n, rp, cb); break;
+    }
+}
+
 // One pixel by the reference route (bounds-checked).
 inline void pen_pixel_reference(Surface& s, int x, int y, Pixel p, Rop2 r) {
     if (x < 0 || y < 0 || x >= s.width() || y >= s.height()) return;
-    s.set_pixel(x, y, apply_rop2(r, p, s.pixel(x, y)) & format_mask(s.format()));
+    s.set_pixel(x, y, apply_rop2(r, p, s.pixel(x, y)) & pen_mask(s.format()));
 }
 
 inline int64_t floor_div(int64_t a, int64_t b) {  // b > 0

@@ -2,17 +2,20 @@
 //
 // For a polyline with half width h, each segment a -> b with unit direction
 // d and normal n = (-d.y, d.x) gives the rectangle a + h n, b + h n, b - h n,
-// a - h n. Where two segments meet, the gap on the outer side of the turn is
-// closed by the join piece: a disc of radius h (round), the triangle between
-// the two rectangles' outer corners and the vertex (bevel), or that triangle
-// grown to the point where the two outer edges meet (miter), if that point
-// lies within miter_limit * width / 2 of the vertex, else a bevel. Ends get a
-// disc (round), the rectangle pushed out by h (square) or nothing (flat).
+// a - h n. An end that is round (a round cap, or any vertex under round
+// joins) gets a half disc of radius h on that side, still one convex piece;
+// the union of two such pieces meeting at a vertex is exactly the round
+// join. Other joins close the gap on the outer side of the turn with the
+// triangle between the two rectangles' outer corners and the vertex (bevel),
+// or that triangle grown to the point where the two outer edges meet
+// (miter), if that point lies within miter_limit * h of the vertex, else a
+// bevel. Square caps push the end of the rectangle out by h; flat caps add
+// nothing.
 //
 // Every piece is emitted with the same orientation, so the winding rule
-// fills their union exactly once. Discs are regular polygons with enough
-// vertices that they stay within a tenth of a pixel of the circle; their
-// unit vertex tables are built once per size.
+// fills their union exactly once. Half discs are polygons with enough
+// vertices to stay within a tenth of a pixel of the circle; their cos/sin
+// tables are built once per size.
 #include "wideline.h"
 
 #include <algorithm>
@@ -73,6 +76,18 @@ const std::vector<V>& unit_circle(int n) {
     return t;
 }
 
+// cos/sin of k * pi / (n/2), k = 0 .. n/2: a half turn in n/2 steps.
+const std::vector<V>& half_circle(int n) {
+    thread_local std::array<std::vector<V>, 129> tables;
+    std::vector<V>& t = tables[static_cast<size_t>(n)];
+    if (t.empty()) {
+        int m = n / 2;
+        t.resize(static_cast<size_t>(m + 1));
+        for (int k = 0; k <= m; ++k) t[static_cast<size_t>(k)] = {std::cos(M_PI * k / m), std::sin(M_PI * k / m)};
+    }
+    return t;
+}
+
 void disc(Emitter& em, V c, double h, int n) {
     const std::vector<V>& u = unit_circle(n);
     V buf[128];
@@ -109,25 +124,42 @@ void stroke(std::vector<V>& p, const WidePen& pen, bool closed, Contours& out) {
         double len = std::hypot(d.x, d.y);
         return d * (1.0 / len);
     };
+    const bool round_join = pen.join == LineJoin::Round, round_cap = pen.cap == LineCap::Round;
+    const std::vector<V>& hc = half_circle(nd);
+    std::vector<V> piece;
     for (size_t i = 0; i < nseg; ++i) {
         V a = p[i], b = p[(i + 1) % p.size()];
         V d = dir(i);
-        V n{-d.y * h, d.x * h};
-        if (!closed && pen.cap == LineCap::Square) {
-            if (i == 0) a = a - d * h;
-            if (i + 1 == nseg) b = b + d * h;
+        V n{-d.y * h, d.x * h}, dh = d * h;
+        bool first = !closed && i == 0, last = !closed && i + 1 == nseg;
+        bool round_a = first ? round_cap : round_join, round_b = last ? round_cap : round_join;
+        if (pen.cap == LineCap::Square) {
+            if (first) a = a - dh;
+            if (last) b = b + dh;
         }
-        V q[4] = {a + n, b + n, b - n, a - n};
-        em.piece(q, 4);
+        // One convex piece: the rectangle with half discs on its round ends
+        // (round joins are then the union of neighbouring pieces).
+        piece.clear();
+        piece.push_back(a + n);
+        if (round_b) {
+            for (const V& cs : hc) piece.push_back(b + n * cs.x + dh * cs.y);
+        } else {
+            piece.push_back(b + n);
+            piece.push_back(b - n);
+        }
+        if (round_a) {
+            for (const V& cs : hc) piece.push_back(a - n * cs.x - dh * cs.y);
+            piece.pop_back();  // back at a + n
+        } else {
+            piece.push_back(a - n);
+        }
+        em.piece(piece.data(), static_cast<int>(piece.size()));
     }
     // Joins.
     size_t first = closed ? 0 : 1, last = closed ? p.size() : p.size() - 1;
     for (size_t k = first; k < last; ++k) {
         V v = p[k];
-        if (pen.join == LineJoin::Round) {
-            disc(em, v, h, nd);
-            continue;
-        }
+        if (round_join) continue;  // made by the segment pieces
         V d0 = dir((k + p.size() - 1) % p.size()), d1 = dir(k);
         double turn = cross(d0, d1);
         if (std::fabs(turn) < 1e-12 && d0.x * d1.x + d0.y * d1.y > 0) continue;  // straight on
@@ -152,10 +184,6 @@ void stroke(std::vector<V>& p, const WidePen& pen, bool closed, Contours& out) {
         }
         V tri[3] = {v, o0, o1};
         em.piece(tri, 3);
-    }
-    if (!closed && pen.cap == LineCap::Round) {
-        disc(em, p.front(), h, nd);
-        disc(em, p.back(), h, nd);
     }
 }
 
