@@ -31,3 +31,10 @@ void fill_spans(Surface& dst, const Span* spans, size_t n, const Paint& paint, c
 void fill_rect(Surface& dst, const Rect& r, const Paint& paint, const Region* clip);
 
 }  // namespace raster::reference
+
+namespace raster::reference {
+void bit_blt(Surface& dst, const Rect& dst_rect, const Surface* src, Point src_pos, const BlitOp& op,
+             const Region* clip);
+void pat_blt(Surface& dst, const Rect& r, const Pattern& pattern, Point origin, uint8_t rop, const Region* clip,
+             Pixel planes);
+}  // namespace raster::reference
