@@ -47,7 +47,7 @@ int ReadHelpFile(const char* path, void (*addLine)(const char* text, void* conte
 }
 
 static void AddToHelpList(const char* text, void* context) {
-    SendDlgItemMessage((HWND)context, ID_HELP_LIST, LB_ADDSTRING, 0, (LONG)(LPSTR)text);
+    SendDlgItemMessage((HWND)context, ID_HELP_LIST, LB_ADDSTRING, 0, PtrToLParam(text));
 }
 
 BOOL FAR PASCAL HELPINFO(HWND hDlg, unsigned message, WORD, LONG) {
