@@ -387,17 +387,19 @@ HGDIOBJ FAR PASCAL SelectObject(HDC hdc, HGDIOBJ hObject) {
     uint16_t slot = static_cast<uint16_t>(v);
     HandleTable& t = handles();
     switch (t.kind_of(slot)) {
-    case Kind::Pen: {
+    case Kind::Pen:
         dc->pen_valid = false;
-        return swap_selected(dc->st.pen, dc->st.hpen, static_cast<Pen*>(t.get_any(slot)),
-                             reinterpret_cast<HPEN>(hObject));
-    }
+        return reinterpret_cast<HGDIOBJ>(swap_selected(dc->st.pen, dc->st.hpen,
+                                                       static_cast<Pen*>(t.get_any(slot)),
+                                                       reinterpret_cast<HPEN>(hObject)));
     case Kind::Brush:
-        return swap_selected(dc->st.brush, dc->st.hbrush, static_cast<Brush*>(t.get_any(slot)),
-                             reinterpret_cast<HBRUSH>(hObject));
+        return reinterpret_cast<HGDIOBJ>(swap_selected(dc->st.brush, dc->st.hbrush,
+                                                       static_cast<Brush*>(t.get_any(slot)),
+                                                       reinterpret_cast<HBRUSH>(hObject)));
     case Kind::Font:
-        return swap_selected(dc->st.font, dc->st.hfont, static_cast<Font*>(t.get_any(slot)),
-                             reinterpret_cast<HFONT>(hObject));
+        return reinterpret_cast<HGDIOBJ>(swap_selected(dc->st.font, dc->st.hfont,
+                                                       static_cast<Font*>(t.get_any(slot)),
+                                                       reinterpret_cast<HFONT>(hObject)));
     case Kind::Bitmap: {
         if (!dc->memory) return nullptr;
         Bitmap* bm = static_cast<Bitmap*>(t.get_any(slot));
@@ -414,7 +416,7 @@ HGDIOBJ FAR PASCAL SelectObject(HDC hdc, HGDIOBJ hObject) {
                      : display;
         dc->invalidate_clip();
         dc->invalidate_colors();
-        return old;
+        return reinterpret_cast<HGDIOBJ>(old);
     }
     case Kind::Region: {
         RegionObj* r = static_cast<RegionObj*>(t.get_any(slot));

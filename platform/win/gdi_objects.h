@@ -19,6 +19,7 @@
 
 #include "gdi_internal.h"
 #include "handles.h"
+#include "raster/blit.h"
 #include "raster/font.h"
 #include "raster/line.h"
 #include "raster/pattern.h"
@@ -213,6 +214,9 @@ Bitmap* default_bitmap(HBITMAP* h = nullptr);  // the 1 x 1 monochrome bitmap of
 std::vector<raster::Point>& device_points(const DC* dc, const POINT* p, int n, bool close);
 
 raster::WidePen wide_pen_of(const Pen* pen, raster::LineJoin join);
+
+// The engine's description of a transfer from src (may be null) to dst (gdi_bitmap.cpp).
+raster::BlitOp blit_op(DC* dst, DC* src, uint8_t rop3);
 
 // Every API call lets the virtual clock move on.
 void tick();

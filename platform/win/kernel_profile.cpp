@@ -294,9 +294,12 @@ BOOL FAR PASCAL WriteProfileString(LPCSTR lpAppName, LPCSTR lpKeyName, LPCSTR lp
     if (!lpString) return TRUE;
     std::string line = std::string(lpKeyName) + "=" + value;
     if (have) {
-        // After the section's last non-blank line.
-        size_t at = e;
-        while (at > h + 1 && trim(p.lines[at - 1]).empty()) --at;
+        // After the section's last key, so that comments which lead into the
+        // next section stay with it.
+        size_t at = h + 1;
+        std::string k, v;
+        for (size_t i = h + 1; i < e; ++i)
+            if (key_value(p.lines[i], k, v)) at = i + 1;
         p.lines.insert(p.lines.begin() + static_cast<long>(at), line);
     } else {
         while (!p.lines.empty() && trim(p.lines.back()).empty()) p.lines.pop_back();
