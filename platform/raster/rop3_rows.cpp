@@ -3,6 +3,7 @@
 #include <array>
 #include <utility>
 
+#include "rop.h"
 #include "simd.h"
 
 namespace raster::detail {
@@ -53,24 +54,28 @@ inline T f3(T p, T s, T d) {
 template <int R, bool Always>
 void row(uint8_t* d, const uint8_t* s, const uint8_t* p, size_t n, const uint8_t* mask) {
     constexpr bool masked = Always || (R & 1);
+    // Operands the code does not read may be null: never load them.
+    constexpr bool P = rop3_uses_pattern(R), S = rop3_uses_source(R), D = rop3_uses_dest(R);
+    const simd::v2 z{0, 0};
     size_t i = 0;
     if (n >= 32) {
         const simd::v2 m0 = simd::ld(mask), m1 = simd::ld(mask + 16);
         for (; i + 32 <= n; i += 32) {
-            simd::v2 r0 = f3<R>(simd::ld(p + i), simd::ld(s + i), simd::ld(d + i));
-            simd::v2 r1 = f3<R>(simd::ld(p + i + 16), simd::ld(s + i + 16), simd::ld(d + i + 16));
+            simd::v2 r0 = f3<R>(P ? simd::ld(p + i) : z, S ? simd::ld(s + i) : z, D ? simd::ld(d + i) : z);
+            simd::v2 r1 = f3<R>(P ? simd::ld(p + i + 16) : z, S ? simd::ld(s + i + 16) : z,
+                                D ? simd::ld(d + i + 16) : z);
             if constexpr (masked) r0 &= m0, r1 &= m1;
             simd::st(d + i, r0);
             simd::st(d + i + 16, r1);
         }
     }
     for (; i + 8 <= n; i += 8) {
-        uint64_t r = f3<R>(simd::ld8(p + i), simd::ld8(s + i), simd::ld8(d + i));
+        uint64_t r = f3<R>(P ? simd::ld8(p + i) : 0, S ? simd::ld8(s + i) : 0, D ? simd::ld8(d + i) : 0);
         if constexpr (masked) r &= simd::ld8(mask + (i & 31));
         simd::st8(d + i, r);
     }
     for (; i < n; ++i) {
-        uint8_t r = static_cast<uint8_t>(f3<R>(p[i], s[i], d[i]));
+        uint8_t r = static_cast<uint8_t>(f3<R>(P ? p[i] : 0, S ? s[i] : 0, D ? d[i] : 0));
         if constexpr (masked) r &= mask[i & 31];
         d[i] = r;
     }
