@@ -142,6 +142,9 @@ uint8_t bit_of(uint8_t button) { return button == ButtonLeft ? 1 : button == But
 bool Window::Impl::init() {
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+    // The window surface is the X server's own image (shared memory where it
+    // can); a GL-backed surface would cost a context and a texture upload.
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
         error = SDL_GetError();
         return false;
@@ -159,6 +162,14 @@ bool Window::Impl::init() {
                               d.height * scale, SDL_WINDOW_SHOWN);
     if (!window) {
         error = SDL_GetError();
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        return false;
+    }
+    // The surface is made before the window id is taken: making it may recreate the window.
+    if (!SDL_GetWindowSurface(window)) {
+        error = SDL_GetError();
+        SDL_DestroyWindow(window);
+        window = nullptr;
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
         return false;
     }
