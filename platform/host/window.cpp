@@ -145,6 +145,8 @@ bool Window::Impl::init() {
     // The window surface is the X server's own image (shared memory where it
     // can); a GL-backed surface would cost a context and a texture upload.
     SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    // The click that activates the window reaches the program too.
+    SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
         error = SDL_GetError();
         return false;
