@@ -25,6 +25,24 @@ void InvalidateGeometry() {
 
 raster::ColorSpace DisplayColorSpace() { return host::machine().color_space(); }
 
+raster::Pixel device_pixel(const raster::ColorSpace& cs, raster::Rgb rgb) {
+    // Direct-mapped: one entry per hash of colour and colour space.
+    struct Entry {
+        const raster::Palette* palette = nullptr;
+        raster::Rgb rgb = 0;
+        raster::Pixel pixel = 0;
+        raster::Format format = raster::Format::Mono1;
+        bool used = false;
+    };
+    static Entry cache[256];
+    if (cs.format == raster::Format::Xrgb32) return rgb & 0xFFFFFF;
+    uint32_t h = (rgb * 2654435761u) >> 24;
+    Entry& e = cache[h];
+    if (e.used && e.rgb == rgb && e.palette == cs.palette && e.format == cs.format) return e.pixel;
+    e = {cs.palette, rgb, raster::nearest_pixel(cs, rgb), cs.format, true};
+    return e.pixel;
+}
+
 DC::~DC() {
     release_state(st);
     for (const DCState& s : saved) release_state(s);
@@ -72,7 +90,7 @@ bool DC::refresh() {
 const raster::LinePen& DC::pen_for_lines() {
     if (!pen_valid) {
         ensure_text_pixels();
-        line_pen.color = raster::nearest_pixel(cs, st.pen->rgb);
+        line_pen.color = device_pixel(cs, st.pen->rgb);
         line_pen.rop = rop();
         line_pen.last_pixel = false;
         line_pen.tie_bias = 0;
@@ -87,8 +105,8 @@ const raster::LinePen& DC::pen_for_lines() {
 
 void DC::ensure_text_pixels() {
     if (text_valid) return;
-    text_px = raster::nearest_pixel(cs, ToRgb(st.text));
-    bk_px = raster::nearest_pixel(cs, ToRgb(st.bk));
+    text_px = device_pixel(cs, ToRgb(st.text));
+    bk_px = device_pixel(cs, ToRgb(st.bk));
     text_valid = true;
 }
 
