@@ -58,8 +58,10 @@ bool DC::refresh() {
         surface = &st.bitmap->surface;
         if (surface->format() != raster::Format::Mono1) {
             raster::ColorSpace now = DisplayColorSpace();
-            if (now.palette != cs.palette || now.format != cs.format) invalidate_colors();
-            cs = now;
+            if (now.format == surface->format() && (now.palette != cs.palette || now.format != cs.format)) {
+                invalidate_colors();
+                cs = now;
+            }
         }
         origin = {};
         vis = raster::Region(surface->bounds());
