@@ -6,10 +6,21 @@
 // surface, the paint and the clip, choosing its inner loop (format x ROP2 x
 // solid/pattern) up front; clipping is only wrapped in when the shape's
 // bounds are not inside the clip.
+//
+// How a fill is planned: every ROP2 is, per bit, d' = (d & A) ^ X where A and
+// X depend only on the pen bit (A = f(p,0) ^ f(p,1), X = f(p,0)). A pattern
+// therefore becomes two 8x8 tiles of A and X words, worked out once per
+// call; bits outside the display's planes and pixels a transparent pattern
+// leaves alone get A = all ones, X = 0. The row loop is then chosen from what
+// the tiles say: all A zero is a plain store (memset for solid colours), all
+// A ones is an xor, anything else the general and/xor; solid and patterned
+// rows have their own loops, 8 pixels per 64-bit word on 8-bit surfaces.
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <functional>
+#include <vector>
 
 #include "pattern.h"
 #include "region.h"
@@ -39,6 +50,33 @@ void fill_spans(Surface& dst, const Span* spans, size_t n, const Paint& paint, c
 // Fill one rectangle (the common case: its own fast path).
 void fill_rect(Surface& dst, const Rect& r, const Paint& paint, const Region* clip);
 
+namespace detail {
+// 32 bytes of A and X words, one row of a tile laid out for the byte loops.
+struct Row32 {
+    alignas(16) uint8_t a[32];
+    alignas(16) uint8_t x[32];
+};
+
+// A fill worked out for one surface format and paint (see the top of this file).
+struct FillPlan {
+    enum class Kind : uint8_t { Nop, Store, Xor, AndXor };
+    Format format = Format::Index8;
+    Kind kind = Kind::Store;
+    bool solid = true;
+    Point origin{};
+    // Tiles of A and X, doubled along x (16 columns) so a rotated row is a plain window.
+    uint32_t a[8][16]{};
+    uint32_t x[8][16]{};
+    // Row 0 at column 0 as 32 bytes of A and X (solid fills).
+    Row32 solid_row{};
+    void prepare(Format f, const Paint& paint);
+    // One unclipped, in-bounds span.
+    void row(Surface& dst, int y, int x0, int x1) const;
+};
+// Row ry of the plan's tiles from tile column rot, as 32 bytes.
+void make_row32(const FillPlan& p, int ry, int rot, Row32& out);
+}  // namespace detail
+
 // A SpanSink that fills on a surface; `bounds` is the shape's bounding box if
 // known, so the sink can skip clipping when it lies inside the clip.
 class FillSink final : public SpanSink {
@@ -50,6 +88,10 @@ private:
     Surface& dst_;
     const Paint& paint_;
     const Region* clip_;
+    Region bounds_clip_;
+    bool unclipped_ = false;
+    bool reference_ = false;
+    detail::FillPlan plan_;
 };
 
 // Collects spans (for turning shapes into regions, and for tests).
@@ -59,4 +101,11 @@ public:
     std::vector<Span> out;
 };
 
+// Calls fn(x0, x1) for every piece of the span [x0, x1) on row y inside the
+// clip (rects of a banded region, nullptr = no clipping beyond the caller's).
+template <class Fn>
+inline void clip_span(const Region& clip, int y, int x0, int x1, Fn&& fn);
+
 }  // namespace raster
+
+#include "span_clip.h"

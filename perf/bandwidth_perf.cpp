@@ -1,0 +1,127 @@
+// The bandwidth limit and pixman on the same work: memset and memcpy of n x n
+// pixels row by row on screen-sized surfaces, pixman_fill, pixman_blt and
+// pixman_image_composite. Our figures name these as "run:" references.
+#include <pixman.h>
+
+#include <cstring>
+
+#include "anchors.h"
+
+using raster::Format;
+
+namespace {
+
+int bpp_bytes(Format f) { return f == Format::Xrgb32 ? 4 : 1; }
+
+void BM_memset(benchmark::State& st, Format f, int n) {
+    perf::Screen a(f);
+    int bytes = n * bpp_bytes(f);
+    int v = 0;
+    for (auto _ : st) {
+        for (int y = 0; y < n; ++y) std::memset(a.surface.row(y + 10) + 10 * bpp_bytes(f), v, bytes);
+        ++v;
+        perf::touch(a.surface);
+    }
+}
+
+void BM_memcpy(benchmark::State& st, Format f, int n) {
+    perf::Screen a(f), b(f);
+    int bytes = n * bpp_bytes(f);
+    for (auto _ : st) {
+        for (int y = 0; y < n; ++y)
+            std::memcpy(a.surface.row(y + 10) + 10 * bpp_bytes(f), b.surface.row(y + 20) + 20 * bpp_bytes(f),
+                        bytes);
+        perf::touch(a.surface);
+    }
+}
+
+// memmove inside one surface, rows bottom-up (a scroll down by one line).
+void BM_memmove_scroll(benchmark::State& st, Format f, int n) {
+    perf::Screen a(f);
+    int bytes = n * bpp_bytes(f);
+    for (auto _ : st) {
+        for (int y = n - 1; y >= 0; --y)
+            std::memmove(a.surface.row(y + 11) + 10 * bpp_bytes(f), a.surface.row(y + 10) + 10 * bpp_bytes(f),
+                         bytes);
+        perf::touch(a.surface);
+    }
+}
+
+uint32_t* words(raster::Surface& s) { return reinterpret_cast<uint32_t*>(s.data()); }
+
+void BM_pixman_fill(benchmark::State& st, Format f, int n) {
+    perf::Screen a(f);
+    int bpp = f == Format::Xrgb32 ? 32 : 8;
+    uint32_t v = 0;
+    for (auto _ : st) {
+        pixman_fill(words(a.surface), a.surface.stride() / 4, bpp, 10, 10, n, n, v++ & 0xFF);
+        perf::touch(a.surface);
+    }
+}
+
+void BM_pixman_blt(benchmark::State& st, Format f, int n) {
+    perf::Screen a(f), b(f);
+    int bpp = f == Format::Xrgb32 ? 32 : 8;
+    for (auto _ : st) {
+        pixman_blt(words(b.surface), words(a.surface), b.surface.stride() / 4, a.surface.stride() / 4, bpp,
+                   bpp, 20, 20, 10, 10, n, n);
+        perf::touch(a.surface);
+    }
+}
+
+void BM_pixman_composite_src(benchmark::State& st, int n) {
+    perf::Screen a(Format::Xrgb32), b(Format::Xrgb32);
+    pixman_image_t* src = pixman_image_create_bits(PIXMAN_x8r8g8b8, 1024, 768, words(b.surface), b.surface.stride());
+    pixman_image_t* dst = pixman_image_create_bits(PIXMAN_x8r8g8b8, 1024, 768, words(a.surface), a.surface.stride());
+    for (auto _ : st) {
+        pixman_image_composite(PIXMAN_OP_SRC, src, nullptr, dst, 20, 20, 0, 0, 10, 10, n, n);
+        perf::touch(a.surface);
+    }
+    pixman_image_unref(src);
+    pixman_image_unref(dst);
+}
+
+// A 1-bit image drawn in a colour through pixman: solid source, a1 mask.
+void BM_pixman_composite_a1(benchmark::State& st, int n) {
+    perf::Screen a(Format::Xrgb32);
+    raster::Surface m(n, n, Format::Mono1);
+    for (int y = 0; y < n; ++y)
+        for (int x = 0; x < n; ++x) m.set_pixel(x, y, ((x * 7 + y * 3) % 5) < 2);
+    pixman_image_t* mask = pixman_image_create_bits(PIXMAN_a1, n, n, words(m), m.stride());
+    pixman_color_t c{0xFFFF, 0x8000, 0x0000, 0xFFFF};
+    pixman_image_t* solid = pixman_image_create_solid_fill(&c);
+    pixman_image_t* dst = pixman_image_create_bits(PIXMAN_x8r8g8b8, 1024, 768, words(a.surface), a.surface.stride());
+    for (auto _ : st) {
+        pixman_image_composite(PIXMAN_OP_OVER, solid, mask, dst, 0, 0, 0, 0, 10, 10, n, n);
+        perf::touch(a.surface);
+    }
+    pixman_image_unref(mask);
+    pixman_image_unref(solid);
+    pixman_image_unref(dst);
+}
+
+}  // namespace
+
+#define US ->Unit(benchmark::kMicrosecond)
+BENCHMARK_CAPTURE(BM_memset, i8_100, Format::Index8, 100) US;
+BENCHMARK_CAPTURE(BM_memset, i8_500, Format::Index8, 500) US;
+BENCHMARK_CAPTURE(BM_memset, x32_100, Format::Xrgb32, 100) US;
+BENCHMARK_CAPTURE(BM_memset, x32_500, Format::Xrgb32, 500) US;
+BENCHMARK_CAPTURE(BM_memcpy, i8_100, Format::Index8, 100) US;
+BENCHMARK_CAPTURE(BM_memcpy, i8_500, Format::Index8, 500) US;
+BENCHMARK_CAPTURE(BM_memcpy, x32_100, Format::Xrgb32, 100) US;
+BENCHMARK_CAPTURE(BM_memcpy, x32_500, Format::Xrgb32, 500) US;
+BENCHMARK_CAPTURE(BM_memmove_scroll, i8_500, Format::Index8, 500) US;
+BENCHMARK_CAPTURE(BM_memmove_scroll, x32_500, Format::Xrgb32, 500) US;
+BENCHMARK_CAPTURE(BM_pixman_fill, i8_100, Format::Index8, 100) US;
+BENCHMARK_CAPTURE(BM_pixman_fill, i8_500, Format::Index8, 500) US;
+BENCHMARK_CAPTURE(BM_pixman_fill, x32_100, Format::Xrgb32, 100) US;
+BENCHMARK_CAPTURE(BM_pixman_fill, x32_500, Format::Xrgb32, 500) US;
+BENCHMARK_CAPTURE(BM_pixman_blt, i8_100, Format::Index8, 100) US;
+BENCHMARK_CAPTURE(BM_pixman_blt, i8_500, Format::Index8, 500) US;
+BENCHMARK_CAPTURE(BM_pixman_blt, x32_100, Format::Xrgb32, 100) US;
+BENCHMARK_CAPTURE(BM_pixman_blt, x32_500, Format::Xrgb32, 500) US;
+BENCHMARK_CAPTURE(BM_pixman_composite_src, x32_500, 500) US;
+BENCHMARK_CAPTURE(BM_pixman_composite_a1, x32_64, 64) US;
+BENCHMARK_CAPTURE(BM_pixman_composite_a1, x32_100, 100) US;
+BENCHMARK_CAPTURE(BM_pixman_composite_a1, x32_500, 500) US;

@@ -1,0 +1,85 @@
+// engine_perf's entry: runs the benchmarks with the console reporter, then
+// prints every figure beside its references (see anchors.h).
+#include <cstdio>
+#include <map>
+#include <sstream>
+#include <vector>
+
+#include "anchors.h"
+
+namespace {
+
+class RatioReporter : public benchmark::ConsoleReporter {
+public:
+    void ReportRuns(const std::vector<Run>& runs) override {
+        ConsoleReporter::ReportRuns(runs);
+        for (const Run& r : runs) {
+            if (r.error_occurred) continue;
+            bool aggregate = r.run_type == Run::RT_Aggregate;
+            if (aggregate && r.aggregate_name != "median") continue;
+            std::string name = r.run_name.function_name;
+            if (!r.run_name.args.empty()) name += "/" + r.run_name.args;
+            double us = r.GetAdjustedRealTime() / benchmark::GetTimeUnitMultiplier(r.time_unit) * 1e6;
+            Entry& e = results_[name];
+            if (e.order == 0) {
+                e.order = ++count_;
+                e.label = r.report_label;
+            }
+            if (aggregate || !e.from_median) e.us = us;
+            e.from_median |= aggregate;
+            if (!r.report_label.empty()) e.label = r.report_label;
+        }
+    }
+
+    void Finalize() override {
+        ConsoleReporter::Finalize();
+        std::vector<std::pair<int, std::string>> order;
+        for (auto& [n, e] : results_) order.push_back({e.order, n});
+        std::sort(order.begin(), order.end());
+        std::printf("\n%-44s %10s  %-34s %10s %7s\n", "figure", "ours us", "reference", "ref us",
+                    "ratio");
+        for (auto& [o, n] : order) {
+            const Entry& e = results_[n];
+            std::istringstream in(e.label);
+            std::string tok;
+            in >> tok;
+            if (tok != "vs") continue;
+            while (in >> tok) {
+                double ref = -1;
+                if (tok.rfind("run:", 0) == 0) {
+                    auto it = results_.find(tok.substr(4));
+                    if (it != results_.end()) ref = it->second.us;
+                } else if (const perf::Anchor* a = perf::find_anchor(tok)) {
+                    ref = a->us;
+                }
+                if (ref > 0)
+                    std::printf("%-44s %10.3f  %-34s %10.3f %7.2f\n", n.c_str(), e.us, tok.c_str(), ref,
+                                e.us / ref);
+                else
+                    std::printf("%-44s %10.3f  %-34s %10s %7s\n", n.c_str(), e.us, tok.c_str(), "?", "-");
+            }
+        }
+        std::printf("(ratio = our time / reference time; below 1.00 is faster)\n");
+    }
+
+private:
+    struct Entry {
+        int order = 0;
+        double us = 0;
+        bool from_median = false;
+        std::string label;
+    };
+    std::map<std::string, Entry> results_;
+    int count_ = 0;
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    RatioReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    benchmark::Shutdown();
+    return 0;
+}
