@@ -16,7 +16,8 @@ void fill_noise(raster::Surface& s) {
 }
 
 // Screen to screen: overlapping moves the block by (3, 2) onto itself.
-void BM_copy(benchmark::State& st, Format f, int n, bool overlap, const char* anchor, const char* limit) {
+void BM_copy(benchmark::State& st, Format f, int n, bool overlap, const char* anchor, const char* limit,
+             const char* pix = nullptr, const char* pix2 = nullptr) {
     perf::Screen scr(f);
     fill_noise(scr.surface);
     raster::BlitOp op;
@@ -27,8 +28,7 @@ void BM_copy(benchmark::State& st, Format f, int n, bool overlap, const char* an
         raster::bit_blt(scr.surface, r, &scr.surface, from, op, nullptr);
         perf::touch(scr.surface);
     }
-    if (limit) perf::compare(st, {anchor, limit});
-    else perf::compare(st, {anchor});
+    perf::compare(st, {anchor, limit, pix, pix2});
 }
 
 // Memory to memory.
@@ -101,13 +101,13 @@ void BM_stretch(benchmark::State& st, Format f, int w, int h, raster::StretchMod
 
 #define US ->Unit(benchmark::kMicrosecond)
 BENCHMARK_CAPTURE(BM_copy, i8_64, Format::Index8, 64, false, "xprobe.copyarea64.8", nullptr) US;
-BENCHMARK_CAPTURE(BM_copy, i8_100, Format::Index8, 100, false, "x11perf.copywinwin100.8", "run:BM_memcpy/i8_100") US;
-BENCHMARK_CAPTURE(BM_copy, i8_500, Format::Index8, 500, false, "x11perf.copywinwin500.8.full", "run:BM_memcpy/i8_500") US;
+BENCHMARK_CAPTURE(BM_copy, i8_100, Format::Index8, 100, false, "x11perf.copywinwin100.8", "run:BM_memcpy/i8_100", "run:BM_pixman_blt/i8_100") US;
+BENCHMARK_CAPTURE(BM_copy, i8_500, Format::Index8, 500, false, "x11perf.copywinwin500.8.full", "run:BM_memcpy/i8_500", "run:BM_pixman_blt/i8_500") US;
 BENCHMARK_CAPTURE(BM_copy, i8_100_overlap, Format::Index8, 100, true, "x11perf.copywinwin100.8", nullptr) US;
 BENCHMARK_CAPTURE(BM_copy, i8_500_overlap, Format::Index8, 500, true, "x11perf.copywinwin500.8.full", "run:BM_memcpy/i8_500") US;
 BENCHMARK_CAPTURE(BM_copy, x32_64, Format::Xrgb32, 64, false, "xprobe.copyarea64.24", nullptr) US;
-BENCHMARK_CAPTURE(BM_copy, x32_100, Format::Xrgb32, 100, false, "x11perf.copywinwin100.24", "run:BM_memcpy/x32_100") US;
-BENCHMARK_CAPTURE(BM_copy, x32_500, Format::Xrgb32, 500, false, "x11perf.copywinwin500.24", "run:BM_memcpy/x32_500") US;
+BENCHMARK_CAPTURE(BM_copy, x32_100, Format::Xrgb32, 100, false, "x11perf.copywinwin100.24", "run:BM_memcpy/x32_100", "run:BM_pixman_blt/x32_100") US;
+BENCHMARK_CAPTURE(BM_copy, x32_500, Format::Xrgb32, 500, false, "x11perf.copywinwin500.24", "run:BM_memcpy/x32_500", "run:BM_pixman_blt/x32_500", "run:BM_pixman_composite_src/x32_500") US;
 BENCHMARK_CAPTURE(BM_copy, x32_100_overlap, Format::Xrgb32, 100, true, "x11perf.copywinwin100.24", nullptr) US;
 BENCHMARK_CAPTURE(BM_copy, x32_500_overlap, Format::Xrgb32, 500, true, "x11perf.copywinwin500.24", "run:BM_memcpy/x32_500") US;
 BENCHMARK_CAPTURE(BM_copy_mem, i8_100, Format::Index8, 100, "x11perf.copypixpix100.8") US;

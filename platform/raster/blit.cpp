@@ -146,6 +146,18 @@ struct Blitter {
         layout_pattern(c.left, n, 0);
         if (sline.size() < nbytes + 32) sline.resize(nbytes + 32);
         const bool plain_copy = op.rop == rop3::SrcCopy && (op.planes & format_mask(df)) == format_mask(df);
+        if (plain_copy && sf == Format::Mono1)
+            return detail::expand_mono_rect(*src, Point{c.left + dx, c.top + dy}, dst, c, op.mono_zero, op.mono_one);
+        if (plain_copy && sf == df) {
+            // Row by row memmove, in the order overlap needs.
+            const ptrdiff_t ds = bottom_up ? -dst.stride() : dst.stride();
+            const ptrdiff_t ss = bottom_up ? -src->stride() : src->stride();
+            const int y0 = bottom_up ? c.bottom - 1 : c.top;
+            uint8_t* d = dst.row(y0) + static_cast<size_t>(c.left) * bpp;
+            const uint8_t* s = src->row(y0 + dy) + static_cast<size_t>(c.left + dx) * bpp;
+            for (int k = c.height(); k > 0; --k, d += ds, s += ss) std::memmove(d, s, nbytes);
+            return;
+        }
         for (int k = 0; k < c.height(); ++k) {
             const int y = bottom_up ? c.bottom - 1 - k : c.top + k;
             const int sy = y + dy, sx = c.left + dx;

@@ -87,7 +87,7 @@ public:
 
 private:
     Surface& dst_;
-    const Paint& paint_;
+    Paint paint_;  // a copy: callers may pass a temporary
     const Region* clip_;
     Region bounds_clip_;
     bool unclipped_ = false;

@@ -2,7 +2,6 @@
 // the framebuffer, scaled, through the palette. The picture is read back
 // with xwd (the X server's own dump of the window).
 #include <X11/keysym.h>
-#include <dlfcn.h>
 #include <gtest/gtest.h>
 #include <poll.h>
 #include <signal.h>
@@ -18,6 +17,7 @@
 #include <vector>
 
 #include "host/machine.h"
+#include "x_input.h"
 
 namespace {
 
@@ -202,46 +202,6 @@ TEST(Window, XServerShowsTheFramebuffer) {
     unsetenv("DISPLAY");
 }
 
-// Input through the X server (the XTest extension, loaded at run time as the
-// test has no headers for it): what the user does reaches the queue as
-// virtual keys, characters and screen coordinates.
-struct XDisplay;  // libX11's Display, used only through pointers
-using XWindow = unsigned long;
-
-struct XInput {
-    void* x11 = nullptr;
-    void* xtst = nullptr;
-    XDisplay* (*open)(const char*) = nullptr;
-    int (*close)(XDisplay*) = nullptr;
-    unsigned char (*keycode)(XDisplay*, unsigned long) = nullptr;
-    int (*sync)(XDisplay*, int) = nullptr;
-    XWindow (*root)(XDisplay*) = nullptr;
-    int (*translate)(XDisplay*, XWindow, XWindow, int, int, int*, int*, XWindow*) = nullptr;
-    int (*key)(XDisplay*, unsigned, int, unsigned long) = nullptr;
-    int (*button)(XDisplay*, unsigned, int, unsigned long) = nullptr;
-    int (*motion)(XDisplay*, int, int, int, unsigned long) = nullptr;
-
-    bool load() {
-        x11 = dlopen("libX11.so.6", RTLD_NOW);
-        xtst = dlopen("libXtst.so.6", RTLD_NOW);
-        if (!x11 || !xtst) return false;
-        open = reinterpret_cast<decltype(open)>(dlsym(x11, "XOpenDisplay"));
-        close = reinterpret_cast<decltype(close)>(dlsym(x11, "XCloseDisplay"));
-        keycode = reinterpret_cast<decltype(keycode)>(dlsym(x11, "XKeysymToKeycode"));
-        sync = reinterpret_cast<decltype(sync)>(dlsym(x11, "XSync"));
-        translate = reinterpret_cast<decltype(translate)>(dlsym(x11, "XTranslateCoordinates"));
-        root = reinterpret_cast<decltype(root)>(dlsym(x11, "XDefaultRootWindow"));
-        key = reinterpret_cast<decltype(key)>(dlsym(xtst, "XTestFakeKeyEvent"));
-        button = reinterpret_cast<decltype(button)>(dlsym(xtst, "XTestFakeButtonEvent"));
-        motion = reinterpret_cast<decltype(motion)>(dlsym(xtst, "XTestFakeMotionEvent"));
-        return open && close && keycode && sync && root && translate && key && button && motion;
-    }
-    ~XInput() {
-        if (xtst) dlclose(xtst);
-        if (x11) dlclose(x11);
-    }
-};
-
 // Takes events until one matches, up to two seconds.
 bool next_matching(host::Machine& m, host::EventType type, uint16_t vk, host::Event& out, int x = -1) {
     for (int i = 0; i < 200; ++i) {
@@ -257,10 +217,10 @@ bool next_matching(host::Machine& m, host::EventType type, uint16_t vk, host::Ev
 
 TEST(Window, UserInputReachesTheQueue) {
     if (!on_path("Xvfb")) GTEST_SKIP() << "Xvfb not installed";
-    XInput xi;
-    if (!xi.load()) GTEST_SKIP() << "libXtst not available";
     Xvfb x;
     ASSERT_TRUE(x.start("1400x1100x24")) << "Xvfb did not start";  // room for a VGA window at scale 2
+    XInput xi;
+    if (!xi.open(x.display())) GTEST_SKIP() << "libX11 or libXtst not available";
     setenv("DISPLAY", x.display().c_str(), 1);
     unsetenv("SDL_VIDEODRIVER");
     host::Options o;
@@ -271,53 +231,37 @@ TEST(Window, UserInputReachesTheQueue) {
     const int k = m.window_scale();
     ASSERT_EQ(k, 2);
 
-    XDisplay* d = xi.open(x.display().c_str());
-    ASSERT_NE(d, nullptr);
     int wx = 0, wy = 0;
-    XWindow child;
-    xi.translate(d, m.native_window(), xi.root(d), 0, 0, &wx, &wy, &child);
+    xi.origin(m.native_window(), wx, wy);
 
     // The pointer over screen pixel (100, 50); keys go to the window under it.
-    xi.motion(d, 0, wx + 100 * k + 1, wy + 50 * k + 1, 0);
-    xi.sync(d, 0);
+    xi.move(wx + 100 * k + 1, wy + 50 * k + 1);
     host::Event ev;
     ASSERT_TRUE(next_matching(m, host::EventType::MouseMove, 0, ev, 100));
-    EXPECT_EQ(ev.x, 100);
     EXPECT_EQ(ev.y, 50);
 
-    xi.button(d, 1, 1, 0);
-    xi.sync(d, 0);
+    xi.button(1, true);
     ASSERT_TRUE(next_matching(m, host::EventType::MouseDown, 0, ev));
     EXPECT_EQ(ev.button, host::ButtonLeft);
     EXPECT_EQ(ev.buttons, host::ButtonLeftBit);
     EXPECT_EQ(ev.x, 100);
     EXPECT_EQ(ev.y, 50);
-    xi.button(d, 1, 0, 0);
-    xi.sync(d, 0);
+    xi.button(1, false);
     ASSERT_TRUE(next_matching(m, host::EventType::MouseUp, 0, ev));
     EXPECT_EQ(ev.buttons, 0);
 
-    const unsigned ctrl = xi.keycode(d, XK_Control_L), shift = xi.keycode(d, XK_Shift_L);
-    const unsigned r = xi.keycode(d, XK_r), f10 = xi.keycode(d, XK_F10), enter = xi.keycode(d, XK_Return);
-    // Events a few milliseconds apart: a release followed by a press of the
-    // same key at the same server time is taken for auto-repeat.
-    auto send = [&](unsigned code, int down) {
-        xi.key(d, code, down, 0);
-        xi.sync(d, 0);
-        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    auto tap = [&](unsigned long sym) {
+        xi.key(sym, true);
+        xi.key(sym, false);
     };
-    auto tap = [&](unsigned code) {
-        send(code, 1);
-        send(code, 0);
-    };
-    send(ctrl, 1);
-    tap(r);
-    send(ctrl, 0);
-    send(shift, 1);
-    tap(r);
-    send(shift, 0);
-    tap(f10);
-    tap(enter);
+    xi.key(XK_Control_L, true);
+    tap(XK_r);
+    xi.key(XK_Control_L, false);
+    xi.key(XK_Shift_L, true);
+    tap(XK_r);
+    xi.key(XK_Shift_L, false);
+    tap(XK_F10);
+    tap(XK_Return);
 
     ASSERT_TRUE(next_matching(m, host::EventType::KeyDown, 'R', ev));
     EXPECT_EQ(ev.mods, host::ModCtrl);
@@ -332,7 +276,10 @@ TEST(Window, UserInputReachesTheQueue) {
     ASSERT_TRUE(next_matching(m, host::EventType::KeyDown, host::vk::Return, ev));
     EXPECT_EQ(ev.ch, static_cast<uint32_t>('\r'));
 
-    xi.close(d);
+
+    // The close box: a quit event.
+    xi.close_window(m.native_window());
+    ASSERT_TRUE(next_matching(m, host::EventType::Quit, 0, ev));
     host::shutdown();
     unsetenv("DISPLAY");
 }

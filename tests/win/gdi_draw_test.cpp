@@ -238,3 +238,34 @@ TEST(GdiDraw, DisplayDCsDrawInTheirWindowsVisibleRegion) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(GdiText, DrawTextLaysOutInItsRectangle) {
+    Canvas c(200, 100);
+    const int line = HIWORD(GetTextExtent(c.dc, "X", 1));
+    const int w_file = LOWORD(GetTextExtent(c.dc, "File", 4));
+    RECT r{0, 0, 200, 100};
+    EXPECT_EQ(DrawText(c.dc, "&File", -1, &r, DT_CALCRECT | DT_SINGLELINE), line);
+    EXPECT_EQ(r.right, w_file);  // the prefix mark takes no room
+    const int w_word = LOWORD(GetTextExtent(c.dc, "Word Word", 9));
+    RECT narrow{0, 0, w_word + 2, 100};
+    DrawText(c.dc, "Word Word Word Word", -1, &narrow, DT_CALCRECT | DT_WORDBREAK);
+    EXPECT_EQ(narrow.bottom, 2 * line);
+    // Centred: the ink lies around the middle, and nothing is drawn outside the rectangle.
+    RECT box{20, 10, 180, 10 + line};
+    SetBkMode(c.dc, TRANSPARENT);
+    DrawText(c.dc, "Centre", 6, &box, DT_CENTER);
+    int left = 200, right = -1;
+    for (int y = 0; y < 100; ++y)
+        for (int x = 0; x < 200; ++x)
+            if (c.at(x, y) != kWhite) {
+                left = std::min(left, x);
+                right = std::max(right, x);
+                EXPECT_TRUE(y >= 10 && y < 10 + line) << x << "," << y;
+            }
+    ASSERT_LT(left, right);
+    EXPECT_NEAR((left + right) / 2.0, 100.0, 3.0);
+}
+
+}  // namespace
