@@ -38,3 +38,10 @@ void bit_blt(Surface& dst, const Rect& dst_rect, const Surface* src, Point src_p
 void pat_blt(Surface& dst, const Rect& r, const Pattern& pattern, Point origin, uint8_t rop, const Region* clip,
              Pixel planes);
 }  // namespace raster::reference
+
+#include "stretch.h"
+
+namespace raster::reference {
+void stretch_blt(Surface& dst, const Extent& d, const Surface& src, const Extent& s, const BlitOp& op,
+                 StretchMode mode, const Region* clip);
+}  // namespace raster::reference
