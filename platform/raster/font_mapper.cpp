@@ -208,9 +208,9 @@ Font FontMapper::match(const FontRequest& req) {
                 long score = d * 2 + (have > target ? 1 : 0);
                 score = score * 1024;
                 if (req.width > 0) {
-                    // Average widths are only known after a build; estimate from the cell.
-                    int est = m.fixed_pitch ? m.height * 6 / 13 : m.height * 7 / 16;
-                    score += std::min(1023, std::abs(est - req.width));
+                    // Until a face has been built its average width is the
+                    // font's own unweighted estimate, good enough to rank.
+                    score += std::min(1023, std::abs(m.ave_char_width - req.width));
                 }
                 if (best < 0 || score < best_score) {
                     best = i;

@@ -43,19 +43,23 @@ TEST(Font, MapperPicksNearestCellPerFace) {
     struct Case {
         const char* face;
         int height;
+        int width;
         int cell;
         int ave;
         bool fixed;
         const char* name;
     } cases[] = {
-        {"System", 16, 16, 7, false, "System"},  {"Tms Rmn", 21, 20, 8, false, "Tms Rmn"},
-        {"Tms Rmn", 27, 26, 10, false, "Tms Rmn"}, {"Helv", 20, 20, 8, false, "Helv"},
-        {"Helv", 24, 21, 8, false, "Helv"},      {"courier", 15, 15, 9, true, "Courier"},
-        {"Times", -20, 0, 0, false, "Tms Rmn"},  // a character height: the nearest em wins
-        {"No Such Face", 30, 16, 7, false, "System"},
+        {"System", 16, 0, 16, 7, false, "System"},     {"Tms Rmn", 21, 0, 20, 8, false, "Tms Rmn"},
+        {"Tms Rmn", 27, 0, 26, 10, false, "Tms Rmn"},   {"Helv", 20, 0, 20, 8, false, "Helv"},
+        {"Helv", 24, 0, 21, 8, false, "Helv"},          {"courier", 15, 0, 15, 9, true, "Courier"},
+        {"Fixed", 13, 8, 13, 8, true, "Fixed"},         {"Fixed", 13, 6, 13, 6, true, "Fixed"},
+        {"Times", -20, 0, 0, 0, false, "Tms Rmn"},  // a character height: the nearest em wins
+        {"No Such Face", 30, 0, 16, 7, false, "System"},
     };
     for (const Case& c : cases) {
-        Font f = fm.match(req(c.face, c.height));
+        FontRequest r = req(c.face, c.height);
+        r.width = c.width;
+        Font f = fm.match(r);
         const FontMetrics& m = f.metrics();
         SCOPED_TRACE(std::string(c.face) + " " + std::to_string(c.height));
         EXPECT_FALSE(f.builtin());
