@@ -4,10 +4,12 @@
 // box has its centre at u = 2i + 1 - W, v = 2j + 1 - H, and the inscribed
 // ellipse is u^2/W^2 + v^2/H^2 <= 1, i.e. in integers
 //     u^2 * H^2 + v^2 * W^2 <= W^2 * H^2.
-// A row's pixels are the u of the row's parity with |u| <= umax(v). Going
-// from the middle row outwards, umax never grows, so it is found by counting
-// down from the previous row's value: the whole ellipse costs O(W + H)
-// multiplications and no square roots, and rows are mirrored top to bottom.
+// A row's pixels are the u of the row's parity with |u| <= umax(v). A
+// floating square root gives umax to within a step and the exact integer
+// test corrects it without branching, so every row is exact and rows
+// pipeline; rows are mirrored top to bottom.
+// (Boxes too big for 64-bit products count umax down from the middle row
+// instead, in 128-bit arithmetic: umax never grows going outwards.)
 //
 // Outline and interior come from the rows alone: a pixel of row i is on the
 // outline when it is the row's first or last pixel or lies outside the row
@@ -17,8 +19,10 @@
 #include "ellipse.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "fastpath.h"
+#include "penops.h"
 #include "shape_internal.h"
 #include "span.h"
 
@@ -42,6 +46,20 @@ int64_t count_down(int64_t start, int64_t v, int64_t W, int64_t H) {
     return u;
 }
 
+// umax for row v (doubled coordinates) of a W x H box, W, H < 32768: the
+// floating square root is within one step of the answer, and one
+// conditional step each way (no branches to mispredict) makes it exact.
+inline int64_t row_umax(int64_t v, int64_t W, int64_t H2, int64_t W2, double invH) {
+    int64_t lim = W2 * (H2 - v * v);
+    int64_t u = static_cast<int64_t>(std::sqrt(static_cast<double>(lim)) * invH);
+    u = u > W - 1 ? W - 1 : u;
+    u -= (u ^ (W - 1)) & 1;
+    int64_t up = u + 2;
+    u = (up <= W - 1 && up * up * H2 <= lim) ? up : u;
+    u = (u >= 0 && u * u * H2 > lim) ? u - 2 : u;
+    return u;
+}
+
 void fill_ellipse_rows(const Rect& box0, RowShape& s) {
     Rect box = box0.normalized();
     int64_t W = box.width(), H = box.height();
@@ -49,22 +67,30 @@ void fill_ellipse_rows(const Rect& box0, RowShape& s) {
     s.l.assign(static_cast<size_t>(std::max<int64_t>(H, 0)), 0);
     s.r.assign(static_cast<size_t>(std::max<int64_t>(H, 0)), 0);
     if (W <= 0 || H <= 0) return;
+    int* L = s.l.data();
+    int* R = s.r.data();
+    const int64_t left = box.left;
+    auto store = [&](int64_t j, int64_t u) {
+        int lo = static_cast<int>(left + (W - 1 - u) / 2), hi = static_cast<int>(left + (W - 1 + u) / 2 + 1);
+        if (u < 0) lo = hi = static_cast<int>(left);
+        L[j] = lo;
+        R[j] = hi;
+        L[H - 1 - j] = lo;
+        R[H - 1 - j] = hi;
+    };
+    if (W < 32768 && H < 32768) {
+        // A square root gives umax to within a step; the exact test fixes it.
+        // Rows are independent, so the loop pipelines without mispredicted counting.
+        const int64_t H2 = H * H, W2 = W * W;
+        const double invH = 1.0 / static_cast<double>(H);
+        for (int64_t j = (H - 1) / 2; j >= 0; --j) store(j, row_umax(2 * j + 1 - H, W, H2, W2, invH));
+        return;
+    }
     int64_t u = W - 1;
     // From the middle row (j = (H-1)/2 or H/2) outwards to j = 0, mirrored.
     for (int64_t j = (H - 1) / 2; j >= 0; --j) {
-        int64_t v = 2 * j + 1 - H;  // <= 0
-        u = count_down(u, v, W, H);
-        int lo, hi;
-        if (u < 0) {
-            lo = hi = box.left;
-        } else {
-            lo = static_cast<int>(box.left + (W - 1 - u) / 2);
-            hi = static_cast<int>(box.left + (W - 1 + u) / 2 + 1);
-        }
-        s.l[j] = lo;
-        s.r[j] = hi;
-        s.l[H - 1 - j] = lo;
-        s.r[H - 1 - j] = hi;
+        u = count_down(u, 2 * j + 1 - H, W, H);
+        store(j, u);
     }
 }
 
@@ -142,6 +168,86 @@ void round_rect_rows_into(const Rect& box0, int cw, int ch, RowShape& s) {
     };
     for (int j = 0; j < ch / 2; ++j) set_row(j, j);
     for (int j = ch - ch / 2; j < ch; ++j) set_row(H - ch + j, j);
+}
+}  // namespace detail
+
+namespace {
+
+// The outline of an ellipse lying wholly inside the surface, written as it
+// is computed: rows from the top down to the middle, each mirrored to the
+// bottom. Going down the upper half rows only widen, so a row's outline is
+// its first and last pixels plus whatever sticks out beyond the row above:
+// [l, max(l + 1, l_above)) and [min(r - 1, r_above), r), or the whole row
+// when that leaves no interior.
+template <Format F, int M>
+void outline_direct_t(Surface& dst, const Rect& box, const detail::RopPair& rp) {
+    const int64_t W = box.width(), H = box.height();
+    const int64_t H2 = H * H, W2 = W * W;
+    const ptrdiff_t stride = dst.stride();
+    auto run = [&](int y, int x0, int x1) {
+        uint8_t* row = dst.row(y);
+        if constexpr (F == Format::Index8)
+            detail::run8<M>(row, x0, x1, static_cast<int>(stride), static_cast<uint8_t>(rp.a), static_cast<uint8_t>(rp.x));
+        else if constexpr (F == Format::Xrgb32)
+            detail::run32<M>(row, x0, x1, rp.a, rp.x);
+        else
+            detail::pen_run(dst, y, x0, x1, rp);
+    };
+    const double invH = 1.0 / static_cast<double>(H);
+    bool above = false;  // the row above has pixels
+    int lp = 0, rp_ = 0;
+    const int left = box.left;
+    const int half = static_cast<int>(W - 1);
+    for (int64_t j = 0; j <= (H - 1) / 2; ++j) {
+        int u = static_cast<int>(row_umax(2 * j + 1 - H, W, H2, W2, invH));
+        if (u < 0) continue;
+        int l = left + ((half - u) >> 1), r = left + ((half + u) >> 1) + 1;
+        int y = box.top + static_cast<int>(j), ym = box.top + static_cast<int>(H - 1 - j);
+        int ia = above ? std::max(l + 1, lp) : r;
+        int ib = above ? std::min(r - 1, rp_) : l;
+        if (ia >= ib) {
+            run(y, l, r);
+            if (ym != y) run(ym, l, r);
+        } else {
+            run(y, l, ia);
+            run(y, ib, r);
+            if (ym != y) {
+                run(ym, l, ia);
+                run(ym, ib, r);
+            }
+        }
+        above = true;
+        lp = l;
+        rp_ = r;
+    }
+}
+
+template <Format F>
+void outline_direct_f(Surface& dst, const Rect& box, const detail::RopPair& rp) {
+    using detail::RopPair;
+    switch (rp.mode) {
+        case RopPair::Store: outline_direct_t<F, RopPair::Store>(dst, box, rp); break;
+        case RopPair::Xor: outline_direct_t<F, RopPair::Xor>(dst, box, rp); break;
+        case RopPair::General: outline_direct_t<F, RopPair::General>(dst, box, rp); break;
+        case RopPair::Noop: break;
+    }
+}
+
+}  // namespace
+
+namespace detail {
+bool ellipse_outline_direct(Surface& dst, const Rect& box0, Pixel color, Rop2 rop, const Region* clip) {
+    Rect box = box0.normalized();
+    if (!fast_paths() || box.width() >= 32768 || box.height() >= 32768) return false;
+    if (box.empty()) return true;
+    if (!dst.bounds().contains(box) || (clip && !clip->contains(box))) return false;
+    RopPair rp = rop_pair(rop, color, dst.format());
+    switch (dst.format()) {
+        case Format::Mono1: outline_direct_f<Format::Mono1>(dst, box, rp); break;
+        case Format::Index8: outline_direct_f<Format::Index8>(dst, box, rp); break;
+        case Format::Xrgb32: outline_direct_f<Format::Xrgb32>(dst, box, rp); break;
+    }
+    return true;
 }
 }  // namespace detail
 

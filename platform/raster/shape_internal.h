@@ -10,6 +10,9 @@ void ellipse_rows_into(const Rect& box, RowShape& s);
 void round_rect_rows_into(const Rect& box, int corner_w, int corner_h, RowShape& s);
 RowShape& scratch_rows();
 void draw_rows(Surface& dst, const RowShape& s, const ShapeStyle& st, const Region* clip);
+// The outline of an ellipse inside the surface and the clip, straight to the
+// pixels; false (nothing drawn) when it does not apply.
+bool ellipse_outline_direct(Surface& dst, const Rect& box, Pixel color, Rop2 rop, const Region* clip);
 
 // Spans drawn with a solid pen.
 class PenSink final : public SpanSink {
