@@ -67,10 +67,10 @@ void row(uint8_t* d, const uint8_t* s, const uint8_t* p, size_t n, const uint8_t
         // the same values, so no byte-by-byte tail is needed.
         const V m = ld(mask);  // masks repeat every 4 bytes
         const size_t t = n - W;
-        V last = f3<R>(P ? ld(p + t) : z, S ? ld(s + t) : z, D ? ld(d + t) : z);
+        V last = f3<R>(P ? ld(p + (t & 31)) : z, S ? ld(s + t) : z, D ? ld(d + t) : z);
         if constexpr (masked) last &= m;
         for (size_t i = 0; i + W <= n; i += W) {
-            V r = f3<R>(P ? ld(p + i) : z, S ? ld(s + i) : z, D ? ld(d + i) : z);
+            V r = f3<R>(P ? ld(p + (i & 31)) : z, S ? ld(s + i) : z, D ? ld(d + i) : z);
             if constexpr (masked) r &= m;
             std::memcpy(d + i, &r, W);
         }
@@ -79,12 +79,12 @@ void row(uint8_t* d, const uint8_t* s, const uint8_t* p, size_t n, const uint8_t
     }
     size_t i = 0;
     for (; i + 8 <= n; i += 8) {
-        uint64_t r = f3<R>(P ? simd::ld8(p + i) : 0, S ? simd::ld8(s + i) : 0, D ? simd::ld8(d + i) : 0);
+        uint64_t r = f3<R>(P ? simd::ld8(p + (i & 31)) : 0, S ? simd::ld8(s + i) : 0, D ? simd::ld8(d + i) : 0);
         if constexpr (masked) r &= simd::ld8(mask);
         simd::st8(d + i, r);
     }
     for (; i < n; ++i) {
-        uint8_t r = static_cast<uint8_t>(f3<R>(P ? p[i] : 0, S ? s[i] : 0, D ? d[i] : 0));
+        uint8_t r = static_cast<uint8_t>(f3<R>(P ? p[i & 31] : 0, S ? s[i] : 0, D ? d[i] : 0));
         if constexpr (masked) r &= mask[i & 3];
         d[i] = r;
     }

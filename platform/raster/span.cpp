@@ -206,6 +206,28 @@ void fill_rect(Surface& dst, const Rect& r, const Paint& paint, const Region* cl
     detail::RowFn fn = detail::choose(plan.format, plan.kind);
     if (!fn) return;
     detail::Row32 rows[8];
+    if (plan.solid && plan.kind == detail::FillPlan::Kind::Store && plan.format != Format::Mono1) {
+        // Solid colour: one memset (or 32-bit fill) per row, nothing else.
+        const uint32_t v = plan.x[0][0];
+        const bool bytes = plan.format == Format::Index8 || v == (v & 0xFF) * 0x01010101u;
+        const int bpp = plan.format == Format::Xrgb32 ? 4 : 1;
+        auto solid = [&](const Rect& c) {
+            uint8_t* row = dst.row(c.top) + static_cast<size_t>(c.left) * bpp;
+            const size_t n = static_cast<size_t>(c.width());
+            for (int y = c.top; y < c.bottom; ++y, row += dst.stride()) {
+                if (bytes) std::memset(row, static_cast<int>(v & 0xFF), n * bpp);
+                else simd::fill32(row, n, v);
+            }
+        };
+        if (!clip || clip->contains(area)) return solid(area);
+        for (const Rect& c : *clip) {
+            if (c.bottom <= area.top) continue;
+            if (c.top >= area.bottom) break;
+            Rect k = c.intersected(area);
+            if (!k.empty()) solid(k);
+        }
+        return;
+    }
     auto fill = [&](const Rect& c) {
         const detail::Row32* rp = nullptr;
         if (!plan.solid && plan.format != Format::Mono1) {
