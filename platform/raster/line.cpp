@@ -284,11 +284,11 @@ void draw_line(Surface& dst, Point a, Point b, const LinePen& pen, const Region*
         draw_in(bounds);
         return;
     }
-    Rect lb = Rect{std::min(a.x, b.x), std::min(a.y, b.y), std::max(a.x, b.x) + 1,
-                   std::max(a.y, b.y) + 1};
+    // The line's bounds, inclusive (no overflow at the ends of the int range).
+    const int lx0 = std::min(a.x, b.x), ly0 = std::min(a.y, b.y), lx1 = std::max(a.x, b.x), ly1 = std::max(a.y, b.y);
     for (const Rect& cr : *clip) {
-        if (cr.top >= lb.bottom) break;
-        if (cr.bottom <= lb.top || cr.right <= lb.left || cr.left >= lb.right) continue;
+        if (cr.top > ly1) break;
+        if (cr.bottom <= ly0 || cr.right <= lx0 || cr.left > lx1) continue;
         draw_in(cr.intersected(bounds));
     }
 }
@@ -349,7 +349,7 @@ void line_spans_in(Point a, Point b, bool last_pixel, uint8_t tie_bias, const Re
 }  // namespace detail
 
 void line_spans(Point a, Point b, bool last_pixel, uint8_t tie_bias, SpanSink& out) {
-    detail::line_spans_in(a, b, last_pixel, tie_bias, Rect{INT32_MIN, INT32_MIN, INT32_MAX, INT32_MAX}, out);
+    detail::line_spans_in(a, b, last_pixel, tie_bias, Rect{INT32_MIN, INT32_MIN, INT32_MAX - 1, INT32_MAX - 1}, out);
 }
 
 void pen_spans(Surface& dst, const Span* s, size_t n, Pixel color, Rop2 rop, const Region* clip) {
