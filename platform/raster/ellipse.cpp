@@ -4,12 +4,13 @@
 // box has its centre at u = 2i + 1 - W, v = 2j + 1 - H, and the inscribed
 // ellipse is u^2/W^2 + v^2/H^2 <= 1, i.e. in integers
 //     u^2 * H^2 + v^2 * W^2 <= W^2 * H^2.
-// A row's pixels are the u of the row's parity with |u| <= umax(v). A
-// floating square root gives umax to within a step and the exact integer
-// test corrects it without branching, so every row is exact and rows
-// pipeline; rows are mirrored top to bottom.
+// A row's pixels are the u of the row's parity with |u| <= umax(v). From the
+// top row down to the middle umax never shrinks, so it is found by stepping
+// u up while the ellipse function at (u + 2, v) stays <= 0, that function
+// kept current by additions alone (the midpoint method, made exact): the
+// whole ellipse costs O(W + H) additions. Rows are mirrored top to bottom.
 // (Boxes too big for 64-bit products count umax down from the middle row
-// instead, in 128-bit arithmetic: umax never grows going outwards.)
+// instead, in 128-bit arithmetic.)
 //
 // Outline and interior come from the rows alone: a pixel of row i is on the
 // outline when it is the row's first or last pixel or lies outside the row
@@ -19,7 +20,6 @@
 #include "ellipse.h"
 
 #include <algorithm>
-#include <cmath>
 
 #include "fastpath.h"
 #include "penops.h"
@@ -46,19 +46,26 @@ int64_t count_down(int64_t start, int64_t v, int64_t W, int64_t H) {
     return u;
 }
 
-// umax for row v (doubled coordinates) of a W x H box, W, H < 32768: the
-// floating square root is within one step of the answer, and one
-// conditional step each way (no branches to mispredict) makes it exact.
-inline int64_t row_umax(int64_t v, int64_t W, int64_t H2, int64_t W2, double invH) {
-    int64_t lim = W2 * (H2 - v * v);
-    int64_t u = static_cast<int64_t>(std::sqrt(static_cast<double>(lim)) * invH);
-    u = u > W - 1 ? W - 1 : u;
-    u -= (u ^ (W - 1)) & 1;
-    int64_t up = u + 2;
-    u = (up <= W - 1 && up * up * H2 <= lim) ? up : u;
-    u = (u >= 0 && u * u * H2 > lim) ? u - 2 : u;
-    return u;
-}
+// umax row by row from the top down to the middle (W, H < 32768). Going
+// down the upper half umax only grows; g holds the ellipse function at the
+// next candidate (u + 2, v), kept up to date by additions only.
+struct RowStepper {
+    int64_t W, H2, W2, u, v, g;
+    RowStepper(int64_t w, int64_t h) : W(w), H2(h * h), W2(w * w), u(((w - 1) & 1) - 2), v(1 - h) {
+        g = (u + 2) * (u + 2) * H2 + v * v * W2 - W2 * H2;
+    }
+    // umax of the current row (-1 or less: the row is empty); then moves down a row.
+    int64_t next() {
+        while (u + 2 <= W - 1 && g <= 0) {
+            g += (4 * u + 12) * H2;
+            u += 2;
+        }
+        int64_t r = u;
+        g += (4 * v + 4) * W2;
+        v += 2;
+        return r;
+    }
+};
 
 void fill_ellipse_rows(const Rect& box0, RowShape& s) {
     Rect box = box0.normalized();
@@ -81,9 +88,8 @@ void fill_ellipse_rows(const Rect& box0, RowShape& s) {
     if (W < 32768 && H < 32768) {
         // A square root gives umax to within a step; the exact test fixes it.
         // Rows are independent, so the loop pipelines without mispredicted counting.
-        const int64_t H2 = H * H, W2 = W * W;
-        const double invH = 1.0 / static_cast<double>(H);
-        for (int64_t j = (H - 1) / 2; j >= 0; --j) store(j, row_umax(2 * j + 1 - H, W, H2, W2, invH));
+        RowStepper rs(W, H);
+        for (int64_t j = 0; j <= (H - 1) / 2; ++j) store(j, rs.next());
         return;
     }
     int64_t u = W - 1;
@@ -182,7 +188,6 @@ namespace {
 template <Format F, int M>
 void outline_direct_t(Surface& dst, const Rect& box, const detail::RopPair& rp) {
     const int64_t W = box.width(), H = box.height();
-    const int64_t H2 = H * H, W2 = W * W;
     const ptrdiff_t stride = dst.stride();
     auto run = [&](int y, int x0, int x1) {
         uint8_t* row = dst.row(y);
@@ -193,13 +198,13 @@ void outline_direct_t(Surface& dst, const Rect& box, const detail::RopPair& rp) 
         else
             detail::pen_run(dst, y, x0, x1, rp);
     };
-    const double invH = 1.0 / static_cast<double>(H);
+    RowStepper rs(W, H);
     bool above = false;  // the row above has pixels
     int lp = 0, rp_ = 0;
     const int left = box.left;
     const int half = static_cast<int>(W - 1);
     for (int64_t j = 0; j <= (H - 1) / 2; ++j) {
-        int u = static_cast<int>(row_umax(2 * j + 1 - H, W, H2, W2, invH));
+        int u = static_cast<int>(rs.next());
         if (u < 0) continue;
         int l = left + ((half - u) >> 1), r = left + ((half + u) >> 1) + 1;
         int y = box.top + static_cast<int>(j), ym = box.top + static_cast<int>(H - 1 - j);

@@ -152,8 +152,12 @@ Start start_at(const LineSetup& s, int64_t i0) {
         return st;
     }
     int64_t num = 2 * i0 * s.d + s.D - s.adj;
-    int64_t k = num / (2 * s.D);
-    st.r = num % (2 * s.D);
+    int64_t k = 0;
+    st.r = num;
+    if (i0 != 0) {  // from the first pixel num < 2D: no division needed
+        k = num / (2 * s.D);
+        st.r = num % (2 * s.D);
+    }
     int64_t mj = s.amaj + s.sm * i0, mn = s.amin + s.sn * k;
     st.x = static_cast<int>(s.xmajor ? mj : mn);
     st.y = static_cast<int>(s.xmajor ? mn : mj);
@@ -260,7 +264,8 @@ void draw_line(Surface& dst, Point a, Point b, const LinePen& pen, const Region*
     }
     const DashPattern* dp = pen.dash && !pen.dash->solid() ? pen.dash : nullptr;
     RopPair on = detail::rop_pair(pen.rop, pen.color, dst.format());
-    RopPair gap = detail::rop_pair(pen.rop, pen.gap_color, dst.format());
+    RopPair gap;
+    if (dp && pen.opaque_gaps) gap = detail::rop_pair(pen.rop, pen.gap_color, dst.format());
     if (!dp && on.mode == RopPair::Noop) return;
     if (dp && dp->bits == 0 && !pen.opaque_gaps) return;
     Rect bounds = dst.bounds();
