@@ -1,5 +1,4 @@
 // Ellipses, circles and polygons against the X server's figures.
-#include <cstdlib>
 #include <vector>
 
 #include "anchors.h"
@@ -32,7 +31,7 @@ void BM_fellipse(benchmark::State& st, Format f, int d, raster::Rop2 rop, const 
 }
 
 void BM_circle(benchmark::State& st, Format f, int d, const char* anchor) {
-    perf::Screen scr(f, getenv("W") ? atoi(getenv("W")) : 1024);
+    perf::Screen scr(f);
     raster::LinePen pen;
     pen.color = f == Format::Index8 ? 9 : 0xFF0000;
     Rect box = Rect::from_xywh(200, 100, d, d);

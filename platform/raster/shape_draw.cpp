@@ -121,9 +121,10 @@ void draw_rectangle(Surface& dst, const Rect& box0, const ShapeStyle& st, const 
     }
     if (st.pen) {
         std::vector<Span> s;
-        s.reserve(2 * static_cast<size_t>(box.height()) + 2);
+        int ylo, yhi;
+        detail::visible_rows(dst, clip, ylo, yhi);
         s.push_back({box.top, box.left, box.right});
-        for (int y = box.top + 1; y < box.bottom - 1; ++y) {
+        for (int y = std::max(box.top + 1, ylo); y < std::min(box.bottom - 1, yhi); ++y) {
             s.push_back({y, box.left, box.left + 1});
             if (box.width() > 1) s.push_back({y, box.right - 1, box.right});
         }
@@ -135,14 +136,18 @@ void draw_rectangle(Surface& dst, const Rect& box0, const ShapeStyle& st, const 
 void draw_ellipse(Surface& dst, const Rect& box, const ShapeStyle& st, const Region* clip) {
     if (!st.brush && st.pen && detail::ellipse_outline_direct(dst, box, st.pen->color, st.pen->rop, clip)) return;
     RowShape& s = detail::scratch_rows();
-    detail::ellipse_rows_into(box, s);
+    int ylo, yhi;
+    detail::visible_rows(dst, clip, ylo, yhi);
+    detail::ellipse_rows_into(box, s, ylo, yhi);
     detail::draw_rows(dst, s, st, clip);
 }
 
 void draw_round_rect(Surface& dst, const Rect& box, int corner_w, int corner_h, const ShapeStyle& st,
                      const Region* clip) {
     RowShape& s = detail::scratch_rows();
-    detail::round_rect_rows_into(box, corner_w, corner_h, s);
+    int ylo, yhi;
+    detail::visible_rows(dst, clip, ylo, yhi);
+    detail::round_rect_rows_into(box, corner_w, corner_h, s, ylo, yhi);
     detail::draw_rows(dst, s, st, clip);
 }
 
