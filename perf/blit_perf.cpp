@@ -101,8 +101,8 @@ void BM_stretch(benchmark::State& st, Format f, int w, int h, raster::StretchMod
 
 #define US ->Unit(benchmark::kMicrosecond)
 BENCHMARK_CAPTURE(BM_copy, i8_64, Format::Index8, 64, false, "xprobe.copyarea64.8", nullptr) US;
-BENCHMARK_CAPTURE(BM_copy, i8_100, Format::Index8, 100, false, "x11perf.copywinwin100.8", "run:BM_memcpy/i8_100", "run:BM_pixman_blt/i8_100") US;
-BENCHMARK_CAPTURE(BM_copy, i8_500, Format::Index8, 500, false, "x11perf.copywinwin500.8.full", "run:BM_memcpy/i8_500", "run:BM_pixman_blt/i8_500") US;
+BENCHMARK_CAPTURE(BM_copy, i8_100, Format::Index8, 100, false, "x11perf.copywinwin100.8", "run:BM_memcpy/i8_100", "run:BM_pixman_composite_src/i8_100") US;
+BENCHMARK_CAPTURE(BM_copy, i8_500, Format::Index8, 500, false, "x11perf.copywinwin500.8.full", "run:BM_memcpy/i8_500", "run:BM_pixman_composite_src/i8_500") US;
 BENCHMARK_CAPTURE(BM_copy, i8_100_overlap, Format::Index8, 100, true, "x11perf.copywinwin100.8", nullptr) US;
 BENCHMARK_CAPTURE(BM_copy, i8_500_overlap, Format::Index8, 500, true, "x11perf.copywinwin500.8.full", "run:BM_memcpy/i8_500") US;
 BENCHMARK_CAPTURE(BM_copy, x32_64, Format::Xrgb32, 64, false, "xprobe.copyarea64.24", nullptr) US;

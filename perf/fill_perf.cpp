@@ -27,10 +27,14 @@ void BM_fill(benchmark::State& st, Format f, Kind k, int n, const char* anchor, 
             break;
         case Kind::Hatch: pat = raster::Pattern::hatch(raster::Hatch::DiagCross, 0, f == Format::Index8 ? 15 : 0xFFFFFF, false); break;
     }
-    raster::Paint paint{&pat, {3, 5}, rop, ~0u};
+    // Alternate two paints (the pattern and its inverse), as memset alternates values.
+    raster::Pattern inv = pat;
+    for (auto& p : inv.px) p = ~p & raster::format_mask(f);
+    raster::Paint paint[2] = {{&pat, {3, 5}, rop, ~0u}, {&inv, {3, 5}, rop, ~0u}};
     const raster::Rect r = raster::Rect::from_xywh(10, 10, n, n);
+    int i = 0;
     for (auto _ : st) {
-        raster::fill_rect(scr.surface, r, paint, nullptr);
+        raster::fill_rect(scr.surface, r, paint[i ^= 1], nullptr);
         perf::touch(scr.surface);
     }
     perf::compare(st, {anchor, limit, pix});

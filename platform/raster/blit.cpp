@@ -64,7 +64,7 @@ namespace {
 
 int pixel_bytes(Format f) { return f == Format::Xrgb32 ? 4 : 1; }
 
-thread_local std::vector<uint8_t> tl_sline, tl_plines;
+thread_local std::vector<uint8_t> tl_sline;
 
 struct Blitter {
     Surface& dst;
@@ -77,8 +77,7 @@ struct Blitter {
     alignas(16) uint8_t mask[32];
     // Line buffers live on between calls so a blit allocates nothing.
     std::vector<uint8_t>& sline = tl_sline;
-    std::vector<uint8_t>& plines = tl_plines;
-    size_t pstride = 0;
+    alignas(16) uint8_t prow[8][64];
     int prow_mask = 7;  // 0 for solid patterns: one row serves all
     const Pattern* pat;
 
@@ -97,43 +96,37 @@ struct Blitter {
 
     // The pattern rows for a rectangle starting at x0 (bytes formats: n pixels;
     // Mono1: nb bytes of the rotated tile row).
-    void layout_pattern(int x0, int n, int nb) {
+    // The pattern rows for a rectangle starting at x0: per tile row, two
+    // 32-byte periods as the kernels read them (Mono1: the rotated tile byte).
+    void layout_pattern(int x0) {
         if (!rop3_uses_pattern(op.rop)) return;
         const int ox = op.pattern_origin.x;
-        if (df == Format::Mono1) {
-            pstride = static_cast<size_t>(nb);
-            if (plines.size() < 8 * pstride + 16) plines.resize(8 * pstride + 16);
-            for (int ry = 0; ry < 8; ++ry) {
-                uint8_t b = 0;
-                for (int j = 0; j < 8; ++j) b = static_cast<uint8_t>(b | ((pat->at((j - ox) & 7, ry) & 1) << (7 - j)));
-                std::memset(&plines[ry * pstride], b, pstride);
-            }
-            return;
-        }
-        const int bpp = pixel_bytes(df);
-        pstride = static_cast<size_t>(n) * bpp;
-        if (plines.size() < 8 * pstride + 16) plines.resize(8 * pstride + 16);
         const int rows = pat->solid ? 1 : 8;
         for (int ry = 0; ry < rows; ++ry) {
-            uint8_t* o = &plines[ry * pstride];
-            const size_t period = static_cast<size_t>(std::min(n, 8)) * bpp;
-            for (int i = 0; i < std::min(n, 8); ++i) {
-                Pixel v = pat->at((x0 + i - ox) & 7, ry) & format_mask(df);
-                std::memcpy(o + i * bpp, &v, static_cast<size_t>(bpp));
+            uint8_t* o = prow[ry];
+            if (df == Format::Mono1) {
+                uint8_t b = 0;
+                for (int j = 0; j < 8; ++j) b = static_cast<uint8_t>(b | ((pat->at((j - ox) & 7, ry) & 1) << (7 - j)));
+                std::memset(o, b, 64);
+                continue;
             }
-            // Double the laid-out part until the row is full.
-            for (size_t have = period; have < pstride;) {
-                size_t c = std::min(have, pstride - have);
-                std::memcpy(o + have, o, c);
-                have += c;
+            const Pixel* t = &pat->px[ry * 8];
+            if (df == Format::Index8) {
+                for (int i = 0; i < 8; ++i) o[i] = static_cast<uint8_t>(t[(x0 + i - ox) & 7]);
+                for (int k = 8; k < 64; k += 8) std::memcpy(o + k, o, 8);
+            } else {
+                uint32_t w[8];
+                for (int i = 0; i < 8; ++i) w[i] = t[(x0 + i - ox) & 7] & 0x00FFFFFFu;
+                std::memcpy(o, w, 32);
+                std::memcpy(o + 32, w, 32);
             }
         }
         prow_mask = rows - 1;
     }
 
     const uint8_t* pattern_row(int y) const {
-        if (plines.empty()) return nullptr;
-        return &plines[static_cast<size_t>((y - op.pattern_origin.y) & prow_mask) * pstride];
+        if (!rop3_uses_pattern(op.rop)) return nullptr;
+        return prow[(y - op.pattern_origin.y) & prow_mask];
     }
 
     long src_bits() const { return static_cast<long>(src->width()); }
@@ -143,7 +136,7 @@ struct Blitter {
         if (df == Format::Mono1) return rect_mono(c, bottom_up);
         const int bpp = pixel_bytes(df);
         const size_t nbytes = static_cast<size_t>(n) * bpp;
-        layout_pattern(c.left, n, 0);
+        layout_pattern(c.left);
         if (sline.size() < nbytes + 32) sline.resize(nbytes + 32);
         const bool plain_copy = op.rop == rop3::SrcCopy && (op.planes & format_mask(df)) == format_mask(df);
         if (plain_copy && sf == Format::Mono1)
@@ -156,6 +149,21 @@ struct Blitter {
             uint8_t* d = dst.row(y0) + static_cast<size_t>(c.left) * bpp;
             const uint8_t* s = src->row(y0 + dy) + static_cast<size_t>(c.left + dx) * bpp;
             for (int k = c.height(); k > 0; --k, d += ds, s += ss) std::memmove(d, s, nbytes);
+            return;
+        }
+        if (sf == df && !(same && dy == 0)) {
+            // One format, source rows distinct from destination rows: the kernel straight on both.
+            const ptrdiff_t ds = bottom_up ? -dst.stride() : dst.stride();
+            const ptrdiff_t ss = bottom_up ? -src->stride() : src->stride();
+            int y = bottom_up ? c.bottom - 1 : c.top;
+            const int step = bottom_up ? -1 : 1;
+            uint8_t* d = dst.row(y) + static_cast<size_t>(c.left) * bpp;
+            const uint8_t* s = src->row(y + dy) + static_cast<size_t>(c.left + dx) * bpp;
+            const bool up = rop3_uses_pattern(op.rop);
+            const int oy = op.pattern_origin.y, pm = prow_mask;
+            const detail::Rop3Row kernel = fn;
+            for (int k = c.height(); k > 0; --k, d += ds, s += ss, y += step)
+                kernel(d, s, up ? prow[(y - oy) & pm] : nullptr, nbytes, mask);
             return;
         }
         for (int k = 0; k < c.height(); ++k) {
@@ -191,7 +199,7 @@ struct Blitter {
         const int b0 = c.left >> 3, b1 = (c.right - 1) >> 3, nb = b1 - b0 + 1;
         const uint8_t lm = static_cast<uint8_t>(0xFFu >> (c.left & 7));
         const uint8_t rm = static_cast<uint8_t>(0xFFu << (7 - ((c.right - 1) & 7)));
-        layout_pattern(c.left, c.width(), nb);
+        layout_pattern(c.left);
         if (sline.size() < static_cast<size_t>(nb) + 32) sline.resize(static_cast<size_t>(nb) + 32);
         for (int k = 0; k < c.height(); ++k) {
             const int y = bottom_up ? c.bottom - 1 - k : c.top + k;

@@ -101,7 +101,7 @@ const Glyph& Font::glyph(uint8_t c) const { return glyphs_->glyphs[c]; }
 bool Font::builtin() const { return glyphs_ && glyphs_->builtin; }
 
 Size Font::extent(const char* s, int n, const int* dx) const {
-    if (!glyphs_ || n <= 0) return {0, metrics_.height};
+    if (!glyphs_ || !s || n <= 0) return {0, metrics_.height};
     int w = 0;
     if (dx) {
         for (int i = 0; i < n; ++i) w += dx[i];

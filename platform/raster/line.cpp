@@ -49,7 +49,8 @@ LineSetup line_setup(Point a, Point b, bool last_pixel, uint8_t tie_bias) {
 
 int64_t line_minor_offset(const LineSetup& s, int64_t i) {
     if (s.D == 0) return 0;
-    return (2 * i * s.d + s.D - s.adj) / (2 * s.D);
+    using i128 = __int128;
+    return static_cast<int64_t>((2 * static_cast<i128>(i) * s.d + s.D - s.adj) / (2 * static_cast<i128>(s.D)));
 }
 
 Point line_pixel(const LineSetup& s, int64_t i) {
@@ -151,9 +152,14 @@ Start start_at(const LineSetup& s, int64_t i0) {
         st.y = s.xmajor ? static_cast<int>(s.amin) : static_cast<int>(s.amaj);
         return st;
     }
-    int64_t num = 2 * i0 * s.d + s.D - s.adj;
-    int64_t k = num / (2 * s.D);
-    st.r = num % (2 * s.D);
+    int64_t k = 0;
+    st.r = s.D - s.adj;
+    if (i0 != 0) {  // from the first pixel num < 2D: no division needed
+        using i128 = __int128;
+        i128 num = 2 * static_cast<i128>(i0) * s.d + s.D - s.adj;
+        k = static_cast<int64_t>(num / (2 * static_cast<i128>(s.D)));
+        st.r = static_cast<int64_t>(num % (2 * static_cast<i128>(s.D)));
+    }
     int64_t mj = s.amaj + s.sm * i0, mn = s.amin + s.sn * k;
     st.x = static_cast<int>(s.xmajor ? mj : mn);
     st.y = static_cast<int>(s.xmajor ? mn : mj);
@@ -260,7 +266,8 @@ void draw_line(Surface& dst, Point a, Point b, const LinePen& pen, const Region*
     }
     const DashPattern* dp = pen.dash && !pen.dash->solid() ? pen.dash : nullptr;
     RopPair on = detail::rop_pair(pen.rop, pen.color, dst.format());
-    RopPair gap = detail::rop_pair(pen.rop, pen.gap_color, dst.format());
+    RopPair gap;
+    if (dp && pen.opaque_gaps) gap = detail::rop_pair(pen.rop, pen.gap_color, dst.format());
     if (!dp && on.mode == RopPair::Noop) return;
     if (dp && dp->bits == 0 && !pen.opaque_gaps) return;
     Rect bounds = dst.bounds();
@@ -277,11 +284,11 @@ void draw_line(Surface& dst, Point a, Point b, const LinePen& pen, const Region*
         draw_in(bounds);
         return;
     }
-    Rect lb = Rect{std::min(a.x, b.x), std::min(a.y, b.y), std::max(a.x, b.x) + 1,
-                   std::max(a.y, b.y) + 1};
+    // The line's bounds, inclusive (no overflow at the ends of the int range).
+    const int lx0 = std::min(a.x, b.x), ly0 = std::min(a.y, b.y), lx1 = std::max(a.x, b.x), ly1 = std::max(a.y, b.y);
     for (const Rect& cr : *clip) {
-        if (cr.top >= lb.bottom) break;
-        if (cr.bottom <= lb.top || cr.right <= lb.left || cr.left >= lb.right) continue;
+        if (cr.top > ly1) break;
+        if (cr.bottom <= ly0 || cr.right <= lx0 || cr.left > lx1) continue;
         draw_in(cr.intersected(bounds));
     }
 }
@@ -303,9 +310,11 @@ void draw_polyline(Surface& dst, const Point* p, size_t n, const LinePen& pen, c
         draw_line(dst, p[i], p[i + 1], i + 2 == n && !closed ? pen : inner, clip, st);
 }
 
-void line_spans(Point a, Point b, bool last_pixel, uint8_t tie_bias, SpanSink& out) {
-    LineSetup s = detail::line_setup(a, b, last_pixel, tie_bias);
-    if (s.last < 0) return;
+namespace detail {
+void line_spans_in(Point a, Point b, bool last_pixel, uint8_t tie_bias, const Rect& vis, SpanSink& out) {
+    LineSetup s = line_setup(a, b, last_pixel, tie_bias);
+    int64_t i0, i1;
+    if (!line_clip_steps(s, vis, i0, i1)) return;
     Span buf[64];
     size_t nb = 0;
     auto emit = [&](int y, int x0, int x1) {
@@ -315,21 +324,19 @@ void line_spans(Point a, Point b, bool last_pixel, uint8_t tie_bias, SpanSink& o
             nb = 0;
         }
     };
-    Start st = start_at(s, 0);
+    Start st = start_at(s, i0);
     int64_t r = st.r, inc = 2 * s.d, thr = 2 * s.D > 0 ? 2 * s.D : 1;
     int x = st.x, y = st.y;
     int run0 = x;  // x-major: current run start
-    for (int64_t i = 0; i <= s.last; ++i) {
+    for (int64_t i = i0; i <= i1; ++i) {
         r += inc;
         bool mn = r >= thr;
         if (mn) r -= thr;
         if (s.xmajor) {
-            bool end = mn || i == s.last;
+            bool end = mn || i == i1;
             if (end) emit(y, std::min(run0, x), std::max(run0, x) + 1);
             x += s.sm;
-            if (mn) {
-                y += s.sn;
-            }
+            if (mn) y += s.sn;
             if (end) run0 = x;
         } else {
             emit(y, x, x + 1);
@@ -338,6 +345,11 @@ void line_spans(Point a, Point b, bool last_pixel, uint8_t tie_bias, SpanSink& o
         }
     }
     if (nb) out.spans(buf, nb);
+}
+}  // namespace detail
+
+void line_spans(Point a, Point b, bool last_pixel, uint8_t tie_bias, SpanSink& out) {
+    detail::line_spans_in(a, b, last_pixel, tie_bias, Rect{INT32_MIN, INT32_MIN, INT32_MAX - 1, INT32_MAX - 1}, out);
 }
 
 void pen_spans(Surface& dst, const Span* s, size_t n, Pixel color, Rop2 rop, const Region* clip) {

@@ -48,14 +48,30 @@ struct Edge {
 // First row whose sample lies at or below fixed y: ceil((y - 128) / 256).
 int first_row(int64_t y) { return static_cast<int>(detail::ceil_div(y - 128, 256)); }
 
+// floor(a / b) for b > 0, by a floating estimate fixed up exactly (int64
+// division is slow and every edge needs two).
+inline int64_t fast_floor_div(int64_t a, int64_t b) {
+    int64_t q = static_cast<int64_t>(std::floor(static_cast<double>(a) / static_cast<double>(b)));
+    // The estimate is off by at most one either way.
+    q -= (q * b > a) ? 1 : 0;
+    q += ((q + 1) * b <= a) ? 1 : 0;
+    return q;
+}
+
 void init_edge_at(Edge& e, int y) {
     int64_t ys = 256 * static_cast<int64_t>(y) + 128;
     int64_t Q = (ys - e.y0) * e.dx + (e.x0 - 128) * e.dy;
     e.D = 256 * e.dy;
-    e.c = detail::ceil_div(Q, e.D);
+    e.c = -fast_floor_div(-Q, e.D);  // ceil(Q / D)
     e.rem = e.c * e.D - Q;
     int64_t step = 256 * e.dx;
-    e.q = detail::floor_div(step, e.D);
+    if (step >= 0 && step < e.D) {
+        e.q = 0;
+    } else if (step < 0 && -step <= e.D) {
+        e.q = -1;
+    } else {
+        e.q = fast_floor_div(step, e.D);
+    }
     e.r = step - e.q * e.D;
 }
 
@@ -108,8 +124,10 @@ private:
 };
 
 void scan(const Contours& c, FillRule rule, SpanSink& out, int clip_top, int clip_bottom) {
-    std::vector<Edge> edges;
-    edges.reserve(c.pts.size());
+    thread_local std::vector<Edge> edges;
+    thread_local std::vector<Edge*> active;
+    edges.clear();
+    active.clear();
     int ymin, ymax;
     build_edges(c, edges, ymin, ymax);
     if (edges.empty()) return;
@@ -117,8 +135,6 @@ void scan(const Contours& c, FillRule rule, SpanSink& out, int clip_top, int cli
     ymax = std::min(ymax, clip_bottom);
     if (ymin >= ymax) return;
     std::sort(edges.begin(), edges.end(), [](const Edge& a, const Edge& b) { return a.ytop < b.ytop; });
-    std::vector<Edge*> active;
-    active.reserve(edges.size());
     size_t next = 0;
     // Edges that start above the first row drawn begin there.
     SpanBuffer sb(out);

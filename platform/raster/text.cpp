@@ -338,7 +338,7 @@ void draw_all(const W& w, const Font& font, int x, int y, const char* s, int n, 
 }  // namespace
 
 Rect text_bounds(const Font& font, int x, int y, const char* s, int n, const int* dx) {
-    if (!font.valid()) return {};
+    if (!font.valid() || !s) return {};
     return layout(font, x, y, s, n < 0 ? 0 : n, dx).ink;
 }
 
@@ -350,7 +350,7 @@ Rect opaque_box(const Font& font, int x, int y, int advance, const TextStyle& st
 
 int draw_text(Surface& dst, const Font& font, int x, int y, const char* s, int n, const TextStyle& st,
               const Region* clip, const int* dx) {
-    if (!font.valid() || !dst.valid()) return 0;
+    if (!font.valid() || !dst.valid() || !s) return 0;
     if (n < 0) n = 0;
     if (!fast_paths()) return draw_text_reference(dst, font, x, y, s, n, st, clip, dx);
 
@@ -422,7 +422,7 @@ int draw_text_baseline(Surface& dst, const Font& font, int x, int baseline, cons
 }
 
 int fit_chars(const Font& font, const char* s, int n, int width, bool word_break) {
-    if (!font.valid() || n <= 0) return 0;
+    if (!font.valid() || !s || n <= 0) return 0;
     int w = 0, i = 0, last_space = -1;
     for (; i < n; ++i) {
         const uint8_t c = static_cast<uint8_t>(s[i]);

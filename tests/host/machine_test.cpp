@@ -44,6 +44,30 @@ TEST_F(MachineTest, ScreenFollowsTheDisplayMode) {
     }
 }
 
+TEST_F(MachineTest, UnreachableDisplayFallsBackToMemory) {
+    const char* old = std::getenv("DISPLAY");
+    std::string saved = old ? old : "";
+    setenv("DISPLAY", ":987", 1);  // no server there
+    host::Options o;
+    o.window = host::WindowChoice::Auto;
+    testing::internal::CaptureStderr();
+    host::Machine& m = host::start(o);
+    std::string err = testing::internal::GetCapturedStderr();
+    EXPECT_FALSE(m.has_window());
+    EXPECT_TRUE(err.empty()) << err;  // quietly: no window was asked for
+    m.screen().set_pixel(1, 1, 3);
+    EXPECT_EQ(m.screen().pixel(1, 1), 3u);
+    host::shutdown();
+
+    o.window = host::WindowChoice::On;
+    testing::internal::CaptureStderr();
+    EXPECT_FALSE(host::start(o).has_window());
+    err = testing::internal::GetCapturedStderr();
+    EXPECT_NE(err.find("no window"), std::string::npos) << err;
+    if (old) setenv("DISPLAY", saved.c_str(), 1);
+    else unsetenv("DISPLAY");
+}
+
 TEST_F(MachineTest, InjectedEventsComeOutInOrder) {
     host::Machine& m = host::start(headless());
     host::Event ev;
