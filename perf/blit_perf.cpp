@@ -85,9 +85,10 @@ void BM_scroll(benchmark::State& st, Format f, int n, int by, const char* anchor
     perf::compare(st, {anchor, limit});
 }
 
-void BM_stretch(benchmark::State& st, Format f, int w, int h, raster::StretchMode mode) {
+// A 64x64 bitmap stretched onto the screen (src_format defaults to the screen's).
+void BM_stretch(benchmark::State& st, Format f, int w, int h, raster::StretchMode mode, int src_format = -1) {
     perf::Screen scr(f);
-    raster::Surface src(64, 64, f);
+    raster::Surface src(64, 64, src_format < 0 ? f : static_cast<Format>(src_format));
     fill_noise(src);
     raster::BlitOp op;
     for (auto _ : st) {
@@ -131,3 +132,5 @@ BENCHMARK_CAPTURE(BM_stretch, i8_64_to_192, Format::Index8, 192, 192, raster::St
 BENCHMARK_CAPTURE(BM_stretch, i8_64_to_21, Format::Index8, 21, 21, raster::StretchMode::Delete) US;
 BENCHMARK_CAPTURE(BM_stretch, mono_64_to_21_and, Format::Mono1, 21, 21, raster::StretchMode::And) US;
 BENCHMARK_CAPTURE(BM_stretch, x32_64_to_108x96, Format::Xrgb32, 108, 96, raster::StretchMode::Delete) US;
+BENCHMARK_CAPTURE(BM_stretch, mono_on_i8_64_to_192_and, Format::Index8, 192, 192, raster::StretchMode::And, 0) US;
+BENCHMARK_CAPTURE(BM_stretch, mono_on_i8_64_to_21_and, Format::Index8, 21, 21, raster::StretchMode::And, 0) US;
