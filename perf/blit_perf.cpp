@@ -134,3 +134,26 @@ BENCHMARK_CAPTURE(BM_stretch, mono_64_to_21_and, Format::Mono1, 21, 21, raster::
 BENCHMARK_CAPTURE(BM_stretch, x32_64_to_108x96, Format::Xrgb32, 108, 96, raster::StretchMode::Delete) US;
 BENCHMARK_CAPTURE(BM_stretch, mono_on_i8_64_to_192_and, Format::Index8, 192, 192, raster::StretchMode::And, 0) US;
 BENCHMARK_CAPTURE(BM_stretch, mono_on_i8_64_to_21_and, Format::Index8, 21, 21, raster::StretchMode::And, 0) US;
+
+namespace {
+
+// Monochrome destinations: a 1-bit bitmap copied at a different bit offset,
+// and a colour block turned into 1 bit per pixel (equal to the background).
+void BM_to_mono(benchmark::State& st, Format from, int n) {
+    perf::Screen dst(Format::Mono1, 256, 256);
+    raster::Surface src(n + 16, n + 16, from);
+    fill_noise(src);
+    raster::BlitOp op;
+    op.background = src.pixel(3, 3);
+    for (auto _ : st) {
+        raster::bit_blt(dst.surface, raster::Rect::from_xywh(5, 3, n, n), &src, {3, 0}, op, nullptr);
+        perf::touch(dst.surface);
+    }
+    perf::compare(st, {"run:BM_copy/i8_64"});
+}
+
+}  // namespace
+
+BENCHMARK_CAPTURE(BM_to_mono, mono_64, Format::Mono1, 64) US;
+BENCHMARK_CAPTURE(BM_to_mono, i8_64, Format::Index8, 64) US;
+BENCHMARK_CAPTURE(BM_to_mono, x32_64, Format::Xrgb32, 64) US;
