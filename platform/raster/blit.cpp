@@ -87,11 +87,10 @@ struct Blitter {
         pat = op.pattern ? op.pattern : &black;
         const Pixel planes = op.planes & format_mask(df);
         fn = detail::rop3_row(op.rop, planes != format_mask(df));
-        for (int i = 0; i < 32; ++i) {
-            if (df == Format::Xrgb32) mask[i] = static_cast<uint8_t>(planes >> (8 * (i & 3)));
-            else if (df == Format::Index8) mask[i] = static_cast<uint8_t>(planes);
-            else mask[i] = 0xFF;
-        }
+        if (df == Format::Xrgb32)
+            for (int i = 0; i < 32; i += 4) std::memcpy(mask + i, &planes, 4);
+        else
+            std::memset(mask, df == Format::Index8 ? static_cast<int>(planes & 0xFF) : 0xFF, 32);
     }
 
     // The pattern rows for a rectangle starting at x0 (bytes formats: n pixels;
@@ -238,23 +237,35 @@ void bit_blt(Surface& dst, const Rect& dst_rect, const Surface* src, Point src_p
     Rect area = dst_rect.intersected(dst.bounds()).intersected(src->bounds().translated(-dx, -dy));
     if (area.empty()) return;
 
-    std::vector<Rect> rects;
-    if (!clip || clip->contains(area)) {
-        rects.push_back(area);
-    } else {
+    // The visible rectangles: the area itself, or its pieces inside the clip.
+    thread_local std::vector<Rect> pieces;
+    Rect whole[1] = {area};
+    const Rect* rb = whole;
+    size_t rn = 1;
+    if (clip && !clip->contains(area)) {
+        pieces.clear();
         for (const Rect& c : *clip) {
             if (c.bottom <= area.top) continue;
             if (c.top >= area.bottom) break;
             Rect k = c.intersected(area);
-            if (!k.empty()) rects.push_back(k);
+            if (!k.empty()) pieces.push_back(k);
         }
-        if (rects.empty()) return;
+        if (pieces.empty()) return;
+        rb = pieces.data();
+        rn = pieces.size();
     }
 
     const bool same = src->data() == dst.data() && src->stride() == dst.stride();
     const bool overlap = same && area.translated(dx, dy).intersected(area).empty() == false;
+    // Two surfaces over the same memory (a surface and a window of it): no
+    // row order is known to be safe, so the source goes aside first.
+    const uint8_t* s0 = src->data();
+    const uint8_t* s1 = s0 + static_cast<ptrdiff_t>(src->stride()) * src->height();
+    const uint8_t* d0 = dst.data();
+    const uint8_t* d1 = d0 + static_cast<ptrdiff_t>(dst.stride()) * dst.height();
+    const bool aliased = !same && s0 < d1 && d0 < s1;
     Surface aside;
-    if (overlap && rects.size() > 1) {
+    if ((overlap && rn > 1) || aliased) {
         // Copy the source of the whole area aside, then blit from the copy.
         Rect sr = area.translated(dx, dy);
         aside = Surface(sr.width(), sr.height(), src->format());
@@ -262,12 +273,12 @@ void bit_blt(Surface& dst, const Rect& dst_rect, const Surface* src, Point src_p
         Blitter b(aside, src, copy, sr.left, sr.top);
         b.rect(aside.bounds(), false);
         Blitter m(dst, &aside, op, -area.left, -area.top);
-        for (const Rect& r : rects) m.rect(r, false);
+        for (size_t i = 0; i < rn; ++i) m.rect(rb[i], false);
         return;
     }
     Blitter b(dst, src, op, dx, dy);
     b.same = same;
-    for (const Rect& r : rects) b.rect(r, overlap && dy < 0);
+    for (size_t i = 0; i < rn; ++i) b.rect(rb[i], overlap && dy < 0);
 }
 
 }  // namespace raster

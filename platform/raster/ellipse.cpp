@@ -236,12 +236,24 @@ void outline_direct_t(Surface& dst, const Rect& box, const detail::RopPair& rp) 
     const ptrdiff_t stride = dst.stride();
     auto run = [&](int y, int x0, int x1) {
         uint8_t* row = dst.row(y);
-        if constexpr (F == Format::Index8)
+        if constexpr (F == Format::Index8) {
+            if (x1 - x0 == 1) {  // the sides: single pixels
+                uint8_t& d = row[x0];
+                d = M == detail::RopPair::Store ? static_cast<uint8_t>(rp.x)
+                                                : static_cast<uint8_t>((d & rp.a) ^ rp.x);
+                return;
+            }
             detail::run8<M>(row, x0, x1, static_cast<int>(stride), static_cast<uint8_t>(rp.a), static_cast<uint8_t>(rp.x));
-        else if constexpr (F == Format::Xrgb32)
+        } else if constexpr (F == Format::Xrgb32) {
+            if (x1 - x0 == 1) {
+                uint32_t& d = reinterpret_cast<uint32_t*>(row)[x0];
+                d = M == detail::RopPair::Store ? rp.x : (d & rp.a) ^ rp.x;
+                return;
+            }
             detail::run32<M>(row, x0, x1, rp.a, rp.x);
-        else
+        } else {
             detail::pen_run(dst, y, x0, x1, rp);
+        }
     };
     RowStepper rs(W, H);
     bool above = false;  // the row above has pixels

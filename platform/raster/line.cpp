@@ -212,28 +212,139 @@ void draw_steps_solid(Surface& dst, const LineSetup& s, int64_t i0, int64_t i1, 
     }
 }
 
-// Dashed: per pixel, with the dash position of step i0 being pos0.
-void draw_steps_dashed(Surface& dst, const LineSetup& s, int64_t i0, int64_t i1, const RopPair& on,
-                       const RopPair* gap, const DashPattern& dp, uint32_t pos0) {
+// Dashed: the dash bit picks the pen's or the gap's and/xor pair (or
+// nothing) per pixel; the format is fixed at compile time. The dash position
+// of step i0 is pos0.
+template <Format F>
+void dashed_t(Surface& dst, const LineSetup& s, int64_t i0, int64_t i1, const RopPair& on, const RopPair* gap,
+              const DashPattern& dp, uint32_t pos0) {
     Start st = start_at(s, i0);
     int64_t r = st.r, inc = 2 * s.d, thr = 2 * s.D > 0 ? 2 * s.D : 1;
-    int x = st.x, y = st.y;
-    uint32_t len = dp.length ? dp.length : 1;
+    const uint32_t len = dp.length ? dp.length : 1, bits = dp.bits;
     uint32_t pos = pos0 % len;
+    const uint32_t ga = gap ? gap->a : ~0u, gx = gap ? gap->x : 0;  // no gap pen: leave the pixel
+    const ptrdiff_t stride = dst.stride();
+    uint8_t* row = dst.row(st.y);
+    int x = st.x;
     for (int64_t i = i0; i <= i1; ++i) {
-        const RopPair* rp = dp.on(pos) ? &on : gap;
-        if (rp) detail::pen_run(dst, y, x, x + 1, *rp);
+        bool b = (bits >> pos) & 1u;
+        uint32_t a = b ? on.a : ga, xx = b ? on.x : gx;
+        if constexpr (F == Format::Index8) {
+            row[x] = static_cast<uint8_t>((row[x] & a) ^ xx);
+        } else if constexpr (F == Format::Xrgb32) {
+            uint32_t* p = reinterpret_cast<uint32_t*>(row) + x;
+            *p = (*p & a) ^ xx;
+        } else {
+            uint8_t m = static_cast<uint8_t>(0x80u >> (x & 7));
+            uint8_t& d = row[x >> 3];
+            uint8_t v = static_cast<uint8_t>((d & (a ? 0xFF : 0)) ^ (xx ? 0xFF : 0));
+            d = static_cast<uint8_t>((d & ~m) | (v & m));
+        }
         if (++pos == len) pos = 0;
         r += inc;
         bool mn = r >= thr;
         if (mn) r -= thr;
         if (s.xmajor) {
             x += s.sm;
-            if (mn) y += s.sn;
+            if (mn) row += s.sn * stride;
         } else {
-            y += s.sm;
+            row += s.sm * stride;
             if (mn) x += s.sn;
         }
+    }
+}
+
+// 8- and 32-bit dashed lines by dash runs: the pattern is cut into runs of
+// equal bits once, and each run is stepped through with one writer (or
+// none), so the inner loop is the solid one.
+template <typename T, int M>
+void dashed_runs(Surface& dst, const LineSetup& s, int64_t i0, int64_t i1, const RopPair& on, const RopPair* gap,
+                 const DashPattern& dp, uint32_t pos0) {
+    const uint32_t len = dp.length ? dp.length : 1;
+    uint8_t run_len[32];
+    bool run_on[32];
+    int nruns = 0;
+    for (uint32_t p = 0; p < len;) {
+        bool b = dp.on(p);
+        uint32_t q = p;
+        while (q < len && dp.on(q) == b) ++q;
+        run_on[nruns] = b;
+        run_len[nruns++] = static_cast<uint8_t>(q - p);
+        p = q;
+    }
+    // Where pos0 falls.
+    uint32_t pos = pos0 % len;
+    int ri = 0;
+    while (pos >= run_len[ri]) pos -= run_len[ri++];
+    int64_t left_in_run = run_len[ri] - pos;
+    Start st = start_at(s, i0);
+    int64_t r = st.r;
+    const int64_t inc = 2 * s.d, thr = 2 * s.D > 0 ? 2 * s.D : 1;
+    const ptrdiff_t stride = dst.stride();
+    const ptrdiff_t bpp = sizeof(T);
+    const ptrdiff_t dmaj = s.xmajor ? s.sm * bpp : s.sm * stride, dmin = s.xmajor ? s.sn * stride : s.sn * bpp;
+    uint8_t* p = dst.row(st.y) + st.x * bpp;
+    const T ga = gap ? static_cast<T>(gap->a) : 0, gx = gap ? static_cast<T>(gap->x) : 0;
+    const T oa = static_cast<T>(on.a), ox = static_cast<T>(on.x);
+    int64_t remaining = i1 - i0 + 1;
+    while (remaining > 0) {
+        int64_t n = std::min(left_in_run, remaining);
+        remaining -= n;
+        if (run_on[ri]) {
+            for (int64_t k = 0; k < n; ++k) {
+                T* q = reinterpret_cast<T*>(p);
+                if constexpr (M == RopPair::Store)
+                    *q = ox;
+                else if constexpr (M == RopPair::Xor)
+                    *q ^= ox;
+                else
+                    *q = static_cast<T>((*q & oa) ^ ox);
+                p += dmaj;
+                r += inc;
+                if (r >= thr) {
+                    r -= thr;
+                    p += dmin;
+                }
+            }
+        } else if (gap) {
+            for (int64_t k = 0; k < n; ++k) {
+                T* q = reinterpret_cast<T*>(p);
+                *q = static_cast<T>((*q & ga) ^ gx);
+                p += dmaj;
+                r += inc;
+                if (r >= thr) {
+                    r -= thr;
+                    p += dmin;
+                }
+            }
+        } else {
+            // Skip the gap: n steps at once.
+            int64_t total = r + n * inc;
+            int64_t minor = total / thr;
+            r = total - minor * thr;
+            p += n * dmaj + minor * dmin;
+        }
+        if (++ri == nruns) ri = 0;
+        left_in_run = run_len[ri];
+    }
+}
+
+template <typename T>
+void dashed_runs_t(Surface& dst, const LineSetup& s, int64_t i0, int64_t i1, const RopPair& on, const RopPair* gap,
+                   const DashPattern& dp, uint32_t pos0) {
+    switch (on.mode) {
+        case RopPair::Store: dashed_runs<T, RopPair::Store>(dst, s, i0, i1, on, gap, dp, pos0); break;
+        case RopPair::Xor: dashed_runs<T, RopPair::Xor>(dst, s, i0, i1, on, gap, dp, pos0); break;
+        default: dashed_runs<T, RopPair::General>(dst, s, i0, i1, on, gap, dp, pos0); break;
+    }
+}
+
+void draw_steps_dashed(Surface& dst, const LineSetup& s, int64_t i0, int64_t i1, const RopPair& on,
+                       const RopPair* gap, const DashPattern& dp, uint32_t pos0) {
+    switch (dst.format()) {
+        case Format::Mono1: dashed_t<Format::Mono1>(dst, s, i0, i1, on, gap, dp, pos0); break;
+        case Format::Index8: dashed_runs_t<uint8_t>(dst, s, i0, i1, on, gap, dp, pos0); break;
+        case Format::Xrgb32: dashed_runs_t<uint32_t>(dst, s, i0, i1, on, gap, dp, pos0); break;
     }
 }
 

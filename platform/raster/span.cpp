@@ -178,7 +178,7 @@ void FillPlan::prepare(Format f, const Paint& paint) {
     kind = flip ? (no_x ? Kind::Nop : Kind::Xor) : store ? Kind::Store : Kind::AndXor;
     if (solid) make_row32(*this, 0, 0, solid_row);
     kernel = nullptr;
-    if (!solid && !pat.transparent && f != Format::Mono1 && kind != Kind::Nop) {
+    if (!pat.transparent && f != Format::Mono1 && kind != Kind::Nop && !(solid && kind == Kind::Store)) {
         // The ROP3 with the same truth table, S left out: bit (p, s, d) = ROP2 bit (p, d).
         uint8_t code = 0;
         for (int i = 0; i < 8; ++i)

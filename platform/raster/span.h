@@ -14,7 +14,10 @@
 // leaves alone get A = all ones, X = 0. The row loop is then chosen from what
 // the tiles say: all A zero is a plain store (memset for solid colours), all
 // A ones is an xor, anything else the general and/xor; solid and patterned
-// rows have their own loops, 8 pixels per 64-bit word on 8-bit surfaces.
+// rows have their own loops on 16-byte words (a solid store is one memset or
+// wide 32-bit fill per row). Opaque patterns on 8- and 32-bit surfaces use
+// the ROP3 row kernels of the blits instead (the same truth table with the
+// source left out), which run on the widest words the processor has.
 #pragma once
 
 #include <cstddef>

@@ -13,9 +13,11 @@ namespace {
 GeometryQuery g_query = nullptr;
 }  // namespace
 
-void SetGeometryQuery(GeometryQuery query) {
+GeometryQuery SetGeometryQuery(GeometryQuery query) {
+    GeometryQuery old = g_query;
     g_query = query;
     InvalidateGeometry();
+    return old;
 }
 
 void InvalidateGeometry() {

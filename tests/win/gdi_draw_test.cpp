@@ -216,7 +216,7 @@ TEST(GdiDraw, DisplayDCsDrawInTheirWindowsVisibleRegion) {
     raster::Surface& screen = host::machine().screen();
     raster::ColorSpace cs = host::machine().color_space();
     const raster::Pixel before = screen.pixel(160, 60);
-    win::gdi::SetGeometryQuery(query);
+    win::gdi::GeometryQuery saved = win::gdi::SetGeometryQuery(query);
     HDC dc = win::gdi::CreateDisplayDC(reinterpret_cast<HWND>(uintptr_t{7}), false);
     HBRUSH red = CreateSolidBrush(kRed);
     RECT r{0, 0, 200, 200};
@@ -233,8 +233,31 @@ TEST(GdiDraw, DisplayDCsDrawInTheirWindowsVisibleRegion) {
     EXPECT_EQ(screen.pixel(200, 60), before);
     EXPECT_TRUE(win::gdi::ReleaseDisplayDC(dc));
     EXPECT_FALSE(win::gdi::ReleaseDisplayDC(dc));
+    // A paint DC draws only inside the update region (screen coordinates).
+    HBRUSH blue = CreateSolidBrush(kBlue);
+    HDC paint = win::gdi::CreatePaintDC(reinterpret_cast<HWND>(uintptr_t{7}),
+                                        raster::Region(raster::Rect{120, 60, 130, 70}));
+    FillRect(paint, &r, blue);
+    EXPECT_EQ(screen.pixel(125, 65), raster::nearest_pixel(cs, 0x0000FF));
+    EXPECT_EQ(screen.pixel(135, 65), raster::nearest_pixel(cs, 0xFF0000));
+    win::gdi::ReleaseDisplayDC(paint);
     DeleteObject(red);
-    win::gdi::SetGeometryQuery(nullptr);
+    DeleteObject(blue);
+    win::gdi::SetGeometryQuery(saved);
+}
+
+bool window_gone(HWND, bool, win::gdi::DisplayGeometry&) { return false; }
+
+TEST(GdiDraw, DCOfAWindowThatIsGoneDrawsNothing) {
+    raster::Surface& screen = host::machine().screen();
+    const raster::Pixel before = screen.pixel(5, 5);
+    win::gdi::GeometryQuery saved = win::gdi::SetGeometryQuery(window_gone);
+    HDC dc = win::gdi::CreateDisplayDC(reinterpret_cast<HWND>(uintptr_t{9}), false);
+    EXPECT_FALSE(PatBlt(dc, 0, 0, 50, 50, BLACKNESS));
+    EXPECT_EQ(screen.pixel(5, 5), before);
+    EXPECT_EQ(GetPixel(dc, 5, 5), 0xFFFFFFFFu);
+    win::gdi::ReleaseDisplayDC(dc);
+    win::gdi::SetGeometryQuery(saved);
 }
 
 }  // namespace
