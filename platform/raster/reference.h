@@ -31,3 +31,17 @@ void fill_spans(Surface& dst, const Span* spans, size_t n, const Paint& paint, c
 void fill_rect(Surface& dst, const Rect& r, const Paint& paint, const Region* clip);
 
 }  // namespace raster::reference
+
+namespace raster::reference {
+void bit_blt(Surface& dst, const Rect& dst_rect, const Surface* src, Point src_pos, const BlitOp& op,
+             const Region* clip);
+void pat_blt(Surface& dst, const Rect& r, const Pattern& pattern, Point origin, uint8_t rop, const Region* clip,
+             Pixel planes);
+}  // namespace raster::reference
+
+#include "stretch.h"
+
+namespace raster::reference {
+void stretch_blt(Surface& dst, const Extent& d, const Surface& src, const Extent& s, const BlitOp& op,
+                 StretchMode mode, const Region* clip);
+}  // namespace raster::reference

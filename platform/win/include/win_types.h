@@ -110,3 +110,11 @@ typedef struct tagMSG {
     DWORD time;
     POINT pt;
 } MSG, *PMSG, *NPMSG, *LPMSG;
+
+// Far pointers in 32-bit message parameters. On the original machines a far
+// pointer was itself 32 bits, so programs pass strings and structures in the
+// LONG lParam; here a pointer is wider, so it travels as a 32-bit cookie
+// that the receiving side turns back into the pointer. The same pointer
+// always gets the same cookie; NULL is 0.
+LONG PtrToLParam(const void* p);
+void* LParamToPtr(LONG l);

@@ -1,0 +1,37 @@
+// Input events of the machine: what the keyboard, the mouse and the window
+// produce, and what input scripts and tests inject into the same queue.
+#pragma once
+
+#include <cstdint>
+
+namespace host {
+
+// Modifier bits.
+enum : uint8_t { ModShift = 1, ModCtrl = 2, ModAlt = 4 };
+
+// Mouse buttons (Event::button) and their bits in Event::buttons.
+enum : uint8_t { ButtonLeft = 1, ButtonRight = 2, ButtonMiddle = 3 };
+enum : uint8_t { ButtonLeftBit = 1, ButtonRightBit = 2, ButtonMiddleBit = 4 };
+
+enum class EventType : uint8_t {
+    KeyDown,    // vk, ch (the character the stroke types, 0 if none), mods, repeat
+    KeyUp,      // vk, mods
+    MouseMove,  // x, y, buttons, mods
+    MouseDown,  // button, x, y, buttons (after the press), mods
+    MouseUp,    // button, x, y, buttons (after the release), mods
+    Quit,       // the user closed the window
+};
+
+struct Event {
+    EventType type = EventType::KeyDown;
+    uint16_t vk = 0;       // virtual key, Windows VK_ numbering (see keys.h)
+    uint32_t ch = 0;       // character typed by a KeyDown: Unicode code point; Ctrl+letter gives 1..26
+    uint8_t mods = 0;      // ModShift | ModCtrl | ModAlt held at the time of the event
+    uint8_t button = 0;    // MouseDown/MouseUp: which button
+    uint8_t buttons = 0;   // mouse buttons held (ButtonLeftBit ...)
+    bool repeat = false;   // KeyDown produced by auto-repeat
+    int x = 0, y = 0;      // mouse position in screen pixels
+    uint32_t time = 0;     // ms_counter() when the program took the event from the queue
+};
+
+}  // namespace host

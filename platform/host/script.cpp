@@ -1,0 +1,233 @@
+#include "script.h"
+
+#include <cctype>
+#include <charconv>
+#include <fstream>
+#include <sstream>
+
+namespace host {
+
+namespace {
+
+// One line split into words: bare words and quoted strings, comment removed.
+struct Token {
+    std::string text;
+    bool quoted = false;
+};
+
+bool tokenize(std::string_view line, std::vector<Token>& out, std::string& error) {
+    size_t i = 0;
+    while (i < line.size()) {
+        char c = line[i];
+        if (c == ' ' || c == '\t' || c == '\r') {
+            ++i;
+        } else if (c == '#') {
+            break;
+        } else if (c == '"') {
+            Token t;
+            t.quoted = true;
+            ++i;
+            bool closed = false;
+            while (i < line.size()) {
+                char d = line[i++];
+                if (d == '"') {
+                    closed = true;
+                    break;
+                }
+                if (d == '\\') {
+                    if (i >= line.size()) break;
+                    char e = line[i++];
+                    if (e != '"' && e != '\\') {
+                        error = std::string("unknown escape \\") + e + " in string (only \\\" and \\\\)";
+                        return false;
+                    }
+                    t.text += e;
+                } else {
+                    t.text += d;
+                }
+            }
+            if (!closed) {
+                error = "unterminated string";
+                return false;
+            }
+            if (i < line.size() && line[i] != ' ' && line[i] != '\t' && line[i] != '\r' && line[i] != '#') {
+                error = "missing space after string";
+                return false;
+            }
+            out.push_back(std::move(t));
+        } else {
+            Token t;
+            while (i < line.size() && line[i] != ' ' && line[i] != '\t' && line[i] != '\r' && line[i] != '#') {
+                if (line[i] == '"') {
+                    error = "quote inside a word";
+                    return false;
+                }
+                t.text += line[i++];
+            }
+            out.push_back(std::move(t));
+        }
+    }
+    return true;
+}
+
+bool parse_ms(const std::string& s, int& out) {
+    int v = 0;
+    auto [p, ec] = std::from_chars(s.data(), s.data() + s.size(), v);
+    if (ec != std::errc() || p != s.data() + s.size() || v < 0) return false;
+    out = v;
+    return true;
+}
+
+// Parses one line's tokens into an action; false with `error` on a bad line.
+bool parse_action(const std::vector<Token>& t, ScriptAction& a, std::string& error) {
+    using K = ScriptAction::Kind;
+    const std::string& verb = t[0].text;
+    auto strings = [&](size_t from, size_t min, size_t max, const char* what) {
+        size_t n = t.size() - from;
+        if (n < min || n > max) {
+            error = std::string(verb) + " takes " + what;
+            return false;
+        }
+        for (size_t i = from; i < t.size(); ++i) {
+            if (!t[i].quoted) {
+                error = std::string(verb) + ": expected a quoted string, found '" + t[i].text + "'";
+                return false;
+            }
+            a.texts.push_back(t[i].text);
+        }
+        return true;
+    };
+    auto no_args = [&](size_t from) {
+        if (t.size() > from) {
+            error = std::string(verb) + " takes no arguments";
+            return false;
+        }
+        return true;
+    };
+    if (t[0].quoted) {
+        error = "expected an action, found a string";
+        return false;
+    }
+    if (verb == "menu") {
+        a.kind = K::Menu;
+        return strings(1, 1, 16, "one or more quoted item texts");
+    }
+    if (verb == "key") {
+        a.kind = K::Key;
+        if (t.size() != 2 || t[1].quoted) {
+            error = "key takes one key name, e.g. key Ctrl+R";
+            return false;
+        }
+        std::string e;
+        if (!parse_key(t[1].text, a.key, &e)) {
+            error = e;
+            return false;
+        }
+        return true;
+    }
+    if (verb == "type") {
+        a.kind = K::Type;
+        return strings(1, 1, 1, "one quoted string");
+    }
+    if (verb == "click") {
+        a.kind = K::Click;
+        return strings(1, 1, 1, "one quoted button text");
+    }
+    if (verb == "wait") {
+        if (t.size() < 2 || t[1].quoted) {
+            error = "wait takes 'dialog \"CAPTION\"' or 'idle'";
+            return false;
+        }
+        if (t[1].text == "dialog") {
+            a.kind = K::WaitDialog;
+            return strings(2, 1, 1, "one quoted caption after 'wait dialog'");
+        }
+        if (t[1].text == "idle") {
+            a.kind = K::WaitIdle;
+            return no_args(2);
+        }
+        error = "wait takes 'dialog \"CAPTION\"' or 'idle', not '" + t[1].text + "'";
+        return false;
+    }
+    if (verb == "screenshot") {
+        a.kind = K::Screenshot;
+        if (!strings(1, 1, 1, "one quoted file name")) return false;
+        if (a.texts[0].empty()) {
+            error = "screenshot needs a file name";
+            return false;
+        }
+        return true;
+    }
+    if (verb == "sleep") {
+        a.kind = K::Sleep;
+        if (t.size() != 2 || t[1].quoted || !parse_ms(t[1].text, a.ms)) {
+            error = "sleep takes a number of milliseconds";
+            return false;
+        }
+        return true;
+    }
+    if (verb == "quit") {
+        a.kind = K::Quit;
+        return no_args(1);
+    }
+    error = "unknown action '" + verb + "'";
+    return false;
+}
+
+}  // namespace
+
+ParsedScript parse_script(std::string_view text, std::string_view file_name) {
+    ParsedScript r;
+    int line_no = 0;
+    size_t pos = 0;
+    while (pos <= text.size()) {
+        size_t nl = text.find('\n', pos);
+        std::string_view line = text.substr(pos, nl == std::string_view::npos ? std::string_view::npos : nl - pos);
+        ++line_no;
+        std::vector<Token> tokens;
+        std::string error;
+        ScriptAction a;
+        a.line = line_no;
+        if (!tokenize(line, tokens, error) || (!tokens.empty() && !parse_action(tokens, a, error))) {
+            r.ok = false;
+            r.actions.clear();
+            r.error = std::string(file_name) + ":" + std::to_string(line_no) + ": " + error;
+            return r;
+        }
+        if (!tokens.empty()) r.actions.push_back(std::move(a));
+        if (nl == std::string_view::npos) break;
+        pos = nl + 1;
+    }
+    r.ok = true;
+    return r;
+}
+
+ParsedScript load_script(const std::string& path) {
+    std::ifstream f(path, std::ios::binary);
+    if (!f) {
+        ParsedScript r;
+        r.error = path + ": cannot open the script";
+        return r;
+    }
+    std::stringstream ss;
+    ss << f.rdbuf();
+    return parse_script(ss.str(), path);
+}
+
+const char* action_name(ScriptAction::Kind kind) {
+    using K = ScriptAction::Kind;
+    switch (kind) {
+        case K::Menu: return "menu";
+        case K::Key: return "key";
+        case K::Type: return "type";
+        case K::Click: return "click";
+        case K::WaitDialog: return "wait dialog";
+        case K::WaitIdle: return "wait idle";
+        case K::Screenshot: return "screenshot";
+        case K::Sleep: return "sleep";
+        case K::Quit: return "quit";
+    }
+    return "?";
+}
+
+}  // namespace host

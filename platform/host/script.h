@@ -1,0 +1,46 @@
+// Input scripts: plain text files of user actions, one a line.
+//
+//   menu "BitBlt" "Screen/Memory"   choose an item by the texts shown (without & or ~)
+//   key Ctrl+R                      press and release a key
+//   type "ravix.txt"                type characters into the focus
+//   click "OK"                      press the button of the active dialog with that text
+//   wait dialog "SRCCOPY Bitblts"   until a dialog with this caption waits for input
+//   wait idle                       until the program waits for input, no dialog up
+//   screenshot "after.png"          the screen as PNG, relative to --screenshots
+//   sleep 500                       milliseconds
+//   quit                            close the main window as a user would
+//
+// '#' outside a string starts a comment. Strings are in double quotes; inside
+// them a backslash escapes a quote or a backslash. The reader only parses: the
+// window layer runs the actions against its windows and menus.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "keys.h"
+
+namespace host {
+
+struct ScriptAction {
+    enum class Kind { Menu, Key, Type, Click, WaitDialog, WaitIdle, Screenshot, Sleep, Quit };
+    Kind kind = Kind::Quit;
+    std::vector<std::string> texts;  // Menu: the path (one or more); Type/Click/WaitDialog/Screenshot: one
+    KeyStroke key;                   // Key
+    int ms = 0;                      // Sleep
+    int line = 0;                    // 1-based line in the file, for messages
+};
+
+struct ParsedScript {
+    bool ok = false;
+    std::string error;  // "FILE:LINE: message" for the first bad line
+    std::vector<ScriptAction> actions;
+};
+
+ParsedScript parse_script(std::string_view text, std::string_view file_name);
+ParsedScript load_script(const std::string& path);
+
+const char* action_name(ScriptAction::Kind kind);  // "menu", "key", ..., "wait dialog"
+
+}  // namespace host

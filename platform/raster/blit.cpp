@@ -1,0 +1,241 @@
+// BitBlt and PatBlt (see blit.h for what they do).
+//
+// A blit is planned once per call: the ROP3 row kernel (rop3_rows.h), the
+// plane mask, how source rows reach the destination format, and eight
+// pattern rows laid out for the rectangle being drawn. Then every visible
+// rectangle of the clip is drawn row by row, each row one kernel call over
+// whole words. Plain copies between surfaces of one format are memmove,
+// Mono1 sources drawn with SRCCOPY expand straight into the destination.
+//
+// Overlap: with source and destination on one surface, rows run bottom-up
+// when the source lies above the destination, and a row whose source is the
+// same row is read into a line buffer first (memmove alone for plain copies).
+// When the clip has several rectangles one rectangle's writes could reach
+// another's source, so the source is copied aside first.
+#include "blit.h"
+
+#include <cstring>
+#include <vector>
+
+#include "blit_convert.h"
+#include "fastpath.h"
+#include "reference.h"
+#include "rop3_rows.h"
+#include "span.h"
+
+namespace raster {
+
+Pixel convert_pixel(Format from, Format to, Pixel v, const BlitOp& op) {
+    if (from == to) return v & format_mask(to);
+    if (from == Format::Mono1) return ((v & 1) ? op.mono_one : op.mono_zero) & format_mask(to);
+    if (to == Format::Mono1) return (v & format_mask(from)) == (op.background & format_mask(from)) ? 1u : 0u;
+    if (from == Format::Index8) {
+        const Palette& p = op.src_palette && op.src_palette->size ? *op.src_palette : standard_palette_256();
+        return p.entries[(v & 0xFF) % static_cast<unsigned>(p.size)];
+    }
+    return nearest_pixel(ColorSpace{Format::Index8, op.dst_palette}, v & 0xFFFFFF);
+}
+
+bool get_pixel(const Surface& s, int x, int y, Pixel* out) {
+    if (!s.bounds().contains(Point{x, y})) return false;
+    *out = s.pixel(x, y);
+    return true;
+}
+
+bool set_pixel(Surface& s, int x, int y, Pixel p, const Region* clip) {
+    if (!s.bounds().contains(Point{x, y})) return false;
+    if (clip && !clip->contains(Point{x, y})) return false;
+    s.set_pixel(x, y, p);
+    return true;
+}
+
+void pat_blt(Surface& dst, const Rect& r, const Pattern& pattern, Point origin, uint8_t rop,
+             const Region* clip, Pixel planes) {
+    if (!fast_paths()) return reference::pat_blt(dst, r, pattern, origin, rop, clip, planes);
+    Paint paint{&pattern, origin, rop2_of_rop3(rop), planes};
+    if (!pattern.transparent) return fill_rect(dst, r, paint, clip);
+    Pattern opaque = pattern;  // blits draw the whole tile
+    opaque.transparent = false;
+    paint.pattern = &opaque;
+    fill_rect(dst, r, paint, clip);
+}
+
+namespace {
+
+int pixel_bytes(Format f) { return f == Format::Xrgb32 ? 4 : 1; }
+
+struct Blitter {
+    Surface& dst;
+    const Surface* src;
+    const BlitOp& op;
+    int dx, dy;  // source = destination + (dx, dy)
+    Format df, sf;
+    bool same = false;
+    detail::Rop3Row fn = nullptr;
+    alignas(16) uint8_t mask[32];
+    std::vector<uint8_t> sline, plines;
+    size_t pstride = 0;
+    const Pattern* pat;
+
+    Blitter(Surface& d, const Surface* s, const BlitOp& o, int ddx, int ddy)
+        : dst(d), src(s), op(o), dx(ddx), dy(ddy), df(d.format()), sf(s->format()) {
+        static const Pattern black = Pattern::solid_pixel(0);
+        pat = op.pattern ? op.pattern : &black;
+        const Pixel planes = op.planes & format_mask(df);
+        fn = detail::rop3_row(op.rop, planes != format_mask(df));
+        for (int i = 0; i < 32; ++i) {
+            if (df == Format::Xrgb32) mask[i] = static_cast<uint8_t>(planes >> (8 * (i & 3)));
+            else if (df == Format::Index8) mask[i] = static_cast<uint8_t>(planes);
+            else mask[i] = 0xFF;
+        }
+    }
+
+    // The pattern rows for a rectangle starting at x0 (bytes formats: n pixels;
+    // Mono1: nb bytes of the rotated tile row).
+    void layout_pattern(int x0, int n, int nb) {
+        if (!rop3_uses_pattern(op.rop)) return;
+        const int ox = op.pattern_origin.x;
+        if (df == Format::Mono1) {
+            pstride = static_cast<size_t>(nb);
+            plines.assign(8 * pstride + 16, 0);
+            for (int ry = 0; ry < 8; ++ry) {
+                uint8_t b = 0;
+                for (int j = 0; j < 8; ++j) b = static_cast<uint8_t>(b | ((pat->at((j - ox) & 7, ry) & 1) << (7 - j)));
+                std::memset(&plines[ry * pstride], b, pstride);
+            }
+            return;
+        }
+        const int bpp = pixel_bytes(df);
+        pstride = static_cast<size_t>(n) * bpp;
+        plines.resize(8 * pstride + 16);
+        for (int ry = 0; ry < 8; ++ry) {
+            uint8_t* o = &plines[ry * pstride];
+            const int period = std::min(n, 8);
+            for (int i = 0; i < period; ++i) {
+                Pixel v = pat->at((x0 + i - ox) & 7, ry) & format_mask(df);
+                std::memcpy(o + i * bpp, &v, static_cast<size_t>(bpp));
+            }
+            for (size_t k = static_cast<size_t>(period) * bpp; k < pstride; ++k) o[k] = o[k - 8 * bpp];
+        }
+    }
+
+    const uint8_t* pattern_row(int y) const {
+        if (plines.empty()) return nullptr;
+        return &plines[static_cast<size_t>((y - op.pattern_origin.y) & 7) * pstride];
+    }
+
+    long src_bits() const { return static_cast<long>(src->width()); }
+
+    void rect(const Rect& c, bool bottom_up) {
+        const int n = c.width();
+        if (df == Format::Mono1) return rect_mono(c, bottom_up);
+        const int bpp = pixel_bytes(df);
+        const size_t nbytes = static_cast<size_t>(n) * bpp;
+        layout_pattern(c.left, n, 0);
+        if (sline.size() < nbytes + 32) sline.resize(nbytes + 32);
+        const bool plain_copy = op.rop == rop3::SrcCopy && (op.planes & format_mask(df)) == format_mask(df);
+        for (int k = 0; k < c.height(); ++k) {
+            const int y = bottom_up ? c.bottom - 1 - k : c.top + k;
+            const int sy = y + dy, sx = c.left + dx;
+            uint8_t* d = dst.row(y) + static_cast<size_t>(c.left) * bpp;
+            const uint8_t* s;
+            if (sf == df) {
+                s = src->row(sy) + static_cast<size_t>(sx) * bpp;
+                if (plain_copy) {
+                    std::memmove(d, s, nbytes);
+                    continue;
+                }
+                if (same && sy == y) {
+                    std::memcpy(sline.data(), s, nbytes);
+                    s = sline.data();
+                }
+            } else if (sf == Format::Mono1) {
+                uint8_t* out = plain_copy ? d : sline.data();
+                detail::expand_mono(src->row(sy), src_bits(), sx, n, df, op.mono_zero, op.mono_one, out);
+                if (plain_copy) continue;
+                s = sline.data();
+            } else {
+                detail::convert_colour(src->row(sy) + static_cast<size_t>(sx) * pixel_bytes(sf), sf, n, df, op,
+                                       sline.data());
+                s = sline.data();
+            }
+            fn(d, s, pattern_row(y), nbytes, mask);
+        }
+    }
+
+    void rect_mono(const Rect& c, bool bottom_up) {
+        const int b0 = c.left >> 3, b1 = (c.right - 1) >> 3, nb = b1 - b0 + 1;
+        const uint8_t lm = static_cast<uint8_t>(0xFFu >> (c.left & 7));
+        const uint8_t rm = static_cast<uint8_t>(0xFFu << (7 - ((c.right - 1) & 7)));
+        layout_pattern(c.left, c.width(), nb);
+        if (sline.size() < static_cast<size_t>(nb) + 32) sline.resize(static_cast<size_t>(nb) + 32);
+        for (int k = 0; k < c.height(); ++k) {
+            const int y = bottom_up ? c.bottom - 1 - k : c.top + k;
+            const int sy = y + dy, sx = c.left + dx;
+            if (sf == Format::Mono1)
+                detail::fetch_bits(src->row(sy), src_bits(), static_cast<long>(sx) - (c.left & 7), sline.data(), nb);
+            else
+                detail::compare_to_mono(src->row(sy) + static_cast<size_t>(sx) * pixel_bytes(sf), sf, c.width(),
+                                        op.background, c.left & 7, sline.data());
+            uint8_t* d = dst.row(y) + b0;
+            const uint8_t e0 = d[0], e1 = d[nb - 1];
+            fn(d, sline.data(), pattern_row(y), static_cast<size_t>(nb), mask);
+            if (nb == 1) {
+                const uint8_t m = lm & rm;
+                d[0] = static_cast<uint8_t>((d[0] & m) | (e0 & ~m));
+            } else {
+                d[0] = static_cast<uint8_t>((d[0] & lm) | (e0 & ~lm));
+                d[nb - 1] = static_cast<uint8_t>((d[nb - 1] & rm) | (e1 & ~rm));
+            }
+        }
+    }
+};
+
+}  // namespace
+
+void bit_blt(Surface& dst, const Rect& dst_rect, const Surface* src, Point src_pos, const BlitOp& op,
+             const Region* clip) {
+    if (!fast_paths()) return reference::bit_blt(dst, dst_rect, src, src_pos, op, clip);
+    if (!rop3_uses_source(op.rop)) {
+        static const Pattern black = Pattern::solid_pixel(0);
+        return pat_blt(dst, dst_rect, op.pattern ? *op.pattern : black, op.pattern_origin, op.rop, clip,
+                       op.planes);
+    }
+    if (!src || !src->valid()) return;
+    const int dx = src_pos.x - dst_rect.left, dy = src_pos.y - dst_rect.top;
+    Rect area = dst_rect.intersected(dst.bounds()).intersected(src->bounds().translated(-dx, -dy));
+    if (area.empty()) return;
+
+    std::vector<Rect> rects;
+    if (!clip || clip->contains(area)) {
+        rects.push_back(area);
+    } else {
+        for (const Rect& c : *clip) {
+            if (c.bottom <= area.top) continue;
+            if (c.top >= area.bottom) break;
+            Rect k = c.intersected(area);
+            if (!k.empty()) rects.push_back(k);
+        }
+        if (rects.empty()) return;
+    }
+
+    const bool same = src->data() == dst.data() && src->stride() == dst.stride();
+    const bool overlap = same && area.translated(dx, dy).intersected(area).empty() == false;
+    Surface aside;
+    if (overlap && rects.size() > 1) {
+        // Copy the source of the whole area aside, then blit from the copy.
+        Rect sr = area.translated(dx, dy);
+        aside = Surface(sr.width(), sr.height(), src->format());
+        BlitOp copy;
+        Blitter b(aside, src, copy, sr.left, sr.top);
+        b.rect(aside.bounds(), false);
+        Blitter m(dst, &aside, op, -area.left, -area.top);
+        for (const Rect& r : rects) m.rect(r, false);
+        return;
+    }
+    Blitter b(dst, src, op, dx, dy);
+    b.same = same;
+    for (const Rect& r : rects) b.rect(r, overlap && dy < 0);
+}
+
+}  // namespace raster

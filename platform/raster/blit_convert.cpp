@@ -1,0 +1,147 @@
+#include "blit_convert.h"
+
+#include <algorithm>
+#include <cstring>
+#include <memory>
+
+namespace raster::detail {
+
+void fetch_bits(const uint8_t* row, long row_bits, long start, uint8_t* out, int nbytes) {
+    const long row_bytes = (row_bits + 7) >> 3;
+    auto byte_at = [&](long i) -> unsigned { return (i >= 0 && i < row_bytes) ? row[i] : 0u; };
+    long b = start >> 3;  // arithmetic shift: floor for negative starts
+    int sh = static_cast<int>(start & 7);
+    if (sh == 0 && b >= 0 && b + nbytes <= row_bytes) {
+        std::memcpy(out, row + b, static_cast<size_t>(nbytes));
+    } else if (sh == 0) {
+        for (int j = 0; j < nbytes; ++j) out[j] = static_cast<uint8_t>(byte_at(b + j));
+    } else {
+        unsigned cur = byte_at(b);
+        for (int j = 0; j < nbytes; ++j) {
+            unsigned next = byte_at(b + j + 1);
+            out[j] = static_cast<uint8_t>((cur << sh) | (next >> (8 - sh)));
+            cur = next;
+        }
+    }
+    // Bits at or past row_bits are padding: clear them so they never leak.
+    long last = start + 8L * nbytes;
+    if (last > row_bits) {
+        for (long bit = std::max(row_bits, start); bit < last; ++bit) {
+            long k = bit - start;
+            out[k >> 3] = static_cast<uint8_t>(out[k >> 3] & ~(0x80u >> (k & 7)));
+        }
+    }
+}
+
+namespace {
+
+// Expansion tables for one (zero, one) pair, rebuilt only when the pair changes.
+struct Expand8 {
+    bool valid = false;
+    Pixel zero = 0, one = 0;
+    uint64_t t[256];
+    void build(Pixel z, Pixel o) {
+        if (valid && z == zero && o == one) return;
+        zero = z, one = o, valid = true;
+        for (int b = 0; b < 256; ++b) {
+            uint64_t w = 0;
+            for (int j = 0; j < 8; ++j) w |= static_cast<uint64_t>(((b >> (7 - j)) & 1) ? (o & 0xFF) : (z & 0xFF)) << (8 * j);
+            t[b] = w;
+        }
+    }
+};
+struct Expand32 {
+    bool valid = false;
+    Pixel zero = 0, one = 0;
+    uint32_t t[256][8];
+    void build(Pixel z, Pixel o) {
+        if (valid && z == zero && o == one) return;
+        zero = z, one = o, valid = true;
+        for (int b = 0; b < 256; ++b)
+            for (int j = 0; j < 8; ++j) t[b][j] = ((b >> (7 - j)) & 1) ? o : z;
+    }
+};
+thread_local Expand8 g_e8;
+thread_local Expand32 g_e32;
+
+}  // namespace
+
+void expand_mono(const uint8_t* row, long row_bits, long sx, int n, Format to, Pixel zero, Pixel one,
+                 uint8_t* out) {
+    const int nbytes = (n + 7) >> 3;
+    uint8_t stack[256];
+    std::unique_ptr<uint8_t[]> heap;
+    uint8_t* bits = stack;
+    if (nbytes > static_cast<int>(sizeof stack)) heap.reset(bits = new uint8_t[nbytes]);
+    const uint8_t* src = row + (sx >> 3);
+    if ((sx & 7) || sx < 0 || sx + n > row_bits) fetch_bits(row, row_bits, sx, bits, nbytes);
+    else bits = const_cast<uint8_t*>(src);  // aligned: read the row in place
+    const int full = n >> 3, rest = n & 7;
+    if (to == Format::Index8) {
+        g_e8.build(zero, one);
+        for (int j = 0; j < full; ++j) std::memcpy(out + 8 * j, &g_e8.t[bits[j]], 8);
+        if (rest) std::memcpy(out + 8 * full, &g_e8.t[bits[full]], static_cast<size_t>(rest));
+    } else {
+        g_e32.build(zero & 0xFFFFFF, one & 0xFFFFFF);
+        for (int j = 0; j < full; ++j) std::memcpy(out + 32 * j, g_e32.t[bits[j]], 32);
+        if (rest) std::memcpy(out + 32 * full, g_e32.t[bits[full]], static_cast<size_t>(rest) * 4);
+    }
+}
+
+void compare_to_mono(const uint8_t* src, Format from, int n, Pixel bg, int bit0, uint8_t* out) {
+    std::memset(out, 0, static_cast<size_t>((bit0 + n + 7) >> 3));
+    if (from == Format::Index8) {
+        const uint8_t b = static_cast<uint8_t>(bg);
+        for (int i = 0; i < n; ++i)
+            if (src[i] == b) out[(bit0 + i) >> 3] |= static_cast<uint8_t>(0x80u >> ((bit0 + i) & 7));
+    } else {
+        bg &= 0xFFFFFF;
+        for (int i = 0; i < n; ++i) {
+            uint32_t v;
+            std::memcpy(&v, src + 4 * i, 4);
+            if ((v & 0xFFFFFF) == bg) out[(bit0 + i) >> 3] |= static_cast<uint8_t>(0x80u >> ((bit0 + i) & 7));
+        }
+    }
+}
+
+namespace {
+// Nearest-colour lookups are slow; a direct-mapped cache keeps repeated colours cheap.
+struct NearestCache {
+    const Palette* pal = nullptr;
+    uint32_t key[1024];
+    uint8_t val[1024];
+    void reset(const Palette* p) {
+        if (p == pal) return;
+        pal = p;
+        std::memset(key, 0xFF, sizeof key);
+    }
+    uint8_t get(Rgb c) {
+        uint32_t h = (c * 2654435761u) >> 22;
+        if (key[h] != c) {
+            key[h] = c;
+            val[h] = static_cast<uint8_t>(nearest_pixel(ColorSpace{Format::Index8, pal}, c));
+        }
+        return val[h];
+    }
+};
+thread_local NearestCache g_near;
+}  // namespace
+
+void convert_colour(const uint8_t* src, Format from, int n, Format to, const BlitOp& op, uint8_t* out) {
+    if (from == Format::Index8 && to == Format::Xrgb32) {
+        const Palette& p = op.src_palette && op.src_palette->size ? *op.src_palette : standard_palette_256();
+        for (int i = 0; i < n; ++i) {
+            uint32_t v = p.entries[src[i] % static_cast<unsigned>(p.size)];
+            std::memcpy(out + 4 * i, &v, 4);
+        }
+    } else {
+        g_near.reset(op.dst_palette && op.dst_palette->size ? op.dst_palette : &standard_palette_256());
+        for (int i = 0; i < n; ++i) {
+            uint32_t v;
+            std::memcpy(&v, src + 4 * i, 4);
+            out[i] = g_near.get(v & 0xFFFFFF);
+        }
+    }
+}
+
+}  // namespace raster::detail

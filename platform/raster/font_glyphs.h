@@ -1,0 +1,57 @@
+// The glyph cache of one font (internal to the font code).
+//
+// A GlyphSet holds 256 glyphs, one per byte of a code page, packed into one
+// block of bits. It is built from "source glyphs" (a bitmap with its bearing
+// above the baseline and its advance), whatever produced them (FreeType or
+// the built-in font), with synthetic bold and italic applied on the way:
+//   bold:   each row ORed with itself shifted right one pixel (width + 1,
+//           advance + 1), the usual one-pixel embolden of bitmap fonts;
+//   italic: a shear of one pixel per four rows, rows at the cell bottom not
+//           moved and rows above shifted right; advances are unchanged and
+//           the extra width is the font's overhang.
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "font.h"
+
+namespace raster {
+
+// A glyph as it comes from a face: rows MSB-first, `pitch` bytes each,
+// placed `left` pixels right of the pen and `top` rows above the baseline.
+struct SourceGlyph {
+    int left = 0;
+    int top = 0;  // rows above the baseline of the first bitmap row
+    int width = 0;
+    int height = 0;
+    int pitch = 0;
+    int advance = 0;
+    std::vector<uint8_t> bits;
+};
+
+class GlyphSet {
+public:
+    Glyph glyphs[256];
+    int16_t advances[256] = {};
+    std::vector<uint8_t> bits;
+    FontMetrics metrics;  // without underline/strike-out flags
+    bool builtin = false;
+};
+
+struct Synthesis {
+    bool bold = false;
+    bool italic = false;
+};
+
+// Builds a glyph set from source glyphs indexed by byte (256 entries). The
+// metrics' height/ascent/descent must already be set; widths, overhang and
+// the rule positions are computed here.
+std::shared_ptr<GlyphSet> build_glyph_set(const std::vector<SourceGlyph>& src, FontMetrics base,
+                                          Synthesis syn, bool builtin);
+
+// The built-in fallback face's source glyphs and metrics (code page ignored
+// beyond ASCII: other bytes show the default character).
+void builtin_source(std::vector<SourceGlyph>& out, FontMetrics& m);
+
+}  // namespace raster

@@ -1,0 +1,26 @@
+// Row kernels of the ROP3 blits, one per ROP3 code.
+//
+// Each of the 256 codes gets its own loop, generated from its truth table at
+// compile time: a code is split on the pattern bit into two functions of
+// (S, D), each of which is one of the 16 two-input functions written out by
+// hand, and joined as f0 ^ (P & (f0 ^ f1)) unless both halves agree. So
+// SRCCOPY is a copy, 0xB8 is three operations, and even the odd codes cost a
+// handful of operations on 16-byte words; nothing is decided per pixel.
+// Codes whose result is 1 where all operands are 0 would set bits that do not
+// exist on the display; their results are masked with the planes. When only
+// some planes are drawn (a 16-colour display on 8-bit pixels) every result is
+// masked, so operands with stray high bits cannot leak them.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+
+namespace raster::detail {
+
+// d, s and p are parallel byte rows of n bytes (s and p may be unused by the
+// code); `mask` is 32 bytes of plane mask, periodic from d.
+using Rop3Row = void (*)(uint8_t* d, const uint8_t* s, const uint8_t* p, size_t n, const uint8_t* mask);
+
+Rop3Row rop3_row(uint8_t rop, bool mask_always);
+
+}  // namespace raster::detail

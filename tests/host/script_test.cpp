@@ -1,0 +1,107 @@
+#include "host/script.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <fstream>
+
+namespace {
+
+using K = host::ScriptAction::Kind;
+
+TEST(Script, EveryAction) {
+    const char* text =
+        "# the suite, unattended\n"
+        "menu \"BitBlt\" \"Screen/Memory\"   # a comment\n"
+        "key Ctrl+R\n"
+        "\n"
+        "   type \"ravix \\\"#1\\\".txt\\\\\"\n"
+        "click \"OK\"\n"
+        "wait dialog \"SRCCOPY Bitblts\"\n"
+        "wait idle\r\n"
+        "screenshot \"after.png\"\n"
+        "sleep 500\n"
+        "quit";
+    auto r = host::parse_script(text, "t.txt");
+    ASSERT_TRUE(r.ok) << r.error;
+    ASSERT_EQ(r.actions.size(), 9u);
+    const auto& a = r.actions;
+    EXPECT_EQ(a[0].kind, K::Menu);
+    EXPECT_EQ(a[0].texts, (std::vector<std::string>{"BitBlt", "Screen/Memory"}));
+    EXPECT_EQ(a[0].line, 2);
+    EXPECT_EQ(a[1].kind, K::Key);
+    EXPECT_EQ(a[1].key, (host::KeyStroke{'R', host::ModCtrl}));
+    EXPECT_EQ(a[2].kind, K::Type);
+    EXPECT_EQ(a[2].texts[0], "ravix \"#1\".txt\\");
+    EXPECT_EQ(a[2].line, 5);
+    EXPECT_EQ(a[3].kind, K::Click);
+    EXPECT_EQ(a[3].texts[0], "OK");
+    EXPECT_EQ(a[4].kind, K::WaitDialog);
+    EXPECT_EQ(a[4].texts[0], "SRCCOPY Bitblts");
+    EXPECT_EQ(a[5].kind, K::WaitIdle);
+    EXPECT_EQ(a[6].kind, K::Screenshot);
+    EXPECT_EQ(a[6].texts[0], "after.png");
+    EXPECT_EQ(a[7].kind, K::Sleep);
+    EXPECT_EQ(a[7].ms, 500);
+    EXPECT_EQ(a[8].kind, K::Quit);
+    EXPECT_EQ(a[8].line, 11);
+}
+
+TEST(Script, BadLinesAreReportedWithFileAndLine) {
+    struct Case {
+        const char* line;
+        const char* message;
+    } cases[] = {
+        {"jump", "unknown action 'jump'"},
+        {"menu", "menu takes"},
+        {"menu BitBlt", "expected a quoted string"},
+        {"key", "key takes one key name"},
+        {"key Ctrl+", "missing key"},
+        {"key Hyper+R", "unknown modifier 'Hyper'"},
+        {"key Ctrl+Banana", "unknown key 'Banana'"},
+        {"key \"R\"", "key takes one key name"},
+        {"type", "type takes"},
+        {"type \"a\" \"b\"", "type takes"},
+        {"type \"open", "unterminated string"},
+        {"type \"a\\n\"", "unknown escape"},
+        {"type \"a\"b", "missing space after string"},
+        {"click OK", "expected a quoted string"},
+        {"wait", "wait takes"},
+        {"wait forever", "not 'forever'"},
+        {"wait dialog", "one quoted caption"},
+        {"wait idle now", "takes no arguments"},
+        {"screenshot", "screenshot takes"},
+        {"screenshot \"\"", "needs a file name"},
+        {"sleep", "sleep takes a number"},
+        {"sleep -5", "sleep takes a number"},
+        {"sleep 5ms", "sleep takes a number"},
+        {"quit now", "takes no arguments"},
+        {"\"menu\"", "expected an action"},
+    };
+    for (const auto& c : cases) {
+        std::string text = std::string("wait idle\n# ok so far\n") + c.line + "\nquit\n";
+        auto r = host::parse_script(text, "run.txt");
+        EXPECT_FALSE(r.ok) << c.line;
+        EXPECT_TRUE(r.actions.empty()) << c.line;
+        EXPECT_EQ(r.error.rfind("run.txt:3: ", 0), 0u) << c.line << " -> " << r.error;
+        EXPECT_NE(r.error.find(c.message), std::string::npos) << c.line << " -> " << r.error;
+    }
+}
+
+TEST(Script, LoadsFromFile) {
+    std::string path = ::testing::TempDir() + "script_test.txt";
+    {
+        std::ofstream f(path);
+        f << "key Ctrl+R\nwait idle\nquit\n";
+    }
+    auto r = host::load_script(path);
+    ASSERT_TRUE(r.ok) << r.error;
+    EXPECT_EQ(r.actions.size(), 3u);
+    std::remove(path.c_str());
+
+    auto missing = host::load_script(path);
+    EXPECT_FALSE(missing.ok);
+    EXPECT_NE(missing.error.find(path), std::string::npos);
+}
+
+}  // namespace
