@@ -174,4 +174,40 @@ void Canvas::mono(const Rect& r, const uint8_t* bits, int w, int h, int pitch, r
     }
 }
 
+void DrawArrow(Canvas& c, const Rect& box, int dir, raster::Rgb col) {
+    // dir: 0 up, 1 down, 2 left, 3 right; a solid triangle in the box.
+    int cx = (box.left + box.right) / 2, cy = (box.top + box.bottom) / 2;
+    int n = std::max(2, std::min(box.width(), box.height()) / 4);
+    for (int i = 0; i < n; ++i) {
+        switch (dir) {
+            case 0: c.hline(cx - i, cx + i + 1, cy - n / 2 + i, col); break;
+            case 1: c.hline(cx - i, cx + i + 1, cy + n / 2 - i, col); break;
+            case 2: c.vline(cx - n / 2 + i, cy - i, cy + i + 1, col); break;
+            default: c.vline(cx + n / 2 - i, cy - i, cy + i + 1, col); break;
+        }
+    }
+}
+
+void DrawScrollBar(Canvas& c, const Rect& r, bool vertical, int lo, int hi, int pos) {
+    if (r.empty()) return;
+    c.fill(r, SysColorRgb(COLOR_SCROLLBAR));
+    c.frame(r, kBlack);
+    int s = vertical ? r.width() : r.height();
+    Rect a1 = vertical ? Rect{r.left, r.top, r.right, r.top + s} : Rect{r.left, r.top, r.left + s, r.bottom};
+    Rect a2 = vertical ? Rect{r.left, r.bottom - s, r.right, r.bottom} : Rect{r.right - s, r.top, r.right, r.bottom};
+    for (const Rect& a : {a1, a2}) {
+        c.fill(a, kWhite);
+        c.frame(a, kBlack);
+    }
+    DrawArrow(c, a1, vertical ? 0 : 2, kBlack);
+    DrawArrow(c, a2, vertical ? 1 : 3, kBlack);
+    int track = (vertical ? r.height() : r.width()) - 3 * s;
+    if (track <= 0 || hi <= lo) return;
+    int off = static_cast<int>(static_cast<long>(std::clamp(pos, lo, hi) - lo) * track / (hi - lo));
+    Rect th = vertical ? Rect{r.left, a1.bottom - 1 + off, r.right, a1.bottom - 1 + off + s + 1}
+                       : Rect{a1.right - 1 + off, r.top, a1.right - 1 + off + s + 1, r.bottom};
+    c.fill(th, kWhite);
+    c.frame(th, kBlack);
+}
+
 }  // namespace win::user

@@ -54,6 +54,11 @@ private:
     raster::Region clip_;
 };
 
+// A solid triangle pointing up (0), down (1), left (2) or right (3) in the box.
+void DrawArrow(Canvas& c, const raster::Rect& box, int dir, raster::Rgb col);
+// A scroll bar: arrows at the ends and the thumb at `pos` within [lo, hi].
+void DrawScrollBar(Canvas& c, const raster::Rect& r, bool vertical, int lo, int hi, int pos);
+
 // Width of a text in the system font, '&' mnemonics not counted.
 int TextWidth(std::string_view s, bool mnemonics = true);
 // The mnemonic character of a text (lower case), 0 if none.

@@ -114,6 +114,8 @@ Wnd* FocusWnd();
 Wnd* ActiveWnd();
 
 // Painting helpers.
+// Fills part of a client area (screen coordinates) with a brush or a system colour index + 1.
+void FillWithBrush(Wnd* w, const raster::Region& area, HBRUSH brush);
 void DrawFrame(Wnd* w);      // the non-client area, now
 void RedrawFrame(Wnd* w);    // mark and draw at the next paint
 // Pixels of a whole-window or client canvas (screen coordinates).
@@ -138,6 +140,8 @@ void PopModal(ModalLoop* m);
 // (so the caller should look at the queue again) and false when the caller
 // should wait for real input.
 bool IdleHook();
+// The program entry runs a program: a headless wait that can never end is an error.
+void SetProgramRunning();
 // Waits for host input (or a timer, or the idle hook's work) once.
 void WaitForInput();
 // Pulls host events into the input queue.

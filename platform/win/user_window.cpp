@@ -6,7 +6,8 @@
 
 #include "gdi_internal.h"
 #include "host/machine.h"
-#include "raster/text.h"
+#include "raster/pattern.h"
+#include "raster/span.h"
 #include "user_internal.h"
 
 namespace win::user {
@@ -304,10 +305,6 @@ HWND FAR PASCAL CreateWindow(LPCSTR cls_name, LPCSTR title, DWORD style, int x, 
         if (menu) w->menu = menu;
         else if (!cls->menu_name.empty()) w->menu = LoadMenu(inst, cls->menu_name.c_str());
         else if (cls->wc.lpszMenuName) w->menu = LoadMenu(inst, cls->wc.lpszMenuName);
-        if ((style & WS_CAPTION) != WS_CAPTION || (style & WS_CHILD)) {
-            // Only captioned top-level windows show a menu bar.
-            if (!HasCaption(style) && w->menu) w->menu = w->menu;
-        }
     }
 
     // Default position and size for overlapped windows.
@@ -349,21 +346,15 @@ HWND FAR PASCAL CreateWindow(LPCSTR cls_name, LPCSTR title, DWORD style, int x, 
     cs.style = static_cast<LONG>(style);
     cs.lpszName = title;
     cs.lpszClass = cls_name;
-    LONG lp = static_cast<LONG>(reinterpret_cast<intptr_t>(&cs));
-    // The platform passes a pointer in lParam; keep the full pointer for our own
-    // procedures through a side slot (lParam is 32 bits).
-    extern CREATESTRUCT* g_create_struct;
-    g_create_struct = &cs;
+    LONG lp = PtrToLParam(&cs);
     if (!Send(w, WM_NCCREATE, 0, lp) || !W(h)) {
         if (W(h)) DestroyWindow(h);
         return nullptr;
     }
-    g_create_struct = &cs;
     if (Send(w, WM_CREATE, 0, lp) == -1 || !W(h)) {
         if (W(h)) DestroyWindow(h);
         return nullptr;
     }
-    g_create_struct = nullptr;
     w->created = true;
     Rect c = w->node.client;
     Rect p = child ? pw->node.client : Rect{};
@@ -374,7 +365,537 @@ HWND FAR PASCAL CreateWindow(LPCSTR cls_name, LPCSTR title, DWORD style, int x, 
     return W(h) ? h : nullptr;
 }
 
+
 namespace win::user {
-CREATESTRUCT* g_create_struct = nullptr;
+
+// Children first get WM_DESTROY after their parent, as the platform does.
+static void SendDestroy(Wnd* w) {
+    HWND h = w->hwnd;
+    Send(w, WM_DESTROY, 0, 0);
+    if (!(w = W(h))) return;
+    std::vector<HWND> kids;
+    for (desktop::Node* c : w->node.children) kids.push_back(H(c));
+    for (HWND k : kids)
+        if (Wnd* cw = W(k)) {
+            cw->destroying = true;
+            SendDestroy(cw);
+        }
 }
-CREATESTRUCT* win::user::g_create_struct_unused = nullptr;
+
+static void FreeTree(Wnd* w) {
+    std::vector<HWND> kids;
+    for (desktop::Node* c : w->node.children) kids.push_back(H(c));
+    for (HWND k : kids)
+        if (Wnd* cw = W(k)) FreeTree(cw);
+    Send(w, WM_NCDESTROY, 0, 0);
+    Q().purge(&w->node);
+    Q().kill_timers(&w->node);
+    desktop::Desktop& d = D();
+    if (d.capture == &w->node) d.capture = nullptr;
+    if (d.focus == &w->node) d.focus = nullptr;
+    if (d.active == &w->node) d.active = nullptr;
+    if (w->node.parent) d.detach(w->node);
+    if (!(w->style & WS_CHILD) && w->menu) DestroyMenuTree(w->menu);
+    if (w->sysmenu) DestroyMenuTree(w->sysmenu);
+    handles().destroy(slot_of(w->hwnd));
+}
+
+}  // namespace win::user
+
+BOOL FAR PASCAL DestroyWindow(HWND h) {
+    Wnd* w = W(h);
+    if (!w || w->destroying) return FALSE;
+    w->destroying = true;
+    desktop::Desktop& d = D();
+    // Owned popups go first.
+    std::vector<HWND> owned;
+    for (desktop::Node* n : d.root().children)
+        if (W(n)->owner == h) owned.push_back(H(n));
+    for (HWND o : owned) DestroyWindow(o);
+    if (!(w = W(h))) return TRUE;
+    bool was_active = d.active == &w->node;
+    HWND owner = w->owner;
+    if (w->node.visible) {
+        if (d.focus && (d.focus == &w->node || d.is_descendant(d.focus, &w->node))) {
+            HWND f = H(d.focus);
+            d.focus = nullptr;
+            if (Wnd* fw = W(f)) Send(fw, WM_KILLFOCUS, 0, 0);
+        }
+        d.set_visible(w->node, false);
+        GeometryChanged();
+    }
+    if (!(w = W(h))) return TRUE;
+    SendDestroy(w);
+    if (!(w = W(h))) return TRUE;
+    FreeTree(w);
+    GeometryChanged();
+    if (was_active) {
+        d.active = nullptr;
+        Wnd* next = W(owner);
+        if (!next || !next->node.visible) {
+            next = nullptr;
+            for (desktop::Node* n : d.root().children)
+                if (n->visible) {
+                    next = W(n);
+                    break;
+                }
+        }
+        if (next) Activate(next, false);
+    }
+    return TRUE;
+}
+
+static void Maximize(Wnd* w) {
+    const Metrics& m = M();
+    if (!w->maximized) w->normal_rect = w->node.frame;
+    w->maximized = true;
+    w->minimized = false;
+    int b = BorderOf(w->style);
+    SetFrame(w, Rect{-b, -b, m.screen_w + b, m.screen_h + b});
+    Rect c = w->node.client;
+    Send(w, WM_SIZE, SIZEFULLSCREEN, MAKELONG(c.width(), c.height()));
+    Send(w, WM_MOVE, 0, MAKELONG(c.left, c.top));
+}
+
+static void Restore(Wnd* w) {
+    if (!w->maximized && !w->minimized) return;
+    w->maximized = w->minimized = false;
+    if (!w->normal_rect.empty()) SetFrame(w, w->normal_rect);
+    Rect c = w->node.client;
+    Send(w, WM_SIZE, SIZENORMAL, MAKELONG(c.width(), c.height()));
+    Send(w, WM_MOVE, 0, MAKELONG(c.left, c.top));
+}
+
+static void Minimize(Wnd* w) {
+    // An iconic window shows as its icon at the bottom left of the screen.
+    const Metrics& m = M();
+    if (!w->minimized && !w->maximized) w->normal_rect = w->node.frame;
+    w->minimized = true;
+    w->maximized = false;
+    int s = m.icon + 4;
+    desktop::Desktop& d = D();
+    D().set_rects(w->node, Rect::from_xywh(8, m.screen_h - s - 8, s, s),
+                  Rect::from_xywh(8, m.screen_h - s - 8, s, s));
+    GeometryChanged();
+    (void)d;
+    Send(w, WM_SIZE, SIZEICONIC, 0);
+}
+
+BOOL FAR PASCAL ShowWindow(HWND h, int cmd) {
+    Wnd* w = W(h);
+    if (!w) return FALSE;
+    bool was = w->node.visible;
+    bool top = IsTopLevel(w);
+    if (cmd == SW_HIDE) {
+        if (!was) return FALSE;
+        Send(w, WM_SHOWWINDOW, FALSE, 0);
+        if (!(w = W(h))) return TRUE;
+        desktop::Desktop& d = D();
+        bool active = d.active == &w->node;
+        if (d.focus && (d.focus == &w->node || d.is_descendant(d.focus, &w->node))) SetFocus(nullptr);
+        d.set_visible(w->node, false);
+        GeometryChanged();
+        if (active && top) {
+            d.active = nullptr;
+            Wnd* next = W(w->owner);
+            if (next && next->node.visible) Activate(next, false);
+        }
+        return TRUE;
+    }
+    if (!was) {
+        Send(w, WM_SHOWWINDOW, TRUE, 0);
+        if (!(w = W(h))) return FALSE;
+    }
+    switch (cmd) {
+        case SW_SHOWMAXIMIZED: Maximize(w); break;
+        case SW_SHOWMINIMIZED:
+        case SW_MINIMIZE:
+        case SW_SHOWMINNOACTIVE: Minimize(w); break;
+        case SW_RESTORE:
+        case SW_SHOWNORMAL: Restore(w); break;
+        default: break;
+    }
+    if (!(w = W(h))) return FALSE;
+    if (!w->node.visible) {
+        D().set_visible(w->node, true);
+        GeometryChanged();
+    }
+    bool activate = top && cmd != SW_SHOWNA && cmd != SW_SHOWNOACTIVATE && cmd != SW_SHOWMINNOACTIVE &&
+                    cmd != SW_MINIMIZE;
+    if (activate) Activate(w, false);
+    return was;
+}
+
+void FAR PASCAL UpdateWindow(HWND h) {
+    Wnd* w = W(h);
+    if (!w || !D().shown(w->node)) return;
+    if (w->node.frame_dirty) {
+        Send(w, WM_NCPAINT, 0, 0);
+        if (!(w = W(h))) return;
+    }
+    if (!w->node.update.empty()) {
+        Send(w, WM_PAINT, 0, 0);
+        if (!(w = W(h))) return;
+    }
+    std::vector<HWND> kids;
+    for (desktop::Node* c : w->node.children) kids.push_back(H(c));
+    for (HWND k : kids) UpdateWindow(k);
+}
+
+BOOL FAR PASCAL IsWindow(HWND h) { return W(h) != nullptr; }
+BOOL FAR PASCAL IsWindowVisible(HWND h) {
+    Wnd* w = W(h);
+    return w && D().shown(w->node);
+}
+BOOL FAR PASCAL IsWindowEnabled(HWND h) {
+    Wnd* w = W(h);
+    return w && !(w->style & WS_DISABLED);
+}
+BOOL FAR PASCAL IsIconic(HWND h) {
+    Wnd* w = W(h);
+    return w && w->minimized;
+}
+BOOL FAR PASCAL IsZoomed(HWND h) {
+    Wnd* w = W(h);
+    return w && w->maximized;
+}
+BOOL FAR PASCAL IsChild(HWND parent, HWND h) {
+    Wnd* p = W(parent);
+    Wnd* w = W(h);
+    return p && w && D().is_descendant(&w->node, &p->node);
+}
+
+BOOL FAR PASCAL EnableWindow(HWND h, BOOL enable) {
+    Wnd* w = W(h);
+    if (!w) return FALSE;
+    bool was_disabled = w->style & WS_DISABLED;
+    if (enable) w->style &= ~WS_DISABLED;
+    else w->style |= WS_DISABLED;
+    w->node.enabled = enable;
+    if (was_disabled == !enable) return was_disabled;
+    if (!enable && D().focus && (D().focus == &w->node)) SetFocus(nullptr);
+    if (!enable && D().capture == &w->node) ReleaseCapture();
+    Send(w, WM_ENABLE, enable ? 1 : 0, 0);
+    if ((w = W(h))) InvalidateRect(h, nullptr, TRUE);
+    return was_disabled;
+}
+
+HWND FAR PASCAL GetParent(HWND h) {
+    Wnd* w = W(h);
+    if (!w) return nullptr;
+    if (w->style & WS_CHILD) return H(w->node.parent);
+    return w->owner;
+}
+
+HWND FAR PASCAL SetParent(HWND child, HWND parent) {
+    Wnd* w = W(child);
+    Wnd* p = W(parent);
+    if (!w || !p || !(w->style & WS_CHILD)) return nullptr;
+    HWND old = H(w->node.parent);
+    Rect f = w->node.frame;
+    Rect op = w->node.parent->client;
+    D().detach(w->node);
+    D().attach(w->node, &p->node);
+    SetFrame(w, f.translated(p->node.client.left - op.left, p->node.client.top - op.top));
+    return old;
+}
+
+HWND FAR PASCAL GetWindow(HWND h, WORD cmd) {
+    Wnd* w = W(h);
+    if (!w) return nullptr;
+    if (cmd == GW_CHILD) return w->node.children.empty() ? nullptr : H(w->node.children.front());
+    if (cmd == GW_OWNER) return w->owner;
+    if (!w->node.parent) return nullptr;
+    auto& sib = w->node.parent->children;
+    auto it = std::find(sib.begin(), sib.end(), &w->node);
+    switch (cmd) {
+        case GW_HWNDFIRST: return H(sib.front());
+        case GW_HWNDLAST: return H(sib.back());
+        case GW_HWNDNEXT: return (it + 1) < sib.end() ? H(*(it + 1)) : nullptr;
+        case GW_HWNDPREV: return it > sib.begin() ? H(*(it - 1)) : nullptr;
+        default: return nullptr;
+    }
+}
+
+HWND FAR PASCAL GetTopWindow(HWND h) {
+    if (!h) return D().root().children.empty() ? nullptr : H(D().root().children.front());
+    return GetWindow(h, GW_CHILD);
+}
+HWND FAR PASCAL GetDesktopWindow(void) { return nullptr; }
+
+HWND FAR PASCAL FindWindow(LPCSTR cls, LPCSTR title) {
+    for (desktop::Node* n : D().root().children) {
+        Wnd* w = W(n);
+        if (cls && strcasecmp(w->cls->name.c_str(), cls) != 0) continue;
+        if (title && w->text != title) continue;
+        return w->hwnd;
+    }
+    return nullptr;
+}
+
+HWND FAR PASCAL WindowFromPoint(POINT pt) { return H(D().node_at({pt.x, pt.y})); }
+
+HWND FAR PASCAL ChildWindowFromPoint(HWND parent, POINT pt) {
+    Wnd* p = W(parent);
+    if (!p) return nullptr;
+    raster::Point sp{pt.x + p->node.client.left, pt.y + p->node.client.top};
+    if (!p->node.frame.contains(sp)) return nullptr;
+    for (desktop::Node* c : p->node.children)
+        if (c->visible && c->frame.contains(sp)) return H(c);
+    return parent;
+}
+
+HWND FAR PASCAL GetActiveWindow(void) { return H(D().active); }
+HWND FAR PASCAL SetActiveWindow(HWND h) {
+    HWND old = H(D().active);
+    if (Wnd* w = W(h)) Activate(TopLevelOf(w), false);
+    return old;
+}
+void FAR PASCAL BringWindowToTop(HWND h) {
+    if (Wnd* w = W(h)) {
+        D().raise(w->node);
+        GeometryChanged();
+    }
+}
+
+// ---- Geometry --------------------------------------------------------------
+
+void FAR PASCAL MoveWindow(HWND h, int x, int y, int cx, int cy, BOOL repaint) {
+    SetWindowPos(h, nullptr, x, y, cx, cy, SWP_NOZORDER | SWP_NOACTIVATE | (repaint ? 0 : SWP_NOREDRAW));
+}
+
+BOOL FAR PASCAL SetWindowPos(HWND h, HWND after, int x, int y, int cx, int cy, WORD flags) {
+    Wnd* w = W(h);
+    if (!w) return FALSE;
+    Rect f = w->node.frame;
+    Rect pc = (w->style & WS_CHILD) && w->node.parent ? w->node.parent->client : Rect{};
+    if (flags & SWP_NOMOVE) {
+        x = f.left - pc.left;
+        y = f.top - pc.top;
+    }
+    if (flags & SWP_NOSIZE) {
+        cx = f.width();
+        cy = f.height();
+    }
+    Rect nf = Rect::from_xywh(x + pc.left, y + pc.top, std::max(0, cx), std::max(0, cy));
+    bool sized = nf.width() != f.width() || nf.height() != f.height();
+    bool moved = nf.left != f.left || nf.top != f.top;
+    if (sized || moved) {
+        SetFrame(w, nf);
+        if (!(w = W(h))) return FALSE;
+        Rect c = w->node.client;
+        if (sized) Send(w, WM_SIZE, SIZENORMAL, MAKELONG(c.width(), c.height()));
+        if (moved && (w = W(h))) Send(w, WM_MOVE, 0, MAKELONG(c.left - pc.left, c.top - pc.top));
+    }
+    if (!(w = W(h))) return FALSE;
+    if (!(flags & SWP_NOZORDER)) {
+        if (after == HWND_BOTTOM) D().lower(w->node);
+        else D().raise(w->node);
+        GeometryChanged();
+    }
+    if (flags & SWP_SHOWWINDOW) ShowWindow(h, (flags & SWP_NOACTIVATE) ? SW_SHOWNA : SW_SHOW);
+    if (flags & SWP_HIDEWINDOW) ShowWindow(h, SW_HIDE);
+    return TRUE;
+}
+
+void FAR PASCAL GetClientRect(HWND h, LPRECT r) {
+    Wnd* w = W(h);
+    if (!r) return;
+    if (!w) {
+        *r = RECT{0, 0, M().screen_w, M().screen_h};
+        return;
+    }
+    *r = RECT{0, 0, w->node.client.width(), w->node.client.height()};
+}
+
+void FAR PASCAL GetWindowRect(HWND h, LPRECT r) {
+    Wnd* w = W(h);
+    if (!r) return;
+    Rect f = w ? w->node.frame : D().screen_rect();
+    *r = RECT{f.left, f.top, f.right, f.bottom};
+}
+
+void FAR PASCAL ClientToScreen(HWND h, LPPOINT p) {
+    Wnd* w = W(h);
+    if (!w || !p) return;
+    p->x += w->node.client.left;
+    p->y += w->node.client.top;
+}
+
+void FAR PASCAL ScreenToClient(HWND h, LPPOINT p) {
+    Wnd* w = W(h);
+    if (!w || !p) return;
+    p->x -= w->node.client.left;
+    p->y -= w->node.client.top;
+}
+
+void FAR PASCAL AdjustWindowRect(LPRECT r, LONG style, BOOL menu) {
+    if (!r) return;
+    Rect probe{0, 0, 1000, 1000};
+    Rect c = ComputeClient(static_cast<DWORD>(style), menu, probe);
+    r->left -= c.left;
+    r->top -= c.top;
+    r->right += probe.right - c.right;
+    r->bottom += probe.bottom - c.bottom;
+}
+
+// ---- Text and words ----------------------------------------------------------
+
+void FAR PASCAL SetWindowText(HWND h, LPCSTR s) {
+    if (Wnd* w = W(h)) Send(w, WM_SETTEXT, 0, PtrToLParam(s ? s : ""));
+}
+
+int FAR PASCAL GetWindowText(HWND h, LPSTR buf, int n) {
+    Wnd* w = W(h);
+    if (!w || !buf || n <= 0) return 0;
+    return static_cast<int>(Send(w, WM_GETTEXT, static_cast<WORD>(n), PtrToLParam(buf)));
+}
+
+int FAR PASCAL GetWindowTextLength(HWND h) {
+    Wnd* w = W(h);
+    return w ? static_cast<int>(Send(w, WM_GETTEXTLENGTH, 0, 0)) : 0;
+}
+
+WORD FAR PASCAL GetWindowWord(HWND h, int i) {
+    Wnd* w = W(h);
+    if (!w) return 0;
+    switch (i) {
+        case GWW_ID: return w->id;
+        case GWW_HINSTANCE: return HandleToWord(w->instance);
+        case GWW_HWNDPARENT: return HandleToWord(GetParent(h));
+        default:
+            if (i >= 0 && i + 2 <= static_cast<int>(w->words.size()))
+                return static_cast<WORD>(w->words[i] | (w->words[i + 1] << 8));
+            return 0;
+    }
+}
+
+WORD FAR PASCAL SetWindowWord(HWND h, int i, WORD v) {
+    Wnd* w = W(h);
+    if (!w) return 0;
+    WORD old = GetWindowWord(h, i);
+    if (i == GWW_ID) w->id = v;
+    else if (i == GWW_HINSTANCE) w->instance = WordToHandle<HINSTANCE>(v);
+    else if (i >= 0 && i + 2 <= static_cast<int>(w->words.size())) {
+        w->words[i] = static_cast<uint8_t>(v);
+        w->words[i + 1] = static_cast<uint8_t>(v >> 8);
+    }
+    return old;
+}
+
+LONG FAR PASCAL GetWindowLong(HWND h, int i) {
+    Wnd* w = W(h);
+    if (!w) return 0;
+    if (i == GWL_STYLE) return static_cast<LONG>(w->style | (w->node.visible ? WS_VISIBLE : 0));
+    if (i == GWL_WNDPROC) return PtrToLParam(reinterpret_cast<const void*>(w->proc));
+    if (i >= 0 && i + 4 <= static_cast<int>(w->words.size()))
+        return static_cast<LONG>(GetWindowWord(h, i) | (static_cast<DWORD>(GetWindowWord(h, i + 2)) << 16));
+    return 0;
+}
+
+LONG FAR PASCAL SetWindowLong(HWND h, int i, LONG v) {
+    Wnd* w = W(h);
+    if (!w) return 0;
+    LONG old = GetWindowLong(h, i);
+    if (i == GWL_STYLE) {
+        w->style = static_cast<DWORD>(v) & ~WS_VISIBLE;
+    } else if (i == GWL_WNDPROC) {
+        w->proc = reinterpret_cast<WNDPROC>(LParamToPtr(v));
+    } else if (i >= 0 && i + 4 <= static_cast<int>(w->words.size())) {
+        SetWindowWord(h, i, LOWORD(v));
+        SetWindowWord(h, i + 2, HIWORD(v));
+    }
+    return old;
+}
+
+// ---- Rectangles --------------------------------------------------------------
+
+void FAR PASCAL SetRect(LPRECT r, int a, int b, int c, int d) {
+    if (r) *r = RECT{a, b, c, d};
+}
+void FAR PASCAL SetRectEmpty(LPRECT r) {
+    if (r) *r = RECT{0, 0, 0, 0};
+}
+int FAR PASCAL CopyRect(LPRECT d, const RECT FAR* s) {
+    if (!d || !s) return 0;
+    *d = *s;
+    return 1;
+}
+void FAR PASCAL InflateRect(LPRECT r, int x, int y) {
+    if (!r) return;
+    r->left -= x;
+    r->right += x;
+    r->top -= y;
+    r->bottom += y;
+}
+BOOL FAR PASCAL IsRectEmpty(const RECT FAR* r) { return !r || r->right <= r->left || r->bottom <= r->top; }
+int FAR PASCAL IntersectRect(LPRECT d, const RECT FAR* a, const RECT FAR* b) {
+    if (!d || !a || !b) return 0;
+    RECT o{std::max(a->left, b->left), std::max(a->top, b->top), std::min(a->right, b->right),
+           std::min(a->bottom, b->bottom)};
+    if (IsRectEmpty(&o)) o = RECT{0, 0, 0, 0};
+    *d = o;
+    return !IsRectEmpty(&o);
+}
+int FAR PASCAL UnionRect(LPRECT d, const RECT FAR* a, const RECT FAR* b) {
+    if (!d || !a || !b) return 0;
+    if (IsRectEmpty(a)) *d = *b;
+    else if (IsRectEmpty(b)) *d = *a;
+    else
+        *d = RECT{std::min(a->left, b->left), std::min(a->top, b->top), std::max(a->right, b->right),
+                  std::max(a->bottom, b->bottom)};
+    return !IsRectEmpty(d);
+}
+void FAR PASCAL OffsetRect(LPRECT r, int x, int y) {
+    if (!r) return;
+    r->left += x;
+    r->right += x;
+    r->top += y;
+    r->bottom += y;
+}
+BOOL FAR PASCAL EqualRect(const RECT FAR* a, const RECT FAR* b) {
+    return a && b && a->left == b->left && a->top == b->top && a->right == b->right && a->bottom == b->bottom;
+}
+BOOL FAR PASCAL PtInRect(const RECT FAR* r, POINT p) {
+    return r && p.x >= r->left && p.x < r->right && p.y >= r->top && p.y < r->bottom;
+}
+
+// ---- System metrics ----------------------------------------------------------
+
+int FAR PASCAL GetSystemMetrics(int i) {
+    const Metrics& m = M();
+    switch (i) {
+        case SM_CXSCREEN: return m.screen_w;
+        case SM_CYSCREEN: return m.screen_h;
+        case SM_CXVSCROLL: return m.vscroll;
+        case SM_CYHSCROLL: return m.hscroll;
+        case SM_CYCAPTION: return m.caption;
+        case SM_CXBORDER:
+        case SM_CYBORDER: return m.border;
+        case SM_CXDLGFRAME:
+        case SM_CYDLGFRAME: return m.dlgframe;
+        case SM_CYVTHUMB:
+        case SM_CXHTHUMB: return m.vscroll;
+        case SM_CXICON:
+        case SM_CYICON: return m.icon;
+        case SM_CXCURSOR:
+        case SM_CYCURSOR: return m.cursor;
+        case SM_CYMENU: return m.menu;
+        case SM_CXFULLSCREEN: return m.screen_w;
+        case SM_CYFULLSCREEN: return m.screen_h - m.caption;
+        case SM_MOUSEPRESENT: return 1;
+        case SM_CYVSCROLL: return m.vscroll;
+        case SM_CXHSCROLL: return m.hscroll;
+        case SM_CXMIN: return 100;
+        case SM_CYMIN: return m.caption + m.menu;
+        case SM_CXSIZE:
+        case SM_CYSIZE: return m.caption - 1;
+        case SM_CXFRAME:
+        case SM_CYFRAME: return m.frame;
+        case SM_CXMINTRACK: return 100;
+        case SM_CYMINTRACK: return m.caption + m.menu;
+        default: return 0;
+    }
+}
+
+DWORD FAR PASCAL GetDoubleClickTime(void) { return 500; }
