@@ -61,6 +61,13 @@ TEST_F(MachineTest, InjectedEventsComeOutInOrder) {
     EXPECT_EQ(types, (std::vector<T>{T::KeyDown, T::KeyDown, T::KeyUp, T::KeyUp, T::MouseDown}));
     EXPECT_EQ(m.mouse_x(), 10);
     EXPECT_EQ(m.mouse_y(), 20);
+    // Moving the pointer queues a move to the clamped position.
+    m.set_mouse_position(5000, 7);
+    ASSERT_TRUE(m.poll_event(ev));
+    EXPECT_EQ(ev.type, T::MouseMove);
+    EXPECT_EQ(ev.x, 639);
+    EXPECT_EQ(ev.y, 7);
+    EXPECT_EQ(m.mouse_x(), 639);
     // Without a window nothing can arrive: an unlimited wait does not hang.
     EXPECT_FALSE(m.wait_event(ev, -1));
 }

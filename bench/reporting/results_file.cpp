@@ -1,0 +1,124 @@
+// The results file: a header block whenever file output is switched on and
+// one section after every test, appended in one of three flavours (1 Text,
+// 2 Excel, 3 Lotus) that differ only in where tabs and quotes go.
+//
+// The file is opened for each block and closed after it, so it is never
+// held open between tests. It is written as a text file of the platform the
+// program was made for: every newline becomes CR LF, everything else goes
+// out byte for byte. A file that cannot be opened (a directory, a missing
+// folder, no permission) takes nothing: the block is dropped and the
+// program goes on.
+#include <stdarg.h>
+#include <stdio.h>
+#include <time.h>
+
+#include "shell/bench.h"
+#include "reporting/sections.h"
+
+static FILE* hResults;     // the open results file, or none
+static short ResultsOpen;  // set only between OpenResultsFile and CloseResultsFile
+
+// Writes text as a text-mode stream would: '\n' as CR LF.
+static void Emit(const char* text) {
+    if (!hResults) return;
+    for (const char* p = text; *p; p++) {
+        if (*p == '\n') putc('\r', hResults);
+        putc(*p, hResults);
+    }
+}
+
+static void EmitFormat(const char* format, ...) __attribute__((format(printf, 1, 2)));
+static void EmitFormat(const char* format, ...) {
+    char buffer[600];
+    va_list args;
+    va_start(args, format);
+    vsnprintf(buffer, sizeof buffer, format, args);
+    va_end(args);
+    Emit(buffer);
+}
+
+void OpenResultsFile() {
+    if (ResultsOpen) return;
+    hResults = fopen(OutputFile, "ab");
+    ResultsOpen = 1;
+    Emit("\n");
+}
+
+void CloseResultsFile() {
+    if (hResults) fclose(hResults);
+    hResults = NULL;
+    ResultsOpen = 0;
+}
+
+void PutField(const char* text, short tab, short newline) {
+    switch (SpreadSheet) {
+        case 1:
+        case 2:
+            Emit(text);
+            if (tab) Emit("\t");
+            if (newline) Emit("\n");
+            break;
+        case 3:
+            if (tab) {
+                EmitFormat("\"%s\"", text);
+                Emit("\t");
+            } else {
+                Emit(text);
+            }
+            if (newline) Emit("\n");
+            break;
+        default:
+            break;
+    }
+}
+
+void WriteResultsHeader() {
+    time_t now = time(NULL);
+    char stamp[32] = "";
+    struct tm local;
+    if (localtime_r(&now, &local)) strftime(stamp, sizeof stamp, "%a %b %d %H:%M:%S %Y\n", &local);
+
+    OpenResultsFile();
+    Emit("\n\nKelvaneLabs Windows Benchmark version 1.1\n\n");
+    EmitFormat("\t%s\n", stamp);
+    EmitFormat("\tIteration count = %d\n", Multiplier);
+    EmitFormat("\tWindow size     = %d x %d\n", W, H);
+    EmitFormat("\t# Planes        = %d\n", Planes);
+    EmitFormat("\t# Bits/Pixel    = %d\n\n\n", BitsPixel);
+    EmitFormat("%s\n", Header);
+    CloseResultsFile();
+}
+
+static void ValueLine(const char* label, const char* result) {
+    PutField(label, 1, 0);
+    PutField(result, 0, 1);
+}
+
+static void AlignmentSection() {
+    static const char* const sizes[ALIGN_SIZES] = {"32 x 32", "64 x 64", "128x128", "256x256"};
+    for (int c = 0; c < ALIGN_CASES; c++) {
+        PutField(AlignCaseNames[c], 0, 1);
+        for (int s = 0; s < ALIGN_SIZES; s++) ValueLine(sizes[s], AlignResults[s][c]);
+    }
+}
+
+static void RopSection() {
+    static const char* const kinds[ROP_KINDS] = {"Screen to Screen:", "Memory to Screen:", "Memory to Memory:"};
+    for (int k = 0; k < ROP_KINDS; k++) {
+        PutField(kinds[k], 1, 1);
+        for (int i = 0; i < ROP_SHOWN; i++) ValueLine(RopNames[i], RopResults[k][i]);
+    }
+}
+
+void WriteResultsSection(WORD command) {
+    OpenResultsFile();
+    const SECTION* s = FindSection(command);
+    if (s) {
+        if (s->heading) PutField(s->heading, s->tab, s->newline);
+        if (command == 16) AlignmentSection();
+        if (command == 48) RopSection();
+        for (const SECTIONLINE* l = s->lines; l && l->label; l++) ValueLine(l->label, ResultText(command, l->row));
+        if (s->extraNewline) Emit("\n");
+    }
+    CloseResultsFile();
+}

@@ -1,0 +1,112 @@
+// The whole program, run unattended: Run All Tests with file output on
+// leaves a header block and twenty-seven sections in the suite order, in
+// each flavour; cancelling and nesting during a run.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "shell_program.h"
+
+namespace {
+
+// Each section as the file shows it in the Text flavour: its first line
+// after the empty line, and how many lines it has in all (without the
+// empty line).
+struct SectionShape {
+    const char* first;
+    int lines;
+};
+const SectionShape kSuite[] = {
+    {"BITBLT ALIGNMENT", 21}, {"BITBLT OVERLAP", 3}, {"BITBLT ROP'S (average time per call)\t", 49},
+    {"SCREEN/MEMORY BITBLT (64x64 mono)\t", 3}, {"PARTIAL ARCS\t", 3}, {"FULL ARCS", 3},
+    {"SINGLE LINES", 4}, {"POLYLINES", 4}, {"LINES ALL DIRECTIONS\t", 2}, {"WIDE LINES", 5},
+    {"AREA ALTERNATE FILL\t", 1}, {"AREA WINDING FILL\t", 1}, {"RECTANGLE BOUNDRY & INTERIOR\t", 3},
+    {"RANDOM RECTANGLES\t", 1}, {"PATTERNS\t", 10}, {"TEXT - IMAGE FONTS", 6}, {"TEXT - BACKGROUND MIXED", 3},
+    {"GREYED TEXT (9 Characters)\t", 1}, {"MIXED FONTS\t", 1}, {"SET/QUERY CURRENT POSITION\t", 3},
+    {"STRETCH BLT\t", 12}, {"IMAGE DATA\t", 1}, {"DIALOG BOXES (Show & Destroy)\t", 1}, {"RUBBER BANDING\t", 1},
+    {"SCROLL WINDOW\t", 3}, {"ERASE WINDOW\t", 1}, {"RECTANGULAR CLIPPING\t", 5},
+};
+const int kHeaderLines = 14;   // three empty lines, banner, empty, date, empty, four facts, two empty, header text
+
+// Splits the lines after the header block(s) into sections at the empty
+// lines that open them; returns (first line, line count) per section.
+std::vector<std::pair<std::string, int>> Sections(const std::vector<std::string>& lines, size_t from) {
+    std::vector<std::pair<std::string, int>> sections;
+    for (size_t i = from; i < lines.size(); i++) {
+        if (lines[i].empty() && i + 1 < lines.size() && !lines[i + 1].empty()) {
+            sections.push_back({lines[i + 1], 0});
+            i++;
+        }
+        if (!sections.empty()) sections.back().second++;
+    }
+    return sections;
+}
+
+// Checks a header block at `at` and returns the line after it.
+size_t ExpectHeader(const std::vector<std::string>& lines, size_t at, const std::string& header) {
+    EXPECT_GE(lines.size(), at + kHeaderLines);
+    if (lines.size() < at + kHeaderLines) return lines.size();
+    EXPECT_EQ(lines[at], "");
+    EXPECT_EQ(lines[at + 1], "");
+    EXPECT_EQ(lines[at + 2], "");
+    EXPECT_EQ(lines[at + 3], "KelvaneLabs Windows Benchmark version 1.1");
+    EXPECT_EQ(lines[at + 5].size(), 25u) << lines[at + 5];   // tab and the 24-character date
+    EXPECT_EQ(lines[at + 7], "\tIteration count = 5");
+    EXPECT_EQ(lines[at + 8].rfind("\tWindow size     = ", 0), 0u) << lines[at + 8];
+    EXPECT_EQ(lines[at + 9].rfind("\t# Planes        = ", 0), 0u);
+    EXPECT_EQ(lines[at + 10].rfind("\t# Bits/Pixel    = ", 0), 0u);
+    EXPECT_EQ(lines[at + 13], header);
+    return at + kHeaderLines;
+}
+
+void ExpectSuite(const std::vector<std::pair<std::string, int>>& got, const std::string& flavour) {
+    ASSERT_EQ(got.size(), std::size(kSuite)) << flavour;
+    for (size_t i = 0; i < got.size(); i++) {
+        std::string first = kSuite[i].first;
+        if (flavour == "Lotus" && first.back() == '\t') first = "\"" + first.substr(0, first.size() - 1) + "\"\t";
+        // Single-line sections are a value line: label, tab, result.
+        if (kSuite[i].lines == 1)
+            EXPECT_EQ(got[i].first.substr(0, first.size()), first) << flavour << " section " << i;
+        else
+            EXPECT_EQ(got[i].first, first) << flavour << " section " << i;
+        EXPECT_EQ(got[i].second, kSuite[i].lines) << flavour << " section " << i << " " << first;
+    }
+}
+
+const char* kRunAll = "wait idle\nkey Ctrl+R\nwait idle\nquit\n";
+
+TEST(RunAllTests, WritesEverySectionInSuiteOrderInEachFlavour) {
+    const char* names[] = {"", "Text", "Excel", "Lotus"};
+    for (int flavour = 1; flavour <= 3; flavour++) {
+        BenchRunSpec spec;
+        spec.profile = "[Bench]\nDialogs=0\nSpreadSheet=" + std::to_string(flavour) + "\nHeader=Run " +
+                       names[flavour] + "\n";
+        spec.script = kRunAll;
+        spec.args = {"--auto-dismiss"};
+        BenchRun run = RunBench(spec);
+        if (!run.started) GTEST_SKIP() << "no bench executable";
+        ASSERT_EQ(run.status, 0) << run.log;
+        EXPECT_TRUE(AllLinesEndCrLf(run.results));
+        std::vector<std::string> lines = SplitCrLf(run.results);
+        size_t at = ExpectHeader(lines, 0, std::string("Run ") + names[flavour]);
+        ExpectSuite(Sections(lines, at), names[flavour]);
+    }
+}
+
+TEST(RunAllTests, WithDialogsEveryTimingDialogIsShownAndClosed) {
+    BenchRunSpec spec;
+    spec.profile = "[Bench]\nSpreadSheet=1\n";
+    spec.script = kRunAll;
+    spec.args = {"--auto-dismiss"};
+    BenchRun run = RunBench(spec);
+    if (!run.started) GTEST_SKIP() << "no bench executable";
+    ASSERT_EQ(run.status, 0) << run.log;
+    std::vector<std::string> lines = SplitCrLf(run.results);
+    ExpectSuite(Sections(lines, ExpectHeader(lines, 0, "Benchmark Results")), "Text");
+    // The start-up box and 27 timing dialogs, each captured once.
+    EXPECT_EQ(run.screenshots.size(), 28u);
+}
+
+}  // namespace
