@@ -168,6 +168,7 @@ void Desktop::expose(const Region& r) {
     Region todo = r;
     todo.intersect(root_.frame);
     expose_walk(root_, todo);
+    if (!todo.empty() && paint_background) paint_background(todo);
 }
 
 void Desktop::invalidate(Node& n, const Region& r, bool erase) {

@@ -27,6 +27,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 #include "raster/geometry.h"
@@ -99,6 +100,9 @@ public:
     Node* focus = nullptr;
     Node* capture = nullptr;
     Node* active = nullptr;
+
+    // Paints uncovered bare screen (the desktop background), at once.
+    std::function<void(const raster::Region&)> paint_background;
 
     // Counts every change of geometry (for caches of visible regions).
     uint64_t epoch() const { return epoch_; }

@@ -130,7 +130,10 @@ HWND CreateDialogFromTemplate(HINSTANCE inst, const DialogResource& t, HWND owne
         }
     LONG r2 = Send(dlg, WM_INITDIALOG, HandleToWord(first), 0);
     if (!(dlg = W(h))) return nullptr;
-    if (r2 && first && W(first) && !DS(dlg)->ended) SetFocus(first);
+    if (r2 && first && W(first) && !DS(dlg)->ended) {
+        SetFocus(first);
+        if (W(first) && IsControlKind(W(first), "EDIT")) SendMessage(first, EM_SETSEL, 0, MAKELONG(0, 0x7FFF));
+    }
     if (W(first) && D().focus == &W(first)->node) DS(dlg)->focus = first;
     return h;
 }
@@ -161,7 +164,7 @@ LONG FAR PASCAL DialogClassProc(HWND h, unsigned msg, WORD wp, LONG lp) {
             return 0;
         case WM_ERASEBKGND: {
             raster::Region area = w->paint_region.empty() ? raster::Region(w->node.client) : w->paint_region;
-            FillWithBrush(w, area, WordToHandle<HBRUSH>(COLOR_WINDOW + 1));
+            FillWithBrush(w, area, static_cast<HBRUSH>(static_cast<void*>(GetStockObject(WHITE_BRUSH))));
             return 1;
         }
         case WM_ACTIVATE:
@@ -211,11 +214,6 @@ static void MoveFocus(Wnd* dlg, Wnd* to) {
     if (DialogState* s = DS(dlg)) s->focus = to->hwnd;
     // Entering an edit field selects its text.
     if (IsControlKind(to, "EDIT")) Send(to, EM_SETSEL, 0, MAKELONG(0, 0x7FFF));
-}
-
-static Wnd* ControlOf(Wnd* dlg, Wnd* w) {
-    while (w && w->node.parent && W(w->node.parent) != dlg) w = W(w->node.parent);
-    return w && w->node.parent && W(w->node.parent) == dlg ? w : nullptr;
 }
 
 static bool Mnemonic(Wnd* dlg, Wnd* focus, char ch) {

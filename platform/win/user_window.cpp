@@ -79,10 +79,15 @@ void EnsureStarted() {
     gdi::SetGeometryQuery(&GeometryQuery);
     // The bare desktop.
     desktop::Desktop& d = *s.desk;
-    Region all(d.screen_rect());
     raster::Pattern pat = raster::Pattern::solid_color(m.color_space(), SysColorRgb(COLOR_BACKGROUND));
     raster::Paint paint{&pat};
     raster::fill_rect(screen, d.screen_rect(), paint, nullptr);
+    d.paint_background = [](const Region& r) {
+        P().hide();
+        raster::Pattern p = raster::Pattern::solid_color(ScreenCS(), SysColorRgb(COLOR_BACKGROUND));
+        raster::Paint pt{&p};
+        raster::fill_rect(Screen(), r.bounds(), pt, &r);
+    };
     RegisterBuiltinClasses();
     Present();
 }
