@@ -51,7 +51,6 @@ private:
     raster::Point pos_{};
     int count_ = 0;
     bool drawn_ = false;
-    bool want_ = false;  // draw() was asked for and hide() not since
     raster::Rect saved_rect_{};
     raster::Surface saved_;
 };

@@ -388,13 +388,21 @@ static int RunModal(HWND h, HWND owner) {
         }
     }
     int result = W(h) && DS(W(h)) ? DS(W(h))->result : -1;
-    if (Wnd* ow = W(owner)) {
+    if (W(h) && DS(W(h))->reenable) {
+        DS(W(h))->reenable = nullptr;
         EnableWindow(owner, TRUE);
-        (void)ow;
     }
     bool was_active = W(h) && D().active == &W(h)->node;
     if (W(h)) DestroyWindow(h);
     if (Wnd* ow = W(owner); ow && (was_active || !D().active)) Activate(ow, false);
+    // The focus goes back into the owner.
+    if (Wnd* ow = W(owner)) {
+        Wnd* f = FocusWnd();
+        if (D().active == &ow->node && (!f || (f != ow && !IsChild(owner, f->hwnd)))) {
+            HWND back = ow->last_focus && (ow->last_focus == owner || IsChild(owner, ow->last_focus)) ? ow->last_focus : owner;
+            SetFocus(back);
+        }
+    }
     return result;
 }
 
@@ -407,6 +415,7 @@ int RunDialog(HINSTANCE inst, const DialogResource& t, HWND owner, DLGPROC proc)
     ModalLoop loop;
     PushModal(&loop);
     HWND h = CreateDialogFromTemplate(inst, t, hown, proc, &loop);
+    if (W(h) && owner_was_enabled) DS(W(h))->reenable = hown;
     int r = -1;
     if (h) r = RunModal(h, owner_was_enabled ? hown : nullptr);
     else if (owner_was_enabled) EnableWindow(hown, TRUE);
@@ -438,6 +447,12 @@ void FAR PASCAL EndDialog(HWND h, int result) {
     s->ended = true;
     s->result = result;
     if (s->loop) s->loop->ended = true;
+    // The owner is enabled before the dialog goes, so the activation returns to it.
+    if (HWND o = s->reenable) {
+        s->reenable = nullptr;
+        EnableWindow(o, TRUE);
+        if (!(w = W(h))) return;
+    }
     // The dialog disappears at once; the loop destroys it.
     if (w->node.visible) ShowWindow(h, SW_HIDE);
     PostMessage(h, WM_NULL, 0, 0);  // wakes the modal loop

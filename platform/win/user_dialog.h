@@ -12,6 +12,7 @@ struct DialogState : Extra {
     HWND focus = nullptr;  // the control that had the focus
     int defid = 0;         // the default push button's id (0: IDOK)
     ModalLoop* loop = nullptr;
+    HWND reenable = nullptr;  // the owner DialogBox disabled, enabled again when the dialog ends
 };
 
 raster::Rect DialogUnitsToPixels(int x, int y, int cx, int cy);

@@ -146,6 +146,8 @@ void SetProgramRunning();
 void WaitForInput();
 // Pulls host events into the input queue.
 void PumpHost();
+// Turns the next host event into input messages; false when there was none.
+bool PumpOne();
 
 // Retrieval shared by GetMessage, PeekMessage and the modal loops.
 bool FetchMessage(MSG* out, HWND filter, unsigned lo, unsigned hi, bool remove, bool wait);

@@ -253,6 +253,8 @@ int BarCount(Tracker& t) {
 
 bool HasSysMenu(Tracker& t) { return (t.owner->style & WS_SYSMENU) && HasCaption(t.owner->style); }
 
+void StepItem(Tracker& t, int dir);
+
 void StepBar(Tracker& t, int dir) {
     int n = BarCount(t);
     // The order around the bar: system menu, items 0..n-1.
@@ -263,7 +265,9 @@ void StepBar(Tracker& t, int dir) {
     auto it = std::find(order.begin(), order.end(), t.bar);
     int pos = it == order.end() ? 0 : static_cast<int>(it - order.begin());
     pos = (pos + dir + static_cast<int>(order.size())) % static_cast<int>(order.size());
-    SelectBar(t, order[pos], t.popup != nullptr);
+    bool open = t.popup != nullptr;
+    SelectBar(t, order[pos], open);
+    if (open && t.popup) StepItem(t, 1);
 }
 
 void StepItem(Tracker& t, int dir) {
@@ -298,7 +302,7 @@ void Key(Tracker& t, WORD vk) {
         case VK_RIGHT: StepBar(t, 1); return;
         case VK_DOWN:
             if (!t.popup) SelectBar(t, t.bar, true);
-            else StepItem(t, 1);
+            StepItem(t, 1);
             return;
         case VK_UP:
             if (t.popup) StepItem(t, -1);
@@ -307,10 +311,15 @@ void Key(Tracker& t, WORD vk) {
             if (t.popup && t.sel >= 0) Choose(t, t.popup, t.sel);
             else if (!t.popup && t.bar >= 0) {
                 MenuObj* m = BarMenu(t.owner);
-                if (m->items[t.bar].popup) SelectBar(t, t.bar, true);
-                else Choose(t, t.owner->menu, t.bar);
+                if (m->items[t.bar].popup) {
+                    SelectBar(t, t.bar, true);
+                    StepItem(t, 1);
+                } else {
+                    Choose(t, t.owner->menu, t.bar);
+                }
             } else if (!t.popup && t.bar == kSys) {
                 SelectBar(t, kSys, true);
+                StepItem(t, 1);
             }
             return;
         default: break;

@@ -144,9 +144,15 @@ void SetKeyDown(int vk, bool down) {
 }
 
 void PumpHost() {
+    while (PumpOne()) {
+    }
+}
+
+bool PumpOne() {
     host::Machine& m = host::machine();
     host::Event ev;
-    while (m.poll_event(ev)) {
+    if (!m.poll_event(ev)) return false;
+    {
         switch (ev.type) {
             case host::EventType::KeyDown:
             case host::EventType::KeyUp: QueueKey(ev); break;
@@ -165,6 +171,7 @@ void PumpHost() {
             }
         }
     }
+    return true;
 }
 
 LONG CallProc(Wnd* w, unsigned msg, WORD wp, LONG lp) {
@@ -212,9 +219,18 @@ bool FetchMessage(MSG* out, HWND hfilter, unsigned lo, unsigned hi, bool remove,
     f.max = hi;
     bool unfiltered = !hfilter && lo == 0 && hi == 0;
     for (;;) {
-        PumpHost();
         desktop::Message dm;
-        if (Q().get(f, remove, dm)) {
+        // Host input becomes messages one event at a time, as the queue is
+        // read, so each key goes to the focus of the moment it is taken.
+        bool got = false;
+        for (;;) {
+            if (Q().get(f, remove, dm)) {
+                got = true;
+                break;
+            }
+            if (!PumpOne()) break;
+        }
+        if (got) {
             ToMsg(dm, out);
             if (remove) NoteTaken(*out);
             P().hide();
@@ -243,18 +259,23 @@ bool FetchMessage(MSG* out, HWND hfilter, unsigned lo, unsigned hi, bool remove,
             }
             (void)again;
         }
+        // Timers due by the clock; in the idle timer mode the others fire once
+        // the script and the robot have had their turn.
         desktop::Timer t;
-        if (Q().due_timer(f, WM_TIMER, Now(), m.timers_fire_when_idle(), remove, t)) {
-            *out = MSG{H(t.target), WM_TIMER, static_cast<WORD>(t.id),
-                       PtrToLParam(t.proc), Now(), {}};
+        auto take_timer = [&](bool idle) {
+            if (!Q().due_timer(f, WM_TIMER, Now(), idle, remove, t)) return false;
+            *out = MSG{H(t.target), WM_TIMER, static_cast<WORD>(t.id), PtrToLParam(t.proc), Now(), {}};
             P().hide();
             return true;
-        }
+        };
+        if (take_timer(false)) return true;
         if (!wait && !unfiltered) {
+            if (m.timers_fire_when_idle() && take_timer(true)) return true;
             P().hide();
             return false;
         }
         if (IdleHook()) continue;
+        if (m.timers_fire_when_idle() && take_timer(true)) return true;
         if (!wait) {
             P().hide();
             return false;
@@ -275,6 +296,13 @@ void WaitForInput() {
     if (!m.has_window() && limit < 0) limit = 0;
     if (limit < 0 || limit > 50) limit = limit < 0 ? 50 : std::min(limit, 50);
     if (m.wait_event(ev, limit)) m.inject(ev);  // back to the queue, read by PumpHost
+}
+
+void ResetMessageState() {
+    g_quit = false;
+    g_quit_code = 0;
+    std::memset(g_keys, 0, sizeof g_keys);
+    g_last_mouse = {-1, -1};
 }
 
 void PostQuit(int code) {

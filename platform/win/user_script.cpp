@@ -9,6 +9,7 @@
 // dialog that has waited long enough while the script waits or has ended,
 // but never the dialog a `wait dialog` is waiting for; with a screenshot
 // directory every dialog is captured once, when it first waits for input.
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <strings.h>
@@ -25,7 +26,7 @@ namespace {
 struct ScriptState {
     size_t next = 0;
     bool waiting = false;
-    uint32_t wait_start = 0;
+    std::chrono::steady_clock::time_point wait_start{};
     int dialogs_captured = 0;
     bool program = false;  // started through the program entry
 };
@@ -168,11 +169,14 @@ bool IdleHook() {
                     }
                     return true;
                 }
+                // Waits are timed on the wall clock: a virtual clock may race ahead.
+                auto wall = std::chrono::steady_clock::now();
                 if (!st.waiting) {
                     st.waiting = true;
-                    st.wait_start = now;
+                    st.wait_start = wall;
                 }
-                if (static_cast<int>(now - st.wait_start) > m.options().wait_timeout_ms) {
+                if (std::chrono::duration_cast<std::chrono::milliseconds>(wall - st.wait_start).count() >
+                    m.options().wait_timeout_ms) {
                     if (a->kind == host::ScriptAction::Kind::WaitDialog)
                         Fail(a, "timed out after " + std::to_string(m.options().wait_timeout_ms) +
                                     " ms waiting for dialog \"" + waited_caption + "\"" +

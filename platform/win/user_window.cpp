@@ -92,14 +92,19 @@ void EnsureStarted() {
     Present();
 }
 
+void ResetMessageState();
+
 void ResetForTests() {
     State& s = S();
+    P().hide();
+    ResetMessageState();
     // Destroy every window first.
     while (s.started && !s.desk->root().children.empty()) {
         Wnd* w = W(s.desk->root().children.front());
         DestroyWindow(w->hwnd);
     }
     s.classes.clear();
+    s.pointer.set_screen(nullptr, {});
     s.queue.reset();
     s.desk.reset();
     s.started = false;
