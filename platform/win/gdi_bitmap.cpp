@@ -132,7 +132,7 @@ raster::Point pattern_origin(const DC* dc) {
 raster::BlitOp blit_op(DC* dst, DC* src, uint8_t rop3) {
     raster::BlitOp op;
     op.rop = rop3;
-    op.pattern = dc_pattern(dst);
+    op.pattern = raster::rop3_uses_pattern(rop3) ? dc_pattern(dst) : nullptr;
     op.pattern_origin = pattern_origin(dst);
     dst->ensure_text_pixels();
     op.mono_zero = dst->text_px;

@@ -29,7 +29,13 @@ void release_state(const DCState& s) {
 
 // ---- Brush tiles ---------------------------------------------------------------
 
-const raster::Pattern& Brush::pattern(const BrushKey& key, const raster::ColorSpace& cs) const {
+const raster::Pattern& Brush::pattern(const BrushKey& asked, const raster::ColorSpace& cs) const {
+    // Only what the tile depends on: solid colours ignore the DC's colours,
+    // hatches its text colour, colour patterns both.
+    BrushKey key = asked;
+    if (style != BS_PATTERN || !mono_tile) key.text = 0;
+    if (style == BS_SOLID || (style == BS_PATTERN && !mono_tile)) key.bk = 0;
+    if (style != BS_HATCHED) key.transparent = false;
     if (cached_valid_ && cached_key_ == key) return cached_;
     switch (style) {
     case BS_HATCHED:

@@ -95,8 +95,12 @@ TEST(BenchDrawing, RopsLeaveTheMemoryGridOfSixteenResults) {
     EXPECT_EQ(BlockDiffers(win, x, y, 63, 63, sw63), 0) << "SRCCOPY";
     cell(15, x, y);
     EXPECT_EQ(BlockDiffers(win, x, y, 63, 63, sw63), 0) << "second SRCCOPY";
+    // Each cell takes its operation 100 x Multiplier times, an even count:
+    // the inverting ones end where they began.
     cell(12, x, y);
-    EXPECT_EQ(BlockDiffers(win, x, y, 63, 63, black), 0) << "DSTINVERT of white";
+    EXPECT_EQ(BlockDiffers(win, x, y, 63, 63, white), 0) << "DSTINVERT, even count";
+    cell(3, x, y);
+    EXPECT_EQ(BlockDiffers(win, x, y, 63, 63, white), 0) << "SRCINVERT, even count";
     cell(13, x, y);
     EXPECT_EQ(BlockDiffers(win, x, y, 63, 63, black), 0) << "BLACKNESS";
     cell(14, x, y);
