@@ -6,6 +6,8 @@
 #include <stdio.h>
 #include <string.h>
 
+#include <unistd.h>
+
 #include <filesystem>
 
 #include "tests_fixture.h"
@@ -285,7 +287,9 @@ TEST(BenchDrawing, StretchLeavesOnlyTheLastSizeCentred) {
 TEST(BenchDrawing, CancelledTestsDrawNothingButWriteTheirSections) {
     QuietOptions();
     BenchWindow win(160, 120);
-    std::string path = (std::filesystem::temp_directory_path() / "bench-tests-cancel.txt").string();
+    std::string path = (std::filesystem::temp_directory_path() /
+                        ("bench-tests-cancel-" + std::to_string(getpid()) + ".txt"))
+                           .string();
     std::filesystem::remove(path);
     snprintf(OutputFile, sizeof OutputFile, "%s", path.c_str());
     SpreadSheet = 1;
