@@ -299,10 +299,12 @@ inline const Anchor* find_anchor(std::string_view key) {
     return nullptr;
 }
 
-// Names what this benchmark is compared with (anchor keys or "run:<name>").
+// Names what this benchmark is compared with (anchor keys or "run:<name>";
+// null entries are skipped).
 inline void compare(benchmark::State& st, std::initializer_list<const char*> refs) {
     std::string label = "vs";
     for (const char* r : refs) {
+        if (!r) continue;
         label += ' ';
         label += r;
     }

@@ -9,7 +9,8 @@ namespace {
 
 enum class Kind { Solid, Dither, Hatch, Xor };
 
-void BM_fill(benchmark::State& st, Format f, Kind k, int n, const char* anchor, const char* limit) {
+void BM_fill(benchmark::State& st, Format f, Kind k, int n, const char* anchor, const char* limit,
+             const char* pix = nullptr) {
     perf::Screen scr(f);
     raster::Pattern pat;
     raster::Rop2 rop = raster::rop2::CopyPen;
@@ -32,17 +33,16 @@ void BM_fill(benchmark::State& st, Format f, Kind k, int n, const char* anchor, 
         raster::fill_rect(scr.surface, r, paint, nullptr);
         perf::touch(scr.surface);
     }
-    if (limit) perf::compare(st, {anchor, limit});
-    else perf::compare(st, {anchor});
+    perf::compare(st, {anchor, limit, pix});
 }
 
 }  // namespace
 
 #define US ->Unit(benchmark::kMicrosecond)
-BENCHMARK_CAPTURE(BM_fill, solid_i8_100, Format::Index8, Kind::Solid, 100, "x11perf.rect100.8", "run:BM_memset/i8_100") US;
-BENCHMARK_CAPTURE(BM_fill, solid_i8_500, Format::Index8, Kind::Solid, 500, "x11perf.rect500.8", "run:BM_memset/i8_500") US;
-BENCHMARK_CAPTURE(BM_fill, solid_x32_100, Format::Xrgb32, Kind::Solid, 100, "x11perf.rect100.24", "run:BM_memset/x32_100") US;
-BENCHMARK_CAPTURE(BM_fill, solid_x32_500, Format::Xrgb32, Kind::Solid, 500, "x11perf.rect500.24", "run:BM_memset/x32_500") US;
+BENCHMARK_CAPTURE(BM_fill, solid_i8_100, Format::Index8, Kind::Solid, 100, "x11perf.rect100.8", "run:BM_memset/i8_100", "run:BM_pixman_fill/i8_100") US;
+BENCHMARK_CAPTURE(BM_fill, solid_i8_500, Format::Index8, Kind::Solid, 500, "x11perf.rect500.8", "run:BM_memset/i8_500", "run:BM_pixman_fill/i8_500") US;
+BENCHMARK_CAPTURE(BM_fill, solid_x32_100, Format::Xrgb32, Kind::Solid, 100, "x11perf.rect100.24", "run:BM_memset/x32_100", "run:BM_pixman_fill/x32_100") US;
+BENCHMARK_CAPTURE(BM_fill, solid_x32_500, Format::Xrgb32, Kind::Solid, 500, "x11perf.rect500.24", "run:BM_memset/x32_500", "run:BM_pixman_fill/x32_500") US;
 BENCHMARK_CAPTURE(BM_fill, xor_i8_100, Format::Index8, Kind::Xor, 100, "x11perf.rect100.xor.8", nullptr) US;
 BENCHMARK_CAPTURE(BM_fill, xor_x32_500, Format::Xrgb32, Kind::Xor, 500, "x11perf.rect500.xor.24", nullptr) US;
 BENCHMARK_CAPTURE(BM_fill, dither_i8_500, Format::Index8, Kind::Dither, 500, "x11perf.osrect500.8", "run:BM_fill/solid_i8_500") US;

@@ -10,7 +10,6 @@
 #include <mutex>
 #include <thread>
 
-#include "palette_default.h"
 #include "png_io.h"
 #include "window.h"
 
@@ -40,7 +39,8 @@ Machine::Machine(const Options& options, std::vector<ScriptAction> script)
       framebuffer_(nullptr, std::free),
       queue_(std::make_unique<Queue>()) {
     const DisplayInfo& d = *display_;
-    if (d.format == raster::Format::Index8) palette_ = default_palette(d.colors);
+    if (d.format == raster::Format::Index8)
+        palette_ = d.colors <= 16 ? raster::standard_palette_16() : raster::standard_palette_256();
     color_space_.format = d.format;
     color_space_.palette = d.format == raster::Format::Index8 ? &palette_ : nullptr;
 

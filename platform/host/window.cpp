@@ -29,6 +29,7 @@
 #include <atomic>
 #include <chrono>
 #include <condition_variable>
+#include <cstdlib>
 #include <cstring>
 #include <mutex>
 #include <thread>
@@ -142,8 +143,31 @@ uint8_t bit_of(uint8_t button) { return button == ButtonLeft ? 1 : button == But
 bool Window::Impl::init() {
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+    // The window surface is the X server's own image (shared memory where it
+    // can); a GL-backed surface would cost a context and a texture upload.
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    // The click that activates the window reaches the program too.
+    SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+    // Only a real display makes a window: SDL would otherwise fall back to its
+    // invisible offscreen driver. An explicit SDL_VIDEODRIVER is honoured.
+    const char* forced = std::getenv("SDL_VIDEODRIVER");
+    const char* x11 = std::getenv("DISPLAY");
+    const char* wayland = std::getenv("WAYLAND_DISPLAY");
+    if (!(forced && *forced)) {
+        if (x11 && *x11 && !(wayland && *wayland)) SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11");
+        else if (!(wayland && *wayland) && !(x11 && *x11)) {
+            error = "DISPLAY is not set";
+            return false;
+        }
+    }
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
         error = SDL_GetError();
+        return false;
+    }
+    const char* driver = SDL_GetCurrentVideoDriver();
+    if (!(forced && *forced) && driver && (!std::strcmp(driver, "offscreen") || !std::strcmp(driver, "dummy"))) {
+        error = "no display";
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
         return false;
     }
     const DisplayInfo& d = machine.display();
@@ -159,6 +183,14 @@ bool Window::Impl::init() {
                               d.height * scale, SDL_WINDOW_SHOWN);
     if (!window) {
         error = SDL_GetError();
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        return false;
+    }
+    // The surface is made before the window id is taken: making it may recreate the window.
+    if (!SDL_GetWindowSurface(window)) {
+        error = SDL_GetError();
+        SDL_DestroyWindow(window);
+        window = nullptr;
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
         return false;
     }

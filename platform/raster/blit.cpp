@@ -64,6 +64,8 @@ namespace {
 
 int pixel_bytes(Format f) { return f == Format::Xrgb32 ? 4 : 1; }
 
+thread_local std::vector<uint8_t> tl_sline, tl_plines;
+
 struct Blitter {
     Surface& dst;
     const Surface* src;
@@ -73,8 +75,11 @@ struct Blitter {
     bool same = false;
     detail::Rop3Row fn = nullptr;
     alignas(16) uint8_t mask[32];
-    std::vector<uint8_t> sline, plines;
+    // Line buffers live on between calls so a blit allocates nothing.
+    std::vector<uint8_t>& sline = tl_sline;
+    std::vector<uint8_t>& plines = tl_plines;
     size_t pstride = 0;
+    int prow_mask = 7;  // 0 for solid patterns: one row serves all
     const Pattern* pat;
 
     Blitter(Surface& d, const Surface* s, const BlitOp& o, int ddx, int ddy)
@@ -97,7 +102,7 @@ struct Blitter {
         const int ox = op.pattern_origin.x;
         if (df == Format::Mono1) {
             pstride = static_cast<size_t>(nb);
-            plines.assign(8 * pstride + 16, 0);
+            if (plines.size() < 8 * pstride + 16) plines.resize(8 * pstride + 16);
             for (int ry = 0; ry < 8; ++ry) {
                 uint8_t b = 0;
                 for (int j = 0; j < 8; ++j) b = static_cast<uint8_t>(b | ((pat->at((j - ox) & 7, ry) & 1) << (7 - j)));
@@ -107,21 +112,28 @@ struct Blitter {
         }
         const int bpp = pixel_bytes(df);
         pstride = static_cast<size_t>(n) * bpp;
-        plines.resize(8 * pstride + 16);
-        for (int ry = 0; ry < 8; ++ry) {
+        if (plines.size() < 8 * pstride + 16) plines.resize(8 * pstride + 16);
+        const int rows = pat->solid ? 1 : 8;
+        for (int ry = 0; ry < rows; ++ry) {
             uint8_t* o = &plines[ry * pstride];
-            const int period = std::min(n, 8);
-            for (int i = 0; i < period; ++i) {
+            const size_t period = static_cast<size_t>(std::min(n, 8)) * bpp;
+            for (int i = 0; i < std::min(n, 8); ++i) {
                 Pixel v = pat->at((x0 + i - ox) & 7, ry) & format_mask(df);
                 std::memcpy(o + i * bpp, &v, static_cast<size_t>(bpp));
             }
-            for (size_t k = static_cast<size_t>(period) * bpp; k < pstride; ++k) o[k] = o[k - 8 * bpp];
+            // Double the laid-out part until the row is full.
+            for (size_t have = period; have < pstride;) {
+                size_t c = std::min(have, pstride - have);
+                std::memcpy(o + have, o, c);
+                have += c;
+            }
         }
+        prow_mask = rows - 1;
     }
 
     const uint8_t* pattern_row(int y) const {
         if (plines.empty()) return nullptr;
-        return &plines[static_cast<size_t>((y - op.pattern_origin.y) & 7) * pstride];
+        return &plines[static_cast<size_t>((y - op.pattern_origin.y) & prow_mask) * pstride];
     }
 
     long src_bits() const { return static_cast<long>(src->width()); }
@@ -134,6 +146,18 @@ struct Blitter {
         layout_pattern(c.left, n, 0);
         if (sline.size() < nbytes + 32) sline.resize(nbytes + 32);
         const bool plain_copy = op.rop == rop3::SrcCopy && (op.planes & format_mask(df)) == format_mask(df);
+        if (plain_copy && sf == Format::Mono1)
+            return detail::expand_mono_rect(*src, Point{c.left + dx, c.top + dy}, dst, c, op.mono_zero, op.mono_one);
+        if (plain_copy && sf == df) {
+            // Row by row memmove, in the order overlap needs.
+            const ptrdiff_t ds = bottom_up ? -dst.stride() : dst.stride();
+            const ptrdiff_t ss = bottom_up ? -src->stride() : src->stride();
+            const int y0 = bottom_up ? c.bottom - 1 : c.top;
+            uint8_t* d = dst.row(y0) + static_cast<size_t>(c.left) * bpp;
+            const uint8_t* s = src->row(y0 + dy) + static_cast<size_t>(c.left + dx) * bpp;
+            for (int k = c.height(); k > 0; --k, d += ds, s += ss) std::memmove(d, s, nbytes);
+            return;
+        }
         for (int k = 0; k < c.height(); ++k) {
             const int y = bottom_up ? c.bottom - 1 - k : c.top + k;
             const int sy = y + dy, sx = c.left + dx;

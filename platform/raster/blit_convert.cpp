@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstring>
 #include <memory>
+#include <vector>
 
 namespace raster::detail {
 
@@ -85,6 +86,35 @@ void expand_mono(const uint8_t* row, long row_bits, long sx, int n, Format to, P
         g_e32.build(zero & 0xFFFFFF, one & 0xFFFFFF);
         for (int j = 0; j < full; ++j) std::memcpy(out + 32 * j, g_e32.t[bits[j]], 32);
         if (rest) std::memcpy(out + 32 * full, g_e32.t[bits[full]], static_cast<size_t>(rest) * 4);
+    }
+}
+
+void expand_mono_rect(const Surface& src, Point s0, Surface& dst, const Rect& r, Pixel zero, Pixel one) {
+    const int n = r.width(), full = n >> 3, rest = n & 7, nbytes = (n + 7) >> 3;
+    thread_local std::vector<uint8_t> buf;
+    if (buf.size() < static_cast<size_t>(nbytes)) buf.resize(static_cast<size_t>(nbytes));
+    const long row_bits = src.width();
+    const bool aligned = (s0.x & 7) == 0;  // the caller keeps the source inside the surface
+    const uint64_t* t8 = nullptr;
+    const uint32_t(*t32)[8] = nullptr;
+    if (dst.format() == Format::Index8) g_e8.build(zero, one), t8 = g_e8.t;
+    else g_e32.build(zero & 0xFFFFFF, one & 0xFFFFFF), t32 = g_e32.t;
+    for (int y = r.top; y < r.bottom; ++y) {
+        const uint8_t* srow = src.row(s0.y + (y - r.top));
+        const uint8_t* bits = srow + (s0.x >> 3);
+        if (!aligned) {
+            fetch_bits(srow, row_bits, s0.x, buf.data(), nbytes);
+            bits = buf.data();
+        }
+        if (t8) {
+            uint8_t* d = dst.row(y) + r.left;
+            for (int j = 0; j < full; ++j) std::memcpy(d + 8 * j, &t8[bits[j]], 8);
+            if (rest) std::memcpy(d + 8 * full, &t8[bits[full]], static_cast<size_t>(rest));
+        } else {
+            uint8_t* d = dst.row(y) + 4 * static_cast<size_t>(r.left);
+            for (int j = 0; j < full; ++j) std::memcpy(d + 32 * j, t32[bits[j]], 32);
+            if (rest) std::memcpy(d + 32 * full, t32[bits[full]], static_cast<size_t>(rest) * 4);
+        }
     }
 }
 

@@ -18,6 +18,10 @@ void fetch_bits(const uint8_t* row, long row_bits, long start, uint8_t* out, int
 void expand_mono(const uint8_t* row, long row_bits, long sx, int n, Format to, Pixel zero, Pixel one,
                  uint8_t* out);
 
+// The rectangle r of dst (Index8 or Xrgb32) from the Mono1 pixels of src at
+// s0 onwards (all inside src), expanded: the SRCCOPY fast path.
+void expand_mono_rect(const Surface& src, Point s0, Surface& dst, const Rect& r, Pixel zero, Pixel one);
+
 // n colour pixels compared with bg, written as bits from bit `bit0` of out
 // (the bits of out[0] before bit0 are left 0).
 void compare_to_mono(const uint8_t* src, Format from, int n, Pixel bg, int bit0, uint8_t* out);

@@ -18,7 +18,8 @@
 namespace raster::detail {
 
 // d, s and p are parallel byte rows of n bytes (s and p may be unused by the
-// code); `mask` is 32 bytes of plane mask, periodic from d.
+// code); `mask` is 32 bytes of plane mask repeating every 4 bytes. s and p
+// never overlap d (callers copy a source row that shares d's row first).
 using Rop3Row = void (*)(uint8_t* d, const uint8_t* s, const uint8_t* p, size_t n, const uint8_t* mask);
 
 Rop3Row rop3_row(uint8_t rop, bool mask_always);

@@ -2,6 +2,7 @@
 // extensions (SSE2 on x86-64, NEON elsewhere), loaded and stored unaligned.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <cstring>
 
@@ -22,4 +23,10 @@ inline uint64_t ld8(const void* p) {
 }
 inline void st8(void* p, uint64_t v) { std::memcpy(p, &v, 8); }
 
+}  // namespace raster::simd
+
+namespace raster::simd {
+// n 32-bit words of value v at d (any alignment); uses the widest stores the
+// machine has (chosen once at load time).
+void fill32(uint8_t* d, size_t n, uint32_t v);
 }  // namespace raster::simd

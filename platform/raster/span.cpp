@@ -68,11 +68,11 @@ static void row_bytes(const FillPlan& p, uint8_t* r, int y, int x0, int x1, cons
     size_t n = static_cast<size_t>(x1 - x0) * bpp;
     uint8_t* d = r + static_cast<size_t>(x0) * bpp;
     if (p.solid) {
-        if constexpr (K == Kind::Store)
-            if (bpp == 1) {
-                std::memset(d, p.x[0][0] & 0xFF, n);
-                return;
-            }
+        if constexpr (K == Kind::Store) {
+            const uint32_t v = p.x[0][0];
+            if (bpp == 1 || v == (v & 0xFF) * 0x01010101u) return (void)std::memset(d, v & 0xFF, n);
+            return simd::fill32(d, n / 4, v);
+        }
         bytes_op<K>(d, n, p.solid_row.a, p.solid_row.x);
         return;
     }
@@ -147,7 +147,9 @@ void FillPlan::prepare(Format f, const Paint& paint) {
     solid = pat.solid && !pat.transparent;
     const uint32_t fm = format_mask(f);
     bool store = true, flip = true, no_x = true;
-    for (int ty = 0; ty < 8; ++ty) {
+    // A solid pattern needs one tile row (its first), a pattern all eight.
+    const int rows = solid ? 1 : 8;
+    for (int ty = 0; ty < rows; ++ty) {
         for (int tx = 0; tx < 8; ++tx) {
             uint32_t pv = pat.px[ty * 8 + tx];
             uint32_t xv = ((pv & m2) | (~pv & m0)) & planes;
@@ -162,7 +164,7 @@ void FillPlan::prepare(Format f, const Paint& paint) {
         }
     }
     kind = flip ? (no_x ? Kind::Nop : Kind::Xor) : store ? Kind::Store : Kind::AndXor;
-    make_row32(*this, 0, 0, solid_row);
+    if (solid) make_row32(*this, 0, 0, solid_row);
 }
 
 void FillPlan::row(Surface& dst, int y, int x0, int x1) const {

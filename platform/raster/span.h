@@ -65,10 +65,11 @@ struct FillPlan {
     bool solid = true;
     Point origin{};
     // Tiles of A and X, doubled along x (16 columns) so a rotated row is a plain window.
-    uint32_t a[8][16]{};
-    uint32_t x[8][16]{};
+    // (Only row 0 is filled in for solid paints.)
+    uint32_t a[8][16];
+    uint32_t x[8][16];
     // Row 0 at column 0 as 32 bytes of A and X (solid fills).
-    Row32 solid_row{};
+    Row32 solid_row;
     void prepare(Format f, const Paint& paint);
     // One unclipped, in-bounds span.
     void row(Surface& dst, int y, int x0, int x1) const;
@@ -86,7 +87,7 @@ public:
 
 private:
     Surface& dst_;
-    const Paint& paint_;
+    Paint paint_;  // a copy: callers may pass a temporary
     const Region* clip_;
     Region bounds_clip_;
     bool unclipped_ = false;

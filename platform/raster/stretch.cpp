@@ -59,17 +59,18 @@ Axis make_axis(int dpos, int dext, int spos, int sext, int limit) {
     return a;
 }
 
-// Destination indices [lo, hi) of the axis whose first source pixel exists.
-void valid_span(const Axis& a, int* lo, int* hi) {
+// Destination indices [lo, hi) of the axis, within [0, size) of the
+// destination surface, whose first source pixel exists.
+void valid_span(const Axis& a, int size, int* lo, int* hi) {
     int f, c;
-    *lo = a.d0, *hi = a.d0;
     // The valid indices form one run (the mapping is monotonic): find its ends.
-    int i = a.d0;
-    while (i < a.d0 + a.n && !a.range(i, &f, &c)) ++i;
-    *lo = i;
-    int j = a.d0 + a.n;
-    while (j > i && !a.range(j - 1, &f, &c)) --j;
-    *hi = j;
+    const long end = std::min(static_cast<long>(a.d0) + a.n, static_cast<long>(size));
+    long i = std::max(a.d0, 0);
+    while (i < end && !a.range(static_cast<int>(i), &f, &c)) ++i;
+    long j = end;
+    while (j > i && !a.range(static_cast<int>(j - 1), &f, &c)) --j;
+    *lo = static_cast<int>(i);
+    *hi = static_cast<int>(std::max(i, j));
 }
 
 uint32_t get(const uint8_t* row, Format f, int x) {
@@ -147,8 +148,8 @@ void stretch_blt(Surface& dst, const Extent& d, const Surface& src, const Extent
     const Axis ax = make_axis(d.x, d.w, s.x, s.w, src.width());
     const Axis ay = make_axis(d.y, d.h, s.y, s.h, src.height());
     int x0, x1, y0, y1;
-    valid_span(ax, &x0, &x1);
-    valid_span(ay, &y0, &y1);
+    valid_span(ax, dst.width(), &x0, &x1);
+    valid_span(ay, dst.height(), &y0, &y1);
     Rect vis = Rect{x0, y0, x1, y1}.intersected(dst.bounds());
     if (clip) vis = vis.intersected(clip->bounds());
     if (vis.empty()) return;

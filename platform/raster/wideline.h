@@ -25,7 +25,7 @@ struct WidePen {
     int width = 1;  // in pixels
     LineCap cap = LineCap::Round;
     LineJoin join = LineJoin::Round;
-    double miter_limit = 10.0;  // ratio of miter length to width; beyond it, bevel
+    double miter_limit = 10.0;  // miter tip distance from the vertex / half width; beyond it, bevel
 };
 
 // Append the stroke of p[0..n) to `out` (contours to fill with FillRule::Winding).

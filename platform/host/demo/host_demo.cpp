@@ -35,7 +35,6 @@ void draw(host::Machine& m) {
     const int w = s.width(), h = s.height();
     const bool indexed = s.format() == raster::Format::Index8;
     const int colors = indexed ? m.palette().size : 16;
-    const raster::Palette& pal = m.palette();
     const raster::Pixel black = nearest(m, 0), white = nearest(m, 0xFFFFFF);
 
     // Top quarter: one bar per palette entry (16), or 16 columns x 16 rows of 256.
@@ -45,16 +44,13 @@ void draw(host::Machine& m) {
             int i;
             if (colors <= 16) i = x * 16 / w;
             else i = (y * 16 / bars_h) * 16 + x * 16 / w;
-            s.set_pixel(x, y, indexed ? static_cast<raster::Pixel>(i) : (i < 16 ? pal.entries[i] : 0));
+            if (indexed) s.set_pixel(x, y, static_cast<raster::Pixel>(i));
         }
-    if (!indexed)  // true colour: the 16 standard colours from the default 16-colour table
+    if (!indexed) {  // true colour: the 16 standard colours
+        const raster::Palette& p16 = raster::standard_palette_16();
         for (int y = 0; y < bars_h; ++y)
-            for (int x = 0; x < w; ++x) {
-                static constexpr raster::Rgb c16[16] = {0x000000, 0x800000, 0x008000, 0x808000, 0x000080, 0x800080,
-                                                        0x008080, 0xC0C0C0, 0x808080, 0xFF0000, 0x00FF00, 0xFFFF00,
-                                                        0x0000FF, 0xFF00FF, 0x00FFFF, 0xFFFFFF};
-                s.set_pixel(x, y, c16[x * 16 / w]);
-            }
+            for (int x = 0; x < w; ++x) s.set_pixel(x, y, p16.entries[x * 16 / w]);
+    }
 
     // Second quarter: red, green, blue and grey gradients (nearest colour on indexed screens).
     const int grad_y = bars_h, grad_h = h / 4;

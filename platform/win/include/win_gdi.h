@@ -10,6 +10,8 @@
 // drawing.
 #pragma once
 
+#include <type_traits>
+
 #include "win_types.h"
 
 // ---- Raster operations --------------------------------------------------------
@@ -385,6 +387,25 @@ BOOL FAR PASCAL DeleteObject(HGDIOBJ hObject);
 int FAR PASCAL GetObject(HGDIOBJ hObject, int nCount, LPVOID lpObject);
 // Lets the next selection of a brush re-align its pattern to the brush origin.
 BOOL FAR PASCAL UnrealizeObject(HGDIOBJ hObject);
+
+// Every handle of a GDI object (HPEN, HBRUSH, HFONT, HBITMAP, HRGN) is
+// accepted where an HGDIOBJ is, as with the platform's generic handle type.
+template <class H, class = std::enable_if_t<std::is_pointer_v<H> && !std::is_same_v<H, HGDIOBJ>>>
+inline HGDIOBJ SelectObject(HDC hdc, H hObject) {
+    return SelectObject(hdc, reinterpret_cast<HGDIOBJ>(hObject));
+}
+template <class H, class = std::enable_if_t<std::is_pointer_v<H> && !std::is_same_v<H, HGDIOBJ>>>
+inline BOOL DeleteObject(H hObject) {
+    return DeleteObject(reinterpret_cast<HGDIOBJ>(hObject));
+}
+template <class H, class = std::enable_if_t<std::is_pointer_v<H> && !std::is_same_v<H, HGDIOBJ>>>
+inline int GetObject(H hObject, int nCount, LPVOID lpObject) {
+    return GetObject(reinterpret_cast<HGDIOBJ>(hObject), nCount, lpObject);
+}
+template <class H, class = std::enable_if_t<std::is_pointer_v<H> && !std::is_same_v<H, HGDIOBJ>>>
+inline BOOL UnrealizeObject(H hObject) {
+    return UnrealizeObject(reinterpret_cast<HGDIOBJ>(hObject));
+}
 
 HPEN FAR PASCAL CreatePen(int nPenStyle, int nWidth, COLORREF crColor);
 HPEN FAR PASCAL CreatePenIndirect(const LOGPEN FAR* lpLogPen);

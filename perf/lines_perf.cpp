@@ -1,0 +1,78 @@
+// Thin and wide lines: all slopes, copy and xor, against the X server's figures.
+#include <cmath>
+#include <vector>
+
+#include "anchors.h"
+#include "raster/line.h"
+#include "raster/pattern.h"
+#include "raster/wideline.h"
+
+using raster::Format;
+using raster::Point;
+
+namespace {
+
+// Lines of length n from the centre of the screen in 360 directions, one per iteration.
+void BM_seg(benchmark::State& st, Format f, int n, raster::Rop2 rop, const char* anchor, const char* anchor2) {
+    perf::Screen scr(f);
+    std::vector<Point> ends;
+    Point c{512, 384};
+    for (int i = 0; i < 360; ++i) {
+        double a = i * M_PI / 180.0;
+        ends.push_back({c.x + static_cast<int>(std::lround(n * std::cos(a))), c.y + static_cast<int>(std::lround(n * std::sin(a)))});
+    }
+    raster::LinePen pen;
+    pen.color = f == Format::Index8 ? 9 : 0xFF0000;
+    pen.rop = rop;
+    size_t i = 0;
+    for (auto _ : st) {
+        raster::draw_line(scr.surface, c, ends[i], pen, nullptr);
+        if (++i == ends.size()) i = 0;
+        perf::touch(scr.surface);
+    }
+    if (anchor2)
+        perf::compare(st, {anchor, anchor2});
+    else
+        perf::compare(st, {anchor});
+}
+
+// A 10-wide line 100 long at varying slopes, round ends.
+void BM_wline(benchmark::State& st, Format f, int len, int width, const char* anchor) {
+    perf::Screen scr(f);
+    raster::Pattern pat = raster::Pattern::solid_pixel(f == Format::Index8 ? 9 : 0xFF0000);
+    raster::Paint paint{&pat, {0, 0}, raster::rop2::CopyPen};
+    raster::WidePen pen;
+    pen.width = width;
+    std::vector<Point> ends;
+    Point c{512, 384};
+    for (int i = 0; i < 64; ++i) {
+        double a = i * 2 * M_PI / 64;
+        ends.push_back({c.x + static_cast<int>(std::lround(len * std::cos(a))), c.y + static_cast<int>(std::lround(len * std::sin(a)))});
+    }
+    size_t i = 0;
+    for (auto _ : st) {
+        Point pts[2] = {c, ends[i]};
+        raster::draw_wide_polyline(scr.surface, pts, 2, pen, false, paint, nullptr);
+        if (++i == ends.size()) i = 0;
+        perf::touch(scr.surface);
+    }
+    perf::compare(st, {anchor});
+}
+
+}  // namespace
+
+#define US ->Unit(benchmark::kMicrosecond)
+using raster::rop2::CopyPen;
+using raster::rop2::XorPen;
+BENCHMARK_CAPTURE(BM_seg, seg100_i8, Format::Index8, 100, CopyPen, "x11perf.seg100.8", nullptr) US;
+BENCHMARK_CAPTURE(BM_seg, seg100_x32, Format::Xrgb32, 100, CopyPen, "x11perf.seg100.24", nullptr) US;
+BENCHMARK_CAPTURE(BM_seg, seg100_mono, Format::Mono1, 100, CopyPen, "x11perf.seg100.8", nullptr) US;
+BENCHMARK_CAPTURE(BM_seg, seg500_i8, Format::Index8, 500, CopyPen, "x11perf.seg500.8.full", "x11perf.seg500.8") US;
+BENCHMARK_CAPTURE(BM_seg, seg500_x32, Format::Xrgb32, 500, CopyPen, "x11perf.seg500.24", nullptr) US;
+BENCHMARK_CAPTURE(BM_seg, seg100xor_i8, Format::Index8, 100, XorPen, "x11perf.seg100.xor.8", nullptr) US;
+BENCHMARK_CAPTURE(BM_seg, seg100xor_x32, Format::Xrgb32, 100, XorPen, "x11perf.seg100.xor.24", nullptr) US;
+BENCHMARK_CAPTURE(BM_seg, seg500xor_i8, Format::Index8, 500, XorPen, "x11perf.seg500.xor.8", nullptr) US;
+BENCHMARK_CAPTURE(BM_seg, seg500xor_x32, Format::Xrgb32, 500, XorPen, "x11perf.seg500.xor.24", nullptr) US;
+BENCHMARK_CAPTURE(BM_wline, wline100_i8, Format::Index8, 100, 10, "x11perf.wline100.8") US;
+BENCHMARK_CAPTURE(BM_wline, wline100_x32, Format::Xrgb32, 100, 10, "x11perf.wline100.24") US;
+BENCHMARK_CAPTURE(BM_wline, wline500_x32, Format::Xrgb32, 500, 50, "x11perf.wline500.24") US;

@@ -1,0 +1,340 @@
+// Polygon scan conversion with exact edge stepping.
+//
+// All vertices are 24.8 fixed point. Pixel row y samples at ys = 256*y + 128
+// (the pixel centres); an edge from (x0, y0) to (x1, y1), ordered so that
+// y0 < y1, crosses the rows with y0 <= ys < y1. On such a row it crosses at
+// xi = x0 + (ys - y0) * (x1 - x0) / (y1 - y0), and the first pixel whose
+// centre lies at or right of the crossing is
+//     c = ceil(Q / D),   Q = (ys - y0)*(x1 - x0) + (x0 - 128)*(y1 - y0),
+//                        D = 256*(y1 - y0).
+// From row to row Q grows by 256*(x1 - x0); keeping c and the remainder
+// c*D - Q in [0, D), each row costs an add, a subtract and a compare, and the
+// result is exact: the same pixels as testing every centre against every
+// edge (the reference at the end of this file).
+//
+// Each row, the active edges are sorted by c (insertion sort: the order
+// hardly changes between rows); under the alternate rule pixels from the 1st
+// to the 2nd crossing, 3rd to 4th ... are in; under the winding rule the
+// crossings carry +1 (downward edge) or -1 (upward), and pixels are in where
+// the running sum is non-zero.
+#include "polygon.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "fastpath.h"
+#include "penops.h"
+#include "polygon_internal.h"
+#include "span.h"
+
+namespace raster {
+
+namespace {
+
+constexpr int32_t kLimit = (1 << 20) * FixPoint::kOne;
+
+int32_t clamp_fix(int64_t v) { return static_cast<int32_t>(std::clamp<int64_t>(v, -kLimit, kLimit)); }
+
+FixPoint clamp_point(FixPoint p) { return {clamp_fix(p.x), clamp_fix(p.y)}; }
+
+struct Edge {
+    int ytop, ybot;  // rows [ytop, ybot)
+    int dir;         // +1 downward, -1 upward
+    int64_t x0, y0, dx, dy;
+    // Stepping state.
+    int64_t c, rem, q, r, D;
+};
+
+// First row whose sample lies at or below fixed y: ceil((y - 128) / 256).
+int first_row(int64_t y) { return static_cast<int>(detail::ceil_div(y - 128, 256)); }
+
+void init_edge_at(Edge& e, int y) {
+    int64_t ys = 256 * static_cast<int64_t>(y) + 128;
+    int64_t Q = (ys - e.y0) * e.dx + (e.x0 - 128) * e.dy;
+    e.D = 256 * e.dy;
+    e.c = detail::ceil_div(Q, e.D);
+    e.rem = e.c * e.D - Q;
+    int64_t step = 256 * e.dx;
+    e.q = detail::floor_div(step, e.D);
+    e.r = step - e.q * e.D;
+}
+
+void build_edges(const Contours& c, std::vector<Edge>& edges, int& ymin, int& ymax) {
+    ymin = INT32_MAX;
+    ymax = INT32_MIN;
+    size_t start = 0;
+    for (int cnt : c.counts) {
+        for (int i = 0; i < cnt; ++i) {
+            FixPoint a = clamp_point(c.pts[start + i]);
+            FixPoint b = clamp_point(c.pts[start + (i + 1) % cnt]);
+            if (a.y == b.y) continue;
+            Edge e{};
+            e.dir = a.y < b.y ? 1 : -1;
+            if (a.y > b.y) std::swap(a, b);
+            e.ytop = first_row(a.y);
+            e.ybot = first_row(b.y);
+            if (e.ytop >= e.ybot) continue;
+            e.x0 = a.x;
+            e.y0 = a.y;
+            e.dx = static_cast<int64_t>(b.x) - a.x;
+            e.dy = static_cast<int64_t>(b.y) - a.y;
+            ymin = std::min(ymin, e.ytop);
+            ymax = std::max(ymax, e.ybot);
+            edges.push_back(e);
+        }
+        start += static_cast<size_t>(cnt);
+    }
+}
+
+class SpanBuffer {
+public:
+    explicit SpanBuffer(SpanSink& out) : out_(out) {}
+    ~SpanBuffer() { flush(); }
+    void add(int y, int64_t x0, int64_t x1) {
+        if (x1 <= x0) return;
+        buf_[n_++] = Span{y, static_cast<int>(x0), static_cast<int>(x1)};
+        if (n_ == kCap) flush();
+    }
+    void flush() {
+        if (n_) out_.spans(buf_, n_);
+        n_ = 0;
+    }
+
+private:
+    static constexpr size_t kCap = 128;
+    SpanSink& out_;
+    Span buf_[kCap];
+    size_t n_ = 0;
+};
+
+void scan(const Contours& c, FillRule rule, SpanSink& out, int clip_top, int clip_bottom) {
+    std::vector<Edge> edges;
+    edges.reserve(c.pts.size());
+    int ymin, ymax;
+    build_edges(c, edges, ymin, ymax);
+    if (edges.empty()) return;
+    ymin = std::max(ymin, clip_top);
+    ymax = std::min(ymax, clip_bottom);
+    if (ymin >= ymax) return;
+    std::sort(edges.begin(), edges.end(), [](const Edge& a, const Edge& b) { return a.ytop < b.ytop; });
+    std::vector<Edge*> active;
+    active.reserve(edges.size());
+    size_t next = 0;
+    // Edges that start above the first row drawn begin there.
+    SpanBuffer sb(out);
+    for (int y = ymin; y < ymax; ++y) {
+        while (next < edges.size() && edges[next].ytop <= y) {
+            Edge& e = edges[next++];
+            if (e.ybot <= y) continue;
+            init_edge_at(e, y);
+            active.push_back(&e);
+        }
+        // Drop finished edges.
+        size_t w = 0;
+        for (Edge* e : active)
+            if (e->ybot > y) active[w++] = e;
+        active.resize(w);
+        if (active.empty()) {
+            if (next >= edges.size()) break;
+            y = std::max(y, edges[next].ytop) - 1;  // jump the gap
+            if (y + 1 >= ymax) break;
+            continue;
+        }
+        // Insertion sort by crossing.
+        for (size_t i = 1; i < active.size(); ++i) {
+            Edge* e = active[i];
+            size_t j = i;
+            while (j > 0 && active[j - 1]->c > e->c) {
+                active[j] = active[j - 1];
+                --j;
+            }
+            active[j] = e;
+        }
+        if (rule == FillRule::Alternate) {
+            for (size_t i = 0; i + 1 < active.size(); i += 2) sb.add(y, active[i]->c, active[i + 1]->c);
+        } else {
+            int wind = 0;
+            int64_t x0 = 0;
+            for (Edge* e : active) {
+                int before = wind;
+                wind += e->dir;
+                if (before == 0 && wind != 0) x0 = e->c;
+                else if (before != 0 && wind == 0) sb.add(y, x0, e->c);
+            }
+        }
+        for (Edge* e : active) {
+            e->c += e->q;
+            e->rem -= e->r;
+            if (e->rem < 0) {
+                e->rem += e->D;
+                e->c += 1;
+            }
+        }
+    }
+}
+
+}  // namespace
+
+namespace detail {
+Contours single_contour(const FixPoint* p, size_t n) {
+    Contours c;
+    c.add_contour(p, n);
+    return c;
+}
+
+Contours single_contour(const Point* p, size_t n) {
+    Contours c;
+    c.begin_contour();
+    c.pts.reserve(n);
+    for (size_t i = 0; i < n; ++i) c.add(clamp_point({static_cast<int32_t>(std::clamp(p[i].x, -(1 << 20), 1 << 20)) * 256,
+                                                       static_cast<int32_t>(std::clamp(p[i].y, -(1 << 20), 1 << 20)) * 256}));
+    return c;
+}
+
+}  // namespace detail
+
+using detail::single_contour;
+
+FixPoint FixPoint::from_double(double x, double y) {
+    auto cv = [](double v) {
+        double s = std::nearbyint(v * kOne);
+        if (!(s > -kLimit)) return -kLimit;  // also NaN
+        if (s > kLimit) return kLimit;
+        return static_cast<int32_t>(s);
+    };
+    return {cv(x), cv(y)};
+}
+
+void Contours::add_contour(const FixPoint* p, size_t n) {
+    begin_contour();
+    for (size_t i = 0; i < n; ++i) add(p[i]);
+}
+
+void polygon_spans(const Contours& c, FillRule rule, SpanSink& out, int clip_top, int clip_bottom) {
+    if (!fast_paths()) {
+        // The reference has no row window; spans outside are the caller's to clip.
+        polygon_spans_reference(c, rule, out);
+        return;
+    }
+    scan(c, rule, out, clip_top, clip_bottom);
+}
+
+void polygon_spans(const Contours& c, FillRule rule, SpanSink& out) {
+    polygon_spans(c, rule, out, INT32_MIN, INT32_MAX);
+}
+
+void polygon_spans(const Point* p, size_t n, FillRule rule, SpanSink& out) {
+    polygon_spans(single_contour(p, n), rule, out);
+}
+
+void polygon_spans(const FixPoint* p, size_t n, FillRule rule, SpanSink& out) {
+    polygon_spans(single_contour(p, n), rule, out);
+}
+
+Region region_from_spans(const Span* s, size_t n) {
+    std::vector<Span> v;
+    v.reserve(n);
+    for (size_t i = 0; i < n; ++i)
+        if (s[i].x1 > s[i].x0) v.push_back(s[i]);
+    std::sort(v.begin(), v.end(), [](const Span& a, const Span& b) { return a.y != b.y ? a.y < b.y : a.x0 < b.x0; });
+    // Merge overlapping spans within each row.
+    size_t w = 0;
+    for (size_t i = 0; i < v.size(); ++i) {
+        if (w > 0 && v[w - 1].y == v[i].y && v[i].x0 <= v[w - 1].x1)
+            v[w - 1].x1 = std::max(v[w - 1].x1, v[i].x1);
+        else
+            v[w++] = v[i];
+    }
+    v.resize(w);
+    // Rows with the same spans as the row above extend its rectangles.
+    std::vector<Rect> rects;
+    size_t prev_begin = 0, prev_end = 0;  // rects of the previous row
+    int prev_y = INT32_MIN;
+    for (size_t i = 0; i < v.size();) {
+        size_t j = i;
+        while (j < v.size() && v[j].y == v[i].y) ++j;
+        int y = v[i].y;
+        bool same = prev_y == y - 1 && prev_end - prev_begin == j - i;
+        for (size_t k = 0; same && k < j - i; ++k)
+            same = rects[prev_begin + k].left == v[i + k].x0 && rects[prev_begin + k].right == v[i + k].x1;
+        if (same) {
+            for (size_t k = prev_begin; k < prev_end; ++k) rects[k].bottom = y + 1;
+        } else {
+            prev_begin = rects.size();
+            for (size_t k = i; k < j; ++k) rects.push_back(Rect{v[k].x0, y, v[k].x1, y + 1});
+            prev_end = rects.size();
+        }
+        prev_y = y;
+        i = j;
+    }
+    return Region::from_rects(rects.data(), static_cast<int>(rects.size()));
+}
+
+namespace {
+class VecSink final : public SpanSink {
+public:
+    void spans(const Span* s, size_t n) override { v.insert(v.end(), s, s + n); }
+    std::vector<Span> v;
+};
+}  // namespace
+
+Region region_from_contours(const Contours& c, FillRule rule) {
+    VecSink sink;
+    polygon_spans(c, rule, sink);
+    return region_from_spans(sink.v.data(), sink.v.size());
+}
+
+Region region_from_polygon(const Point* p, size_t n, FillRule rule) {
+    return region_from_contours(single_contour(p, n), rule);
+}
+
+Region region_from_polygon(const FixPoint* p, size_t n, FillRule rule) {
+    return region_from_contours(single_contour(p, n), rule);
+}
+
+void polygon_spans_reference(const Contours& c, FillRule rule, SpanSink& out) {
+    struct E {
+        int64_t x0, y0, x1, y1;
+        int dir;
+    };
+    std::vector<E> es;
+    int64_t minx = INT64_MAX, maxx = INT64_MIN, miny = INT64_MAX, maxy = INT64_MIN;
+    size_t start = 0;
+    for (int cnt : c.counts) {
+        for (int i = 0; i < cnt; ++i) {
+            FixPoint a = clamp_point(c.pts[start + i]), b = clamp_point(c.pts[start + (i + 1) % cnt]);
+            minx = std::min<int64_t>({minx, a.x, b.x});
+            maxx = std::max<int64_t>({maxx, a.x, b.x});
+            miny = std::min<int64_t>({miny, a.y, b.y});
+            maxy = std::max<int64_t>({maxy, a.y, b.y});
+            if (a.y == b.y) continue;
+            int dir = a.y < b.y ? 1 : -1;
+            if (a.y > b.y) std::swap(a, b);
+            es.push_back({a.x, a.y, b.x, b.y, dir});
+        }
+        start += static_cast<size_t>(cnt);
+    }
+    if (es.empty()) return;
+    SpanBuffer sb(out);
+    int py0 = static_cast<int>(detail::floor_div(miny, 256)), py1 = static_cast<int>(detail::floor_div(maxy, 256));
+    int px0 = static_cast<int>(detail::floor_div(minx, 256)), px1 = static_cast<int>(detail::floor_div(maxx, 256));
+    for (int y = py0; y <= py1; ++y) {
+        int64_t ys = 256 * static_cast<int64_t>(y) + 128;
+        for (int x = px0; x <= px1; ++x) {
+            int64_t xs = 256 * static_cast<int64_t>(x) + 128;
+            int wind = 0, cross = 0;
+            for (const E& e : es) {
+                if (ys < e.y0 || ys >= e.y1) continue;
+                // Crossing at or left of the centre: xi <= xs.
+                if ((xs - e.x0) * (e.y1 - e.y0) >= (ys - e.y0) * (e.x1 - e.x0)) {
+                    wind += e.dir;
+                    ++cross;
+                }
+            }
+            bool in = rule == FillRule::Alternate ? (cross & 1) : wind != 0;
+            if (in) sb.add(y, x, x + 1);
+        }
+    }
+}
+
+}  // namespace raster

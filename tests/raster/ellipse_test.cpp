@@ -1,0 +1,143 @@
+#include <gtest/gtest.h>
+
+#include <random>
+
+#include "geom_test_util.h"
+#include "raster/ellipse.h"
+
+using namespace raster;
+using geomtest::CoverSink;
+using geomtest::FastPaths;
+
+namespace {
+
+Rect random_box(std::mt19937& rng, int range) {
+    int x0 = static_cast<int>(rng() % range) - 5, y0 = static_cast<int>(rng() % range) - 5;
+    return {x0, y0, x0 + static_cast<int>(rng() % range) - range / 4, y0 + static_cast<int>(rng() % range) - range / 4};
+}
+
+// Rows by counting down against the implicit equation at every pixel centre;
+// the outline and interior split the shape, and the outline is exactly the
+// shape's pixels with a 4-neighbour outside.
+TEST(Ellipses, RowsOutlineAndInteriorMatchReference) {
+    for (uint32_t seed = 0; seed < 500; ++seed) {
+        std::mt19937 rng(seed);
+        Rect box = random_box(rng, seed < 50 ? 6 : 60);
+        RowShape fast = ellipse_rows(box), ref = ellipse_rows_reference(box);
+        ASSERT_EQ(fast.rows(), ref.rows()) << "seed " << seed;
+        for (int i = 0; i < fast.rows(); ++i) {
+            bool fe = fast.l[i] >= fast.r[i], re = ref.l[i] >= ref.r[i];
+            ASSERT_EQ(fe, re) << "seed " << seed << " row " << i;
+            if (!fe) {
+                ASSERT_EQ(fast.l[i], ref.l[i]) << "seed " << seed << " row " << i;
+                ASSERT_EQ(fast.r[i], ref.r[i]) << "seed " << seed << " row " << i;
+            }
+        }
+        CoverSink all, out, in;
+        shape_spans(fast, all);
+        shape_outline_spans(fast, out);
+        shape_interior_spans(fast, in);
+        Rect b = box.normalized();
+        for (int y = b.top - 1; y <= b.bottom; ++y)
+            for (int x = b.left - 1; x <= b.right; ++x) {
+                bool s = ellipse_contains_reference(box, x, y);
+                ASSERT_EQ(all.covered(x, y), s) << "seed " << seed;
+                bool edge = s && (!ellipse_contains_reference(box, x - 1, y) || !ellipse_contains_reference(box, x + 1, y) ||
+                                  !ellipse_contains_reference(box, x, y - 1) || !ellipse_contains_reference(box, x, y + 1));
+                ASSERT_EQ(out.covered(x, y), edge) << "seed " << seed << " at " << x << "," << y;
+                ASSERT_EQ(in.covered(x, y), s && !edge) << "seed " << seed << " at " << x << "," << y;
+            }
+        ASSERT_LE(out.max_hits(), 1) << "seed " << seed;
+    }
+}
+
+TEST(Ellipses, TouchesTheBoxAndIsSymmetric) {
+    for (Rect box : {Rect{0, 0, 100, 100}, Rect{10, 20, 211, 141}, Rect{3, 3, 4, 40}, Rect{0, 0, 1, 1}}) {
+        RowShape s = ellipse_rows(box);
+        int l = INT32_MAX, r = INT32_MIN;
+        for (int i = 0; i < s.rows(); ++i) {
+            l = std::min(l, s.l[i]);
+            r = std::max(r, s.r[i]);
+            EXPECT_EQ(s.l[i] - box.left, box.right - s.r[i]);
+            EXPECT_EQ(s.l[i], s.l[s.rows() - 1 - i]);
+        }
+        EXPECT_EQ(l, box.left);
+        EXPECT_EQ(r, box.right);
+        EXPECT_LT(s.l[0], s.r[0]);
+    }
+    EXPECT_EQ(ellipse_rows(Rect{5, 5, 5, 9}).rows(), 4);
+    CoverSink none;
+    ellipse_spans(Rect{5, 5, 5, 9}, none);
+    EXPECT_TRUE(none.hits.empty());
+}
+
+TEST(Ellipses, RoundRectCornersAndRegions) {
+    Rect box{0, 0, 40, 20};
+    RowShape rr = round_rect_rows(box, 10, 6), e = ellipse_rows(Rect{0, 0, 10, 6});
+    for (int j = 0; j < 3; ++j) {
+        EXPECT_EQ(rr.l[j], e.l[j]);
+        EXPECT_EQ(rr.r[j], 40 - (10 - e.r[j]));
+        EXPECT_EQ(rr.l[19 - j], e.l[5 - j]);
+    }
+    for (int j = 3; j < 17; ++j) EXPECT_EQ(rr.r[j] - rr.l[j], 40);
+    // Corners as large as the box: the ellipse.
+    RowShape full = round_rect_rows(box, 40, 20), el = ellipse_rows(box);
+    EXPECT_EQ(full.l, el.l);
+    Region reg = region_from_round_rect(box, 0, 0);
+    EXPECT_EQ(reg.bounds(), box);
+    EXPECT_EQ(reg.rect_count(), 1);
+    Region er = region_from_ellipse(Rect{0, 0, 9, 9});
+    EXPECT_TRUE(er.contains(Point{4, 0}));
+    EXPECT_FALSE(er.contains(Point{0, 0}));
+}
+
+// Arcs: the fast filter of the outline against the per-pixel reference, and
+// the two halves of the benchmark's split partition the outline.
+TEST(Arcs, ArcMatchesReferenceAndHalvesPartition) {
+    for (uint32_t seed = 0; seed < 300; ++seed) {
+        std::mt19937 rng(seed);
+        Rect box = random_box(rng, 50);
+        Point a{static_cast<int>(rng() % 80) - 15, static_cast<int>(rng() % 80) - 15};
+        Point b{static_cast<int>(rng() % 80) - 15, static_cast<int>(rng() % 80) - 15};
+        if (seed % 7 == 0) b = a;
+        CoverSink fast, ref;
+        {
+            FastPaths on(true);
+            arc_spans(box, a, b, fast);
+        }
+        {
+            FastPaths off(false);
+            arc_spans(box, a, b, ref);
+        }
+        ASSERT_EQ(fast.hits, ref.hits) << "seed " << seed;
+    }
+    Rect box{100, 120, 540, 360};
+    int ym = box.top + (box.bottom - box.top) / 2;
+    CoverSink lower, upper, whole;
+    arc_spans(box, {box.left, ym}, {box.right, ym}, lower);
+    arc_spans(box, {box.right, ym}, {box.left, ym}, upper);
+    ellipse_outline_spans(box, whole);
+    for (auto& [yx, n] : lower.hits) EXPECT_GE(yx.first, ym);
+    for (auto& [yx, n] : upper.hits) EXPECT_LT(yx.first, ym);
+    EXPECT_EQ(lower.hits.size() + upper.hits.size(), whole.hits.size());
+}
+
+TEST(Arcs, ChordAndPieRegions) {
+    Rect box{0, 0, 41, 41};
+    // Pie over the first quadrant (right to top, counter-clockwise on screen).
+    Region in, out;
+    pie_regions(box, {40, 20}, {20, 0}, &in, &out);
+    EXPECT_TRUE(in.contains(Point{28, 12}));
+    EXPECT_FALSE(in.contains(Point{12, 28}));
+    EXPECT_FALSE(in.contains(Point{12, 12}));
+    EXPECT_TRUE(out.contains(Point{20, 20}));  // the centre, where the radials meet
+    EXPECT_TRUE(intersected(in, out).empty());
+    // Chord cutting off the top half: the arc side is kept.
+    chord_regions(box, {40, 20}, {0, 20}, &in, &out);
+    EXPECT_TRUE(in.contains(Point{20, 5}));
+    EXPECT_FALSE(in.contains(Point{20, 30}));
+    EXPECT_TRUE(out.contains(Point{20, 20}) || out.contains(Point{20, 19}));
+    EXPECT_TRUE(intersected(in, out).empty());
+}
+
+}  // namespace

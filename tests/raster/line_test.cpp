@@ -1,0 +1,149 @@
+#include <gtest/gtest.h>
+
+#include <random>
+
+#include "geom_test_util.h"
+#include "raster/line.h"
+
+using namespace raster;
+using geomtest::FastPaths;
+
+namespace {
+
+const DashPattern* const kDashes[] = {nullptr, &dash::WinDash, &dash::WinDot, &dash::PmDashDot,
+                                      &dash::PmAlternate, &dash::Invisible};
+
+// Fast stepping and clipping against the per-pixel reference (which draws the
+// unclipped line and masks it pixel by pixel).
+TEST(Lines, FastMatchesReferenceOnRandomLines) {
+    for (Format f : geomtest::kFormats) {
+        for (uint32_t seed = 0; seed < 600; ++seed) {
+            std::mt19937 rng(seed);
+            const int W = 70, H = 50;
+            Surface base = geomtest::noise_surface(rng, W, H, f);
+            LinePen pen;
+            pen.color = geomtest::random_pixel(rng, f);
+            pen.rop = Rop2{static_cast<uint8_t>(rng() & 15)};
+            pen.last_pixel = rng() & 1;
+            pen.tie_bias = static_cast<uint8_t>(rng());
+            if (rng() % 3 == 0) {
+                pen.dash = kDashes[rng() % 6];
+                pen.opaque_gaps = rng() & 1;
+                pen.gap_color = geomtest::random_pixel(rng, f);
+            }
+            bool clipped = rng() & 1;
+            Region clip = geomtest::random_clip(rng, W, H);
+            std::vector<Point> pts;
+            int n = 2 + static_cast<int>(rng() % 4);
+            for (int i = 0; i < n; ++i) {
+                int span = (rng() % 4 == 0) ? 400 : 110;
+                pts.push_back({static_cast<int>(rng() % span) - (span - W) / 2,
+                               static_cast<int>(rng() % span) - (span - H) / 2});
+            }
+            if (rng() % 4 == 0) pts[1].y = pts[0].y;  // horizontal
+            if (rng() % 4 == 0) pts[1].x = pts[0].x;  // vertical
+            LineStyleState s0{static_cast<uint32_t>(rng() % 40)}, s1 = s0;
+            Surface fast = base.clone(), ref = base.clone();
+            {
+                FastPaths on(true);
+                draw_polyline(fast, pts.data(), pts.size(), pen, clipped ? &clip : nullptr, &s0);
+            }
+            {
+                FastPaths off(false);
+                draw_polyline(ref, pts.data(), pts.size(), pen, clipped ? &clip : nullptr, &s1);
+            }
+            int x = 0, y = 0;
+            ASSERT_TRUE(geomtest::same_pixels(fast, ref, &x, &y))
+                << "seed " << seed << " format " << geomtest::format_name(f) << " differs at " << x << ","
+                << y << " fast " << fast.pixel(x, y) << " ref " << ref.pixel(x, y) << " base " << base.pixel(x, y);
+            ASSERT_EQ(s0.pos, s1.pos) << "seed " << seed;
+        }
+    }
+}
+
+std::vector<Point> lit(Point a, Point b, const LinePen& pen) {
+    Surface s(20, 20, Format::Index8);
+    draw_line(s, a, b, pen, nullptr);
+    std::vector<Point> out;
+    for (int y = 0; y < 20; ++y)
+        for (int x = 0; x < 20; ++x)
+            if (s.pixel(x, y)) out.push_back({x, y});
+    return out;
+}
+
+TEST(Lines, EndpointsAndTieRounding) {
+    LinePen pen;
+    pen.color = 1;
+    struct Case {
+        Point a, b;
+        bool last;
+        uint8_t bias;
+        std::vector<Point> want;
+    };
+    const Case cases[] = {
+        // Windows leaves out the last pixel, PM draws it.
+        {{1, 1}, {4, 1}, false, 0, {{1, 1}, {2, 1}, {3, 1}}},
+        {{1, 1}, {4, 1}, true, 0, {{1, 1}, {2, 1}, {3, 1}, {4, 1}}},
+        {{3, 3}, {3, 3}, false, 0, {}},
+        {{3, 3}, {3, 3}, true, 0, {{3, 3}}},
+        // Exact halves: (0,0)-(4,2) passes y = 0.5 at x = 1 and y = 1.5 at x = 3.
+        {{0, 0}, {4, 2}, true, 0, {{0, 0}, {1, 0}, {2, 1}, {3, 1}, {4, 2}}},
+        {{0, 0}, {4, 2}, true, 1, {{0, 0}, {2, 1}, {1, 1}, {4, 2}, {3, 2}}},
+        // Reversed with bias 0: the same pixels.
+        {{4, 2}, {0, 0}, true, 0, {{0, 0}, {1, 0}, {2, 1}, {3, 1}, {4, 2}}},
+        // y-major, octant 1.
+        {{0, 0}, {2, 4}, true, 0, {{0, 0}, {0, 1}, {1, 2}, {1, 3}, {2, 4}}},
+        {{0, 0}, {2, 4}, true, 2, {{0, 0}, {1, 1}, {1, 2}, {2, 3}, {2, 4}}},
+    };
+    for (const Case& c : cases) {
+        pen.last_pixel = c.last;
+        pen.tie_bias = c.bias;
+        std::vector<Point> want = c.want;
+        std::sort(want.begin(), want.end(), [](Point p, Point q) { return p.y != q.y ? p.y < q.y : p.x < q.x; });
+        EXPECT_EQ(lit(c.a, c.b, pen), want) << c.a.x << "," << c.a.y << " -> " << c.b.x << "," << c.b.y;
+    }
+}
+
+// XOR polylines: every joint pixel is touched once, so a closed square turns
+// each pixel of its outline on exactly once, for both end conventions.
+TEST(Lines, XorPolylineTouchesJointsOnce) {
+    for (Format f : geomtest::kFormats) {
+        for (bool last : {false, true}) {
+            Surface s(20, 20, f);
+            LinePen pen;
+            pen.color = 1;
+            pen.rop = rop2::XorPen;
+            pen.last_pixel = last;
+            Point sq[] = {{2, 2}, {12, 2}, {12, 9}, {2, 9}, {2, 2}};
+            draw_polyline(s, sq, 5, pen, nullptr);
+            for (int y = 0; y < 20; ++y)
+                for (int x = 0; x < 20; ++x) {
+                    bool edge = (x >= 2 && x <= 12 && (y == 2 || y == 9)) || (y >= 2 && y <= 9 && (x == 2 || x == 12));
+                    ASSERT_EQ(s.pixel(x, y), edge ? 1u : 0u) << geomtest::format_name(f) << " " << x << "," << y;
+                }
+        }
+    }
+}
+
+// The dash position runs on across the segments of a polyline and from call to call.
+TEST(Lines, DashContinuesAlongPolyline) {
+    LinePen pen;
+    pen.color = 1;
+    pen.last_pixel = true;
+    pen.dash = &dash::PmDashDot;
+    Surface one(80, 4, Format::Index8), split(80, 4, Format::Index8), calls(80, 4, Format::Index8);
+    draw_line(one, {0, 1}, {70, 1}, pen, nullptr);
+    Point pl[] = {{0, 1}, {13, 1}, {41, 1}, {70, 1}};
+    draw_polyline(split, pl, 4, pen, nullptr);
+    LineStyleState st;
+    LinePen inner = pen;
+    inner.last_pixel = false;
+    draw_line(calls, {0, 1}, {29, 1}, inner, nullptr, &st);
+    draw_line(calls, {29, 1}, {70, 1}, pen, nullptr, &st);
+    EXPECT_TRUE(geomtest::same_pixels(one, split));
+    EXPECT_TRUE(geomtest::same_pixels(one, calls));
+    EXPECT_EQ(one.pixel(8, 1), 0u);
+    EXPECT_EQ(one.pixel(12, 1), 1u);
+}
+
+}  // namespace

@@ -1,0 +1,271 @@
+// Drawing through DCs: colour rules of transfers, shapes with pen and brush,
+// text colours and clipping, checked against expected pixels.
+#include <gtest/gtest.h>
+
+#include "host/machine.h"
+#include "win/gdi_internal.h"
+#include "win/handles.h"
+#include "win_gdi.h"
+
+namespace {
+
+const COLORREF kWhite = RGB(255, 255, 255), kBlack = RGB(0, 0, 0), kRed = RGB(255, 0, 0),
+               kBlue = RGB(0, 0, 255), kYellow = RGB(255, 255, 0);
+
+// A colour memory DC of the display's format, filled white.
+struct Canvas {
+    HDC dc{};
+    HBITMAP bm{};
+    HGDIOBJ old{};
+    Canvas(int w, int h) {
+        HDC screen = win::gdi::CreateDisplayDC(nullptr, false);
+        dc = CreateCompatibleDC(screen);
+        bm = CreateCompatibleBitmap(screen, w, h);
+        win::gdi::ReleaseDisplayDC(screen);
+        old = SelectObject(dc, bm);
+        PatBlt(dc, 0, 0, w, h, WHITENESS);
+    }
+    ~Canvas() {
+        SelectObject(dc, old);
+        DeleteDC(dc);
+        DeleteObject(bm);
+    }
+    COLORREF at(int x, int y) const { return GetPixel(dc, x, y); }
+};
+
+TEST(GdiBlit, MonochromeToColourTakesTheDestinationColours) {
+    const unsigned char bits[2] = {0xA0, 0x00};  // row of 16 bits: pixels 0 and 2 set
+    HBITMAP mono = CreateBitmap(8, 1, 1, 1, bits);
+    HDC mdc = CreateCompatibleDC(nullptr);
+    HGDIOBJ old = SelectObject(mdc, mono);
+    Canvas c(8, 1);
+    SetBkColor(c.dc, kRed);
+    SetTextColor(c.dc, kBlue);
+    ASSERT_TRUE(BitBlt(c.dc, 0, 0, 8, 1, mdc, 0, 0, SRCCOPY));
+    EXPECT_EQ(c.at(0, 0), kRed);   // set bits: background colour
+    EXPECT_EQ(c.at(1, 0), kBlue);  // clear bits: text colour
+    EXPECT_EQ(c.at(2, 0), kRed);
+    EXPECT_EQ(c.at(7, 0), kBlue);
+    SelectObject(mdc, old);
+    DeleteDC(mdc);
+    DeleteObject(mono);
+}
+
+TEST(GdiBlit, ColourToMonochromeSetsTheBackgroundColour) {
+    Canvas c(4, 1);
+    SetPixel(c.dc, 1, 0, kRed);
+    SetPixel(c.dc, 2, 0, kBlue);
+    SetBkColor(c.dc, kRed);  // the source DC's background colour becomes 1
+    HBITMAP mono = CreateBitmap(4, 1, 1, 1, nullptr);
+    HDC mdc = CreateCompatibleDC(nullptr);
+    HGDIOBJ old = SelectObject(mdc, mono);
+    ASSERT_TRUE(BitBlt(mdc, 0, 0, 4, 1, c.dc, 0, 0, SRCCOPY));
+    EXPECT_EQ(GetPixel(mdc, 0, 0), kBlack);
+    EXPECT_EQ(GetPixel(mdc, 1, 0), kWhite);
+    EXPECT_EQ(GetPixel(mdc, 2, 0), kBlack);
+    unsigned char bits[2] = {};
+    SelectObject(mdc, old);
+    GetBitmapBits(mono, 2, reinterpret_cast<LPSTR>(bits));
+    EXPECT_EQ(bits[0], 0x40);
+    DeleteDC(mdc);
+    DeleteObject(mono);
+}
+
+TEST(GdiBlit, RopsStretchAndConstants) {
+    Canvas c(16, 16);
+    HBRUSH red = CreateSolidBrush(kRed);
+    HGDIOBJ old = SelectObject(c.dc, red);
+    PatBlt(c.dc, 0, 0, 4, 4, PATCOPY);
+    EXPECT_EQ(c.at(3, 3), kRed);
+    EXPECT_EQ(c.at(4, 4), kWhite);
+    PatBlt(c.dc, 0, 0, 2, 2, BLACKNESS);
+    EXPECT_EQ(c.at(1, 1), kBlack);
+    EXPECT_EQ(c.at(2, 2), kRed);
+    // Stretch the 4 x 4 block at the origin to 8 x 8 at (8, 8).
+    SetStretchBltMode(c.dc, COLORONCOLOR);
+    ASSERT_TRUE(StretchBlt(c.dc, 8, 8, 8, 8, c.dc, 0, 0, 4, 4, SRCCOPY));
+    EXPECT_EQ(c.at(8, 8), kBlack);
+    EXPECT_EQ(c.at(11, 11), kBlack);
+    EXPECT_EQ(c.at(12, 12), kRed);
+    EXPECT_EQ(c.at(15, 15), kRed);
+    // DSTINVERT twice restores.
+    PatBlt(c.dc, 0, 0, 16, 16, DSTINVERT);
+    EXPECT_NE(c.at(15, 15), kRed);
+    PatBlt(c.dc, 0, 0, 16, 16, DSTINVERT);
+    EXPECT_EQ(c.at(15, 15), kRed);
+    SelectObject(c.dc, old);
+    DeleteObject(red);
+}
+
+TEST(GdiDraw, RectangleAndEllipseWithPenAndBrush) {
+    Canvas c(40, 40);
+    HBRUSH red = CreateSolidBrush(kRed);
+    HGDIOBJ old = SelectObject(c.dc, red);
+    Rectangle(c.dc, 15, 12, 5, 5);  // corners in either order
+    EXPECT_EQ(c.at(5, 5), kBlack);
+    EXPECT_EQ(c.at(14, 11), kBlack);
+    EXPECT_EQ(c.at(15, 12), kWhite);  // right and bottom edges excluded
+    EXPECT_EQ(c.at(6, 6), kRed);
+    EXPECT_EQ(c.at(13, 10), kRed);
+    // With the null pen the brush fills the box less its right column and bottom row.
+    SelectObject(c.dc, GetStockObject(NULL_PEN));
+    Rectangle(c.dc, 20, 20, 25, 25);
+    EXPECT_EQ(c.at(20, 20), kRed);
+    EXPECT_EQ(c.at(23, 23), kRed);
+    EXPECT_EQ(c.at(24, 24), kWhite);
+    SelectObject(c.dc, GetStockObject(BLACK_PEN));
+    PatBlt(c.dc, 0, 0, 40, 40, WHITENESS);
+    Ellipse(c.dc, 0, 0, 21, 21);
+    EXPECT_EQ(c.at(10, 10), kRed);
+    EXPECT_EQ(c.at(0, 10), kBlack);
+    EXPECT_EQ(c.at(20, 10), kBlack);
+    EXPECT_EQ(c.at(10, 0), kBlack);
+    EXPECT_EQ(c.at(1, 1), kWhite);
+    EXPECT_EQ(c.at(21, 10), kWhite);
+    SelectObject(c.dc, old);
+    DeleteObject(red);
+}
+
+TEST(GdiDraw, LinesLeaveOutTheirLastPixelAndXorErases) {
+    Canvas c(20, 20);
+    MoveTo(c.dc, 2, 5);
+    LineTo(c.dc, 10, 5);
+    EXPECT_EQ(c.at(2, 5), kBlack);
+    EXPECT_EQ(c.at(9, 5), kBlack);
+    EXPECT_EQ(c.at(10, 5), kWhite);
+    EXPECT_EQ(GetCurrentPosition(c.dc), static_cast<DWORD>(MAKELONG(10, 5)));
+    SetROP2(c.dc, R2_XORPEN);
+    HPEN white = CreatePen(PS_SOLID, 1, kWhite);
+    HGDIOBJ old = SelectObject(c.dc, white);
+    SelectObject(c.dc, GetStockObject(NULL_BRUSH));
+    Rectangle(c.dc, 1, 1, 8, 8);
+    COLORREF once = c.at(1, 1);
+    EXPECT_NE(once, kWhite);
+    Rectangle(c.dc, 1, 1, 8, 8);
+    EXPECT_EQ(c.at(1, 1), kWhite);
+    EXPECT_EQ(c.at(4, 4), kWhite);  // hollow brush: the inside is untouched
+    SelectObject(c.dc, old);
+    DeleteObject(white);
+}
+
+TEST(GdiDraw, TextColoursAndBackgroundMode) {
+    Canvas c(60, 30);
+    SetTextColor(c.dc, kBlue);
+    SetBkColor(c.dc, kYellow);
+    DWORD ext = GetTextExtent(c.dc, "HH", 2);
+    const int w = LOWORD(ext), h = HIWORD(ext);
+    ASSERT_GT(w, 0);
+    ASSERT_GT(h, 0);
+    auto count = [&](COLORREF col) {
+        int n = 0;
+        for (int y = 0; y < h; ++y)
+            for (int x = 0; x < w; ++x) n += c.at(x, y) == col;
+        return n;
+    };
+    TextOut(c.dc, 0, 0, "HH", 2);  // opaque by default
+    EXPECT_GT(count(kBlue), 0);
+    EXPECT_GT(count(kYellow), 0);
+    EXPECT_EQ(count(kWhite), 0);
+    EXPECT_EQ(c.at(w, 0), kWhite);
+    PatBlt(c.dc, 0, 0, 60, 30, WHITENESS);
+    SetBkMode(c.dc, TRANSPARENT);
+    TextOut(c.dc, 0, 0, "HH", 2);
+    EXPECT_GT(count(kBlue), 0);
+    EXPECT_EQ(count(kYellow), 0);
+    TEXTMETRIC tm{};
+    ASSERT_TRUE(GetTextMetrics(c.dc, &tm));
+    EXPECT_EQ(tm.tmHeight, h);
+    EXPECT_GT(tm.tmAveCharWidth, 0);
+}
+
+TEST(GdiDraw, ClipRegionIsACopyAndLimitsDrawing) {
+    Canvas c(40, 40);
+    HRGN a = CreateRectRgn(10, 10, 20, 20);
+    HRGN b = CreateRectRgn(30, 30, 25, 25);  // swapped corners
+    EXPECT_EQ(CombineRgn(a, a, b, RGN_OR), COMPLEXREGION);
+    SelectObject(c.dc, a);
+    DeleteObject(a);  // the DC keeps its own copy
+    DeleteObject(b);
+    HBRUSH red = CreateSolidBrush(kRed);
+    RECT all{0, 0, 40, 40};
+    FillRect(c.dc, &all, red);
+    EXPECT_EQ(c.at(5, 5), 0xFFFFFFFFu);  // outside the clip region: not visible
+    EXPECT_EQ(c.at(15, 15), kRed);
+    EXPECT_EQ(c.at(27, 27), kRed);
+    SelectClipRgn(c.dc, nullptr);
+    EXPECT_EQ(c.at(5, 5), kWhite);
+    EXPECT_EQ(c.at(22, 22), kWhite);
+    IntersectClipRect(c.dc, 0, 0, 2, 2);
+    FillRect(c.dc, &all, red);
+    SelectClipRgn(c.dc, nullptr);
+    EXPECT_EQ(c.at(1, 1), kRed);
+    EXPECT_EQ(c.at(2, 2), kWhite);
+    DeleteObject(red);
+}
+
+// A window at (100, 50), 100 x 100, whose right half another window covers.
+bool g_covered = true;
+bool query(HWND, bool, win::gdi::DisplayGeometry& g) {
+    g.origin = {100, 50};
+    g.visible = raster::Region(raster::Rect{100, 50, 200, 150});
+    if (g_covered) g.visible.subtract(raster::Region(raster::Rect{150, 50, 200, 150}));
+    return true;
+}
+
+TEST(GdiDraw, DisplayDCsDrawInTheirWindowsVisibleRegion) {
+    raster::Surface& screen = host::machine().screen();
+    raster::ColorSpace cs = host::machine().color_space();
+    const raster::Pixel before = screen.pixel(160, 60);
+    win::gdi::SetGeometryQuery(query);
+    HDC dc = win::gdi::CreateDisplayDC(reinterpret_cast<HWND>(uintptr_t{7}), false);
+    HBRUSH red = CreateSolidBrush(kRed);
+    RECT r{0, 0, 200, 200};
+    FillRect(dc, &r, red);
+    EXPECT_EQ(screen.pixel(110, 60), raster::nearest_pixel(cs, 0xFF0000));
+    EXPECT_EQ(screen.pixel(99, 60), before);
+    EXPECT_EQ(screen.pixel(160, 60), before);  // covered
+    EXPECT_EQ(GetPixel(dc, 10, 10), kRed);
+    // The covering window goes away: the DC sees it at its next call.
+    g_covered = false;
+    win::gdi::InvalidateGeometry();
+    FillRect(dc, &r, red);
+    EXPECT_EQ(screen.pixel(160, 60), raster::nearest_pixel(cs, 0xFF0000));
+    EXPECT_EQ(screen.pixel(200, 60), before);
+    EXPECT_TRUE(win::gdi::ReleaseDisplayDC(dc));
+    EXPECT_FALSE(win::gdi::ReleaseDisplayDC(dc));
+    DeleteObject(red);
+    win::gdi::SetGeometryQuery(nullptr);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(GdiText, DrawTextLaysOutInItsRectangle) {
+    Canvas c(200, 100);
+    const int line = HIWORD(GetTextExtent(c.dc, "X", 1));
+    const int w_file = LOWORD(GetTextExtent(c.dc, "File", 4));
+    RECT r{0, 0, 200, 100};
+    EXPECT_EQ(DrawText(c.dc, "&File", -1, &r, DT_CALCRECT | DT_SINGLELINE), line);
+    EXPECT_EQ(r.right, w_file);  // the prefix mark takes no room
+    const int w_word = LOWORD(GetTextExtent(c.dc, "Word Word", 9));
+    RECT narrow{0, 0, w_word + 2, 100};
+    DrawText(c.dc, "Word Word Word Word", -1, &narrow, DT_CALCRECT | DT_WORDBREAK);
+    EXPECT_EQ(narrow.bottom, 2 * line);
+    // Centred: the ink lies around the middle, and nothing is drawn outside the rectangle.
+    RECT box{20, 10, 180, 10 + line};
+    SetBkMode(c.dc, TRANSPARENT);
+    DrawText(c.dc, "Centre", 6, &box, DT_CENTER);
+    int left = 200, right = -1;
+    for (int y = 0; y < 100; ++y)
+        for (int x = 0; x < 200; ++x)
+            if (c.at(x, y) != kWhite) {
+                left = std::min(left, x);
+                right = std::max(right, x);
+                EXPECT_TRUE(y >= 10 && y < 10 + line) << x << "," << y;
+            }
+    ASSERT_LT(left, right);
+    EXPECT_NEAR((left + right) / 2.0, 100.0, 3.0);
+}
+
+}  // namespace
