@@ -145,8 +145,10 @@ TEST(DemoMode, DialogsCloseThemselvesAndTheOptionsComeBack) {
     // the Lotus flavour again.
     spec.script =
         "click \"OK\"\nwait idle\nkey Ctrl+D\nwait dialog \"Multiple region clipping tests\"\nclick \"OK\"\n"
-        "wait idle\nscreenshot \"after-demo.png\"\nkey Ctrl+R\nwait idle\nquit\n";
-    spec.args = {"--timers=idle"};
+        "wait idle\nscreenshot \"after-demo.png\"\nmenu \"Options\" \"Run All Tests\"\nwait idle\nquit\n";
+    // Real timers on the virtual clock: a dialog waiting for input moves the
+    // clock on to its 5-second timer at once.
+    spec.args = {"--wait-timeout=10000000"};
     BenchRun run = RunBench(spec);
     if (!run.started) GTEST_SKIP() << "no bench executable";
     ASSERT_EQ(run.status, 0) << run.log;
