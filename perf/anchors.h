@@ -24,8 +24,10 @@
 //                       "x11perf.rect500.8")->Unit(benchmark::kMicrosecond);
 //
 // Run: build/bin/engine_perf (all), --benchmark_filter=REGEX for some; pass
-// --benchmark_repetitions=5 and the table uses the medians. Machines are
-// shared and noisy: read ratios from one run, not absolute times.
+// --benchmark_repetitions=5 --benchmark_enable_random_interleaving=true and
+// the table uses the medians of runs spread over the whole session (so a
+// figure and its reference see the same machine load). Machines are shared
+// and noisy: read ratios from one run, not absolute times.
 #pragma once
 
 #include <benchmark/benchmark.h>

@@ -13,12 +13,18 @@ namespace {
 
 int bpp_bytes(Format f) { return f == Format::Xrgb32 ? 4 : 1; }
 
+// The C library's own routines, called through pointers so the compiler
+// cannot swap in an inline expansion of its own.
+void* (*volatile libc_memset)(void*, int, size_t) = std::memset;
+void* (*volatile libc_memcpy)(void*, const void*, size_t) = std::memcpy;
+void* (*volatile libc_memmove)(void*, const void*, size_t) = std::memmove;
+
 void BM_memset(benchmark::State& st, Format f, int n) {
     perf::Screen a(f);
     int bytes = n * bpp_bytes(f);
     int v = 0;
     for (auto _ : st) {
-        for (int y = 0; y < n; ++y) std::memset(a.surface.row(y + 10) + 10 * bpp_bytes(f), v, bytes);
+        for (int y = 0; y < n; ++y) libc_memset(a.surface.row(y + 10) + 10 * bpp_bytes(f), v, bytes);
         ++v;
         perf::touch(a.surface);
     }
@@ -29,19 +35,19 @@ void BM_memcpy(benchmark::State& st, Format f, int n) {
     int bytes = n * bpp_bytes(f);
     for (auto _ : st) {
         for (int y = 0; y < n; ++y)
-            std::memcpy(a.surface.row(y + 10) + 10 * bpp_bytes(f), b.surface.row(y + 20) + 20 * bpp_bytes(f),
+            libc_memcpy(a.surface.row(y + 10) + 10 * bpp_bytes(f), b.surface.row(y + 20) + 20 * bpp_bytes(f),
                         bytes);
         perf::touch(a.surface);
     }
 }
 
-// memmove inside one surface, rows bottom-up (a scroll down by one line).
+// memmove inside one surface, rows top-down (a scroll up by one line).
 void BM_memmove_scroll(benchmark::State& st, Format f, int n) {
     perf::Screen a(f);
     int bytes = n * bpp_bytes(f);
     for (auto _ : st) {
-        for (int y = n - 1; y >= 0; --y)
-            std::memmove(a.surface.row(y + 11) + 10 * bpp_bytes(f), a.surface.row(y + 10) + 10 * bpp_bytes(f),
+        for (int y = 0; y < n; ++y)
+            libc_memmove(a.surface.row(y + 10) + 10 * bpp_bytes(f), a.surface.row(y + 11) + 10 * bpp_bytes(f),
                          bytes);
         perf::touch(a.surface);
     }
@@ -59,20 +65,26 @@ void BM_pixman_fill(benchmark::State& st, Format f, int n) {
     }
 }
 
+// pixman_blt copies 16- and 32-bit pixels only; 8-bit copies go through
+// pixman_image_composite on a8 images (BM_pixman_composite_src/i8_*).
 void BM_pixman_blt(benchmark::State& st, Format f, int n) {
     perf::Screen a(f), b(f);
     int bpp = f == Format::Xrgb32 ? 32 : 8;
     for (auto _ : st) {
-        pixman_blt(words(b.surface), words(a.surface), b.surface.stride() / 4, a.surface.stride() / 4, bpp,
-                   bpp, 20, 20, 10, 10, n, n);
+        if (!pixman_blt(words(b.surface), words(a.surface), b.surface.stride() / 4, a.surface.stride() / 4, bpp,
+                        bpp, 20, 20, 10, 10, n, n)) {
+            st.SkipWithError("pixman_blt does not copy this depth");
+            break;
+        }
         perf::touch(a.surface);
     }
 }
 
-void BM_pixman_composite_src(benchmark::State& st, int n) {
-    perf::Screen a(Format::Xrgb32), b(Format::Xrgb32);
-    pixman_image_t* src = pixman_image_create_bits(PIXMAN_x8r8g8b8, 1024, 768, words(b.surface), b.surface.stride());
-    pixman_image_t* dst = pixman_image_create_bits(PIXMAN_x8r8g8b8, 1024, 768, words(a.surface), a.surface.stride());
+void BM_pixman_composite_src(benchmark::State& st, Format f, int n) {
+    perf::Screen a(f), b(f);
+    const pixman_format_code_t pf = f == Format::Xrgb32 ? PIXMAN_x8r8g8b8 : PIXMAN_a8;
+    pixman_image_t* src = pixman_image_create_bits(pf, 1024, 768, words(b.surface), b.surface.stride());
+    pixman_image_t* dst = pixman_image_create_bits(pf, 1024, 768, words(a.surface), a.surface.stride());
     for (auto _ : st) {
         pixman_image_composite(PIXMAN_OP_SRC, src, nullptr, dst, 20, 20, 0, 0, 10, 10, n, n);
         perf::touch(a.surface);
@@ -117,11 +129,11 @@ BENCHMARK_CAPTURE(BM_pixman_fill, i8_100, Format::Index8, 100) US;
 BENCHMARK_CAPTURE(BM_pixman_fill, i8_500, Format::Index8, 500) US;
 BENCHMARK_CAPTURE(BM_pixman_fill, x32_100, Format::Xrgb32, 100) US;
 BENCHMARK_CAPTURE(BM_pixman_fill, x32_500, Format::Xrgb32, 500) US;
-BENCHMARK_CAPTURE(BM_pixman_blt, i8_100, Format::Index8, 100) US;
-BENCHMARK_CAPTURE(BM_pixman_blt, i8_500, Format::Index8, 500) US;
 BENCHMARK_CAPTURE(BM_pixman_blt, x32_100, Format::Xrgb32, 100) US;
 BENCHMARK_CAPTURE(BM_pixman_blt, x32_500, Format::Xrgb32, 500) US;
-BENCHMARK_CAPTURE(BM_pixman_composite_src, x32_500, 500) US;
+BENCHMARK_CAPTURE(BM_pixman_composite_src, i8_100, Format::Index8, 100) US;
+BENCHMARK_CAPTURE(BM_pixman_composite_src, i8_500, Format::Index8, 500) US;
+BENCHMARK_CAPTURE(BM_pixman_composite_src, x32_500, Format::Xrgb32, 500) US;
 BENCHMARK_CAPTURE(BM_pixman_composite_a1, x32_64, 64) US;
 BENCHMARK_CAPTURE(BM_pixman_composite_a1, x32_100, 100) US;
 BENCHMARK_CAPTURE(BM_pixman_composite_a1, x32_500, 500) US;

@@ -85,9 +85,10 @@ void BM_scroll(benchmark::State& st, Format f, int n, int by, const char* anchor
     perf::compare(st, {anchor, limit});
 }
 
-void BM_stretch(benchmark::State& st, Format f, int w, int h, raster::StretchMode mode) {
+// A 64x64 bitmap stretched onto the screen (src_format defaults to the screen's).
+void BM_stretch(benchmark::State& st, Format f, int w, int h, raster::StretchMode mode, int src_format = -1) {
     perf::Screen scr(f);
-    raster::Surface src(64, 64, f);
+    raster::Surface src(64, 64, src_format < 0 ? f : static_cast<Format>(src_format));
     fill_noise(src);
     raster::BlitOp op;
     for (auto _ : st) {
@@ -101,8 +102,8 @@ void BM_stretch(benchmark::State& st, Format f, int w, int h, raster::StretchMod
 
 #define US ->Unit(benchmark::kMicrosecond)
 BENCHMARK_CAPTURE(BM_copy, i8_64, Format::Index8, 64, false, "xprobe.copyarea64.8", nullptr) US;
-BENCHMARK_CAPTURE(BM_copy, i8_100, Format::Index8, 100, false, "x11perf.copywinwin100.8", "run:BM_memcpy/i8_100", "run:BM_pixman_blt/i8_100") US;
-BENCHMARK_CAPTURE(BM_copy, i8_500, Format::Index8, 500, false, "x11perf.copywinwin500.8.full", "run:BM_memcpy/i8_500", "run:BM_pixman_blt/i8_500") US;
+BENCHMARK_CAPTURE(BM_copy, i8_100, Format::Index8, 100, false, "x11perf.copywinwin100.8", "run:BM_memcpy/i8_100", "run:BM_pixman_composite_src/i8_100") US;
+BENCHMARK_CAPTURE(BM_copy, i8_500, Format::Index8, 500, false, "x11perf.copywinwin500.8.full", "run:BM_memcpy/i8_500", "run:BM_pixman_composite_src/i8_500") US;
 BENCHMARK_CAPTURE(BM_copy, i8_100_overlap, Format::Index8, 100, true, "x11perf.copywinwin100.8", nullptr) US;
 BENCHMARK_CAPTURE(BM_copy, i8_500_overlap, Format::Index8, 500, true, "x11perf.copywinwin500.8.full", "run:BM_memcpy/i8_500") US;
 BENCHMARK_CAPTURE(BM_copy, x32_64, Format::Xrgb32, 64, false, "xprobe.copyarea64.24", nullptr) US;
@@ -131,3 +132,28 @@ BENCHMARK_CAPTURE(BM_stretch, i8_64_to_192, Format::Index8, 192, 192, raster::St
 BENCHMARK_CAPTURE(BM_stretch, i8_64_to_21, Format::Index8, 21, 21, raster::StretchMode::Delete) US;
 BENCHMARK_CAPTURE(BM_stretch, mono_64_to_21_and, Format::Mono1, 21, 21, raster::StretchMode::And) US;
 BENCHMARK_CAPTURE(BM_stretch, x32_64_to_108x96, Format::Xrgb32, 108, 96, raster::StretchMode::Delete) US;
+BENCHMARK_CAPTURE(BM_stretch, mono_on_i8_64_to_192_and, Format::Index8, 192, 192, raster::StretchMode::And, 0) US;
+BENCHMARK_CAPTURE(BM_stretch, mono_on_i8_64_to_21_and, Format::Index8, 21, 21, raster::StretchMode::And, 0) US;
+
+namespace {
+
+// Monochrome destinations: a 1-bit bitmap copied at a different bit offset,
+// and a colour block turned into 1 bit per pixel (equal to the background).
+void BM_to_mono(benchmark::State& st, Format from, int n) {
+    perf::Screen dst(Format::Mono1, 256, 256);
+    raster::Surface src(n + 16, n + 16, from);
+    fill_noise(src);
+    raster::BlitOp op;
+    op.background = src.pixel(3, 3);
+    for (auto _ : st) {
+        raster::bit_blt(dst.surface, raster::Rect::from_xywh(5, 3, n, n), &src, {3, 0}, op, nullptr);
+        perf::touch(dst.surface);
+    }
+    perf::compare(st, {"run:BM_copy/i8_64"});
+}
+
+}  // namespace
+
+BENCHMARK_CAPTURE(BM_to_mono, mono_64, Format::Mono1, 64) US;
+BENCHMARK_CAPTURE(BM_to_mono, i8_64, Format::Index8, 64) US;
+BENCHMARK_CAPTURE(BM_to_mono, x32_64, Format::Xrgb32, 64) US;

@@ -106,7 +106,64 @@ void BM_gdi_textout80(benchmark::State& st) {
     perf::compare(st, {"xprobe.text80.tr24.8"});
 }
 
+void BM_gdi_fillrect_dither(benchmark::State& st, COLORREF c, int hatch, const char* anchor) {
+    Display d;
+    HBRUSH b = hatch < 0 ? CreateSolidBrush(c) : CreateHatchBrush(hatch, c);
+    RECT r{0, 0, 640, 480};
+    for (auto _ : st) FillRect(d.dc, &r, b);
+    DeleteObject(b);
+    perf::compare(st, {anchor});
+}
+
+void BM_gdi_ellipse200x120(benchmark::State& st) {
+    Display d;
+    HBRUSH b = CreateSolidBrush(RGB(0, 255, 0));
+    HGDIOBJ old = SelectObject(d.dc, b);
+    for (auto _ : st) Ellipse(d.dc, 100, 100, 300, 220);
+    SelectObject(d.dc, old);
+    DeleteObject(b);
+    perf::compare(st, {"xprobe.fellipse200x120.8"});
+}
+
+void BM_gdi_star_polygon(benchmark::State& st, int mode, const char* anchor) {
+    Display d;
+    HBRUSH b = CreateSolidBrush(RGB(255, 0, 0));
+    HGDIOBJ old = SelectObject(d.dc, b);
+    SetPolyFillMode(d.dc, mode);
+    POINT star[5] = {{300, 100}, {241, 281}, {395, 169}, {205, 169}, {359, 281}};
+    for (auto _ : st) Polygon(d.dc, star, 5);
+    SelectObject(d.dc, old);
+    DeleteObject(b);
+    perf::compare(st, {anchor});
+}
+
+void BM_gdi_random_rectangle(benchmark::State& st) {
+    Display d;
+    SelectObject(d.dc, GetStockObject(NULL_PEN));
+    uint32_t seed = 1;
+    auto next = [&] { seed = seed * 214013u + 2531011u; return static_cast<int>((seed >> 16) & 0x7FFF); };
+    for (auto _ : st) {
+        HBRUSH b = CreateSolidBrush(RGB(next() % 256, next() % 256, next() % 256));
+        HGDIOBJ old = SelectObject(d.dc, b);
+        int l = next() % 639, t = next() % 479;
+        int r = l + next() % (639 - l), bt = t + next() % (479 - t);
+        Rectangle(d.dc, l, t, r, bt);
+        SelectObject(d.dc, old);
+        DeleteObject(b);
+    }
+    perf::compare(st, {"x11perf.rect100.8"});
+}
+
 }  // namespace
+
+BENCHMARK_CAPTURE(BM_gdi_fillrect_dither, grey124, RGB(124, 124, 124), -1, "xprobe.fill.vga.ostip8.8")
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_gdi_fillrect_dither, hatch_cross, RGB(0, 0, 0), HS_DIAGCROSS, "xprobe.fill.vga.ostip8.8")
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_gdi_ellipse200x120)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_gdi_star_polygon, alternate, ALTERNATE, "xprobe.star5.evenodd.8")->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_gdi_star_polygon, winding, WINDING, "xprobe.star5.winding.8")->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_gdi_random_rectangle)->Unit(benchmark::kMicrosecond);
 
 BENCHMARK(BM_gdi_moveto);
 BENCHMARK(BM_gdi_getcurrentposition);

@@ -5,7 +5,7 @@
 // window and once with the window's presenter thread converting and pushing
 // the framebuffer ~30 times a second and present() called after every
 // rectangle. PresentCost interleaves the two and reports the loss of fill
-// throughput in percent (the target is under 5).
+// throughput in percent, the median over pairs of runs (the target is under 5).
 //
 // The window needs an X server: DISPLAY if set, otherwise SDL's offscreen
 // video driver (same conversion work, no X server).
@@ -13,9 +13,11 @@
 
 #include <time.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <cstring>
+#include <vector>
 
 #include "host/machine.h"
 
@@ -79,6 +81,8 @@ void BM_PresentCost(benchmark::State& state) {
     using clock = std::chrono::steady_clock;
     double rate[2] = {0, 0};
     double presenter_cpu = 0;
+    std::vector<double> losses;  // per pair of runs, in percent
+    double last[2] = {0, 0};
     auto run = [&](bool window) {
         host::Machine& m = machine_for(mode, window);
         if (window && !m.has_window()) return false;
@@ -92,7 +96,8 @@ void BM_PresentCost(benchmark::State& state) {
         double s = std::chrono::duration<double>(clock::now() - t0).count();
         const double others = (cpu_seconds(CLOCK_PROCESS_CPUTIME_ID) - p0) - (cpu_seconds(CLOCK_THREAD_CPUTIME_ID) - th0);
         if (window) presenter_cpu += others / s;
-        rate[window] += static_cast<double>(bytes) / s;
+        last[window] = static_cast<double>(bytes) / s;
+        rate[window] += last[window];
         host::shutdown();
         return true;
     };
@@ -101,11 +106,13 @@ void BM_PresentCost(benchmark::State& state) {
             state.SkipWithError("no window could be opened");
             return;
         }
+        losses.push_back(100.0 * (1.0 - last[1] / last[0]));
     }
+    std::sort(losses.begin(), losses.end());
     const double n = static_cast<double>(state.iterations());
     state.counters["headless_GBps"] = rate[0] / n / 1e9;
     state.counters["window_GBps"] = rate[1] / n / 1e9;
-    state.counters["present_cost_pct"] = 100.0 * (1.0 - rate[1] / rate[0]);
+    state.counters["present_cost_pct"] = losses[losses.size() / 2];  // median of the pairs
     state.counters["presenter_cpu_pct"] = 100.0 * presenter_cpu / n;
 }
 
@@ -123,5 +130,5 @@ constexpr int kTrue = static_cast<int>(host::DisplayMode::TrueColor);
 
 BENCHMARK(BM_FillHeadless)->Arg(kVga)->Arg(kXga)->Arg(kTrue);
 BENCHMARK(BM_FillWithWindow)->Arg(kVga)->Arg(kXga)->Arg(kTrue);
-BENCHMARK(BM_PresentCost)->Arg(kVga)->Arg(kXga)->Arg(kTrue)->Iterations(12)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PresentCost)->Arg(kVga)->Arg(kXga)->Arg(kTrue)->Iterations(15)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PresentCall);

@@ -13,8 +13,12 @@ using raster::Point;
 namespace {
 
 // Lines of length n from the centre of the screen in 360 directions, one per iteration.
-void BM_seg(benchmark::State& st, Format f, int n, raster::Rop2 rop, const char* anchor, const char* anchor2) {
+void BM_seg(benchmark::State& st, Format f, int n, raster::Rop2 rop, const char* anchor, const char* anchor2,
+            bool clipped = false, const raster::DashPattern* dash = nullptr) {
     perf::Screen scr(f);
+    // Clipped: the screen less one window lying over part of the lines.
+    raster::Region clip(scr.surface.bounds());
+    clip.subtract(raster::Region(raster::Rect{540, 300, 800, 500}));
     std::vector<Point> ends;
     Point c{512, 384};
     for (int i = 0; i < 360; ++i) {
@@ -24,9 +28,10 @@ void BM_seg(benchmark::State& st, Format f, int n, raster::Rop2 rop, const char*
     raster::LinePen pen;
     pen.color = f == Format::Index8 ? 9 : 0xFF0000;
     pen.rop = rop;
+    pen.dash = dash;
     size_t i = 0;
     for (auto _ : st) {
-        raster::draw_line(scr.surface, c, ends[i], pen, nullptr);
+        raster::draw_line(scr.surface, c, ends[i], pen, clipped ? &clip : nullptr);
         if (++i == ends.size()) i = 0;
         perf::touch(scr.surface);
     }
@@ -67,6 +72,9 @@ using raster::rop2::XorPen;
 BENCHMARK_CAPTURE(BM_seg, seg100_i8, Format::Index8, 100, CopyPen, "x11perf.seg100.8", nullptr) US;
 BENCHMARK_CAPTURE(BM_seg, seg100_x32, Format::Xrgb32, 100, CopyPen, "x11perf.seg100.24", nullptr) US;
 BENCHMARK_CAPTURE(BM_seg, seg100_mono, Format::Mono1, 100, CopyPen, "x11perf.seg100.8", nullptr) US;
+BENCHMARK_CAPTURE(BM_seg, seg100c1_i8, Format::Index8, 100, CopyPen, "x11perf.seg100c1.8", nullptr, true) US;
+BENCHMARK_CAPTURE(BM_seg, dseg100_i8, Format::Index8, 100, CopyPen, "x11perf.dseg100.8", nullptr, false, &raster::dash::WinDash) US;
+BENCHMARK_CAPTURE(BM_seg, dseg100_x32, Format::Xrgb32, 100, CopyPen, "x11perf.dseg100.24", nullptr, false, &raster::dash::WinDash) US;
 BENCHMARK_CAPTURE(BM_seg, seg500_i8, Format::Index8, 500, CopyPen, "x11perf.seg500.8.full", "x11perf.seg500.8") US;
 BENCHMARK_CAPTURE(BM_seg, seg500_x32, Format::Xrgb32, 500, CopyPen, "x11perf.seg500.24", nullptr) US;
 BENCHMARK_CAPTURE(BM_seg, seg100xor_i8, Format::Index8, 100, XorPen, "x11perf.seg100.xor.8", nullptr) US;

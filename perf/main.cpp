@@ -33,9 +33,9 @@ public:
 
     void Finalize() override {
         ConsoleReporter::Finalize();
+        // By name (results_ is a sorted map): families stay together however the runs were interleaved.
         std::vector<std::pair<int, std::string>> order;
-        for (auto& [n, e] : results_) order.push_back({e.order, n});
-        std::sort(order.begin(), order.end());
+        for (auto& [n, e] : results_) order.push_back({0, n});
         std::printf("\n%-44s %10s  %-34s %10s %7s\n", "figure", "ours us", "reference", "ref us",
                     "ratio");
         for (auto& [o, n] : order) {

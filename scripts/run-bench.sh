@@ -68,4 +68,6 @@ SCRIPT
 
 (cd "$out" && "$OLDPWD/$bin" --headless --auto-dismiss --screenshots="$out" --profile="$profile" \
     --script="$script" "${args[@]}") >&2
+# The screen each test leaves, one PNG per test, in OUT/gallery.
+scripts/bench-gallery.sh "$out/gallery" "${args[@]}" >&2
 echo "$out"

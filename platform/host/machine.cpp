@@ -103,6 +103,7 @@ bool Machine::poll_event(Event& ev) {
     if (ev.type == EventType::MouseMove || ev.type == EventType::MouseDown || ev.type == EventType::MouseUp) {
         mouse_x_ = ev.x;
         mouse_y_ = ev.y;
+        mouse_buttons_ = ev.buttons;
     }
     return true;
 }
@@ -131,8 +132,15 @@ bool Machine::wait_event(Event& ev, int timeout_ms) {
 void Machine::set_mouse_position(int x, int y) {
     x = std::clamp(x, 0, display_->width - 1);
     y = std::clamp(y, 0, display_->height - 1);
+    Event ev;
+    ev.type = EventType::MouseMove;
+    ev.x = x;
+    ev.y = y;
+    ev.buttons = mouse_buttons_;
+    inject(ev);
     mouse_x_ = x;
     mouse_y_ = y;
+    // The window's pointer follows; the motion the warp makes repeats this position.
     if (window_) window_->warp_mouse(x, y);
 }
 

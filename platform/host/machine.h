@@ -65,7 +65,8 @@ public:
     // Where the mouse is (last move or button event seen by poll/wait).
     int mouse_x() const { return mouse_x_; }
     int mouse_y() const { return mouse_y_; }
-    // Moves the pointer (the window layer's SetCursorPos); queues a MouseMove.
+    // Moves the pointer (the window layer's SetCursorPos), clamped to the screen;
+    // queues a MouseMove there.
     void set_mouse_position(int x, int y);
 
     // Clocks (see clock.h). tick_count() is what GetTickCount returns.
@@ -108,6 +109,7 @@ private:
     raster::Surface screen_;
     Clock clock_;
     int mouse_x_ = 0, mouse_y_ = 0;
+    uint8_t mouse_buttons_ = 0;
     struct Queue;
     std::unique_ptr<Queue> queue_;
     std::unique_ptr<Window> window_;

@@ -303,6 +303,7 @@ void Window::Impl::frame() {
 
 void Window::Impl::run() {
     bool good = init();
+    if (!good) SDL_Quit();  // also frees the hints set before the failure
     {
         std::lock_guard lock(mutex);
         started = true;

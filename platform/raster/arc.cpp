@@ -22,6 +22,7 @@
 
 #include "ellipse.h"
 #include "fastpath.h"
+#include "line_internal.h"
 #include "penops.h"
 #include "polygon.h"
 #include "shape_internal.h"
@@ -50,13 +51,16 @@ struct Sweep {
 
 struct Geo {
     Rect box;
+    Rect vis{INT32_MIN / 2, -32768, INT32_MAX / 2, 32768};  // the part worth computing
     int64_t cx2, cy2;
     Sweep sw;
 };
 
 Geo setup(const Rect& box0, Point start, Point end) {
     Geo g;
-    g.box = box0.normalized();
+    static constexpr int kLim = 1 << 29;  // as the ellipse rows clamp boxes
+    auto c = [](int v) { return std::clamp(v, -kLim, kLim); };
+    g.box = Rect{c(box0.left), c(box0.top), c(box0.right), c(box0.bottom)}.normalized();
     g.cx2 = static_cast<int64_t>(g.box.left) + g.box.right;
     g.cy2 = static_cast<int64_t>(g.box.top) + g.box.bottom;
     Sweep& s = g.sw;
@@ -112,14 +116,15 @@ public:
     SweepFilter(const Geo& g, SpanSink& o) : g_(g), out_(o) {}
     void spans(const Span* s, size_t n) override {
         for (size_t i = 0; i < n; ++i) {
-            int run = s[i].x0;
-            for (int x = s[i].x0; x < s[i].x1; ++x) {
+            int x0 = std::max(s[i].x0, g_.vis.left), x1 = std::min(s[i].x1, g_.vis.right);
+            int run = x0;
+            for (int x = x0; x < x1; ++x) {
                 if (!pixel_in_sweep(g_, x, s[i].y)) {
                     if (run < x) out_.span(s[i].y, run, x);
                     run = x + 1;
                 }
             }
-            if (run < s[i].x1) out_.span(s[i].y, run, s[i].x1);
+            if (run < x1) out_.span(s[i].y, run, x1);
         }
     }
 
@@ -130,8 +135,9 @@ private:
 
 void arc_spans_reference(const Geo& g, SpanSink& out) {
     const Rect& b = g.box;
-    for (int y = b.top; y < b.bottom; ++y)
-        for (int x = b.left; x < b.right; ++x) {
+    Rect area = b.intersected(g.vis);
+    for (int y = area.top; y < area.bottom; ++y)
+        for (int x = area.left; x < area.right; ++x) {
             if (!ellipse_contains_reference(b, x, y)) continue;
             bool edge = !ellipse_contains_reference(b, x - 1, y) || !ellipse_contains_reference(b, x + 1, y) ||
                         !ellipse_contains_reference(b, x, y - 1) || !ellipse_contains_reference(b, x, y + 1);
@@ -145,7 +151,7 @@ void arc_spans_geo(const Geo& g, SpanSink& out) {
         return;
     }
     RowShape& s = detail::scratch_rows();
-    detail::ellipse_rows_into(g.box, s);
+    detail::ellipse_rows_into(g.box, s, g.vis.top, g.vis.bottom);
     if (g.sw.kind == Sweep::Full) {
         shape_outline_spans(s, out);
         return;
@@ -176,18 +182,21 @@ void arc_spans(const Rect& box, Point start, Point end, SpanSink& out) {
 
 void draw_arc(Surface& dst, const Rect& box, Point start, Point end, const LinePen& pen, const Region* clip) {
     Geo g = setup(box, start, end);
+    Rect v = dst.bounds();
+    if (clip) v = v.intersected(clip->bounds());
+    g.vis = Rect{v.left - 1, v.top - 1, v.right + 1, v.bottom + 1};
     if (g.box.empty()) return;
     detail::PenSink ps(dst, pen.color, pen.rop, clip);
     arc_spans_geo(g, ps);
 }
 
-void chord_regions(const Rect& box, Point start, Point end, Region* interior, Region* outline) {
-    Geo g = setup(box, start, end);
+namespace {
+void chord_impl(const Geo& g, Region* interior, Region* outline) {
     VecSink out, in;
     if (!g.box.empty()) {
         arc_spans_geo(g, out);
         Point e1 = radial_end(g, g.sw.sx, g.sw.sy), e2 = radial_end(g, g.sw.ex, g.sw.ey);
-        if (g.sw.kind != Sweep::Full) line_spans(e1, e2, true, 0, out);
+        if (g.sw.kind != Sweep::Full) detail::line_spans_in(e1, e2, true, 0, g.vis, out);
         // Interior: ellipse pixels on the arc's side of the chord line (through the geometric ends).
         double cx = g.cx2 / 2.0, cy = g.cy2 / 2.0;
         auto geo_end = [&](int64_t dx2, int64_t dy2) {
@@ -198,10 +207,12 @@ void chord_regions(const Rect& box, Point start, Point end, Region* interior, Re
         };
         auto [x1, y1] = geo_end(g.sw.sx, g.sw.sy);
         auto [x2, y2] = geo_end(g.sw.ex, g.sw.ey);
-        RowShape s = ellipse_rows(g.box);
+        RowShape s;
+        detail::ellipse_rows_into(g.box, s, g.vis.top, g.vis.bottom);
         for (int i = 0; i < s.rows(); ++i) {
-            int y = s.y0 + i, run = s.l[i];
-            for (int x = s.l[i]; x < s.r[i]; ++x) {
+            int y = s.y0 + i, xl = std::max(s.l[i], g.vis.left), xr = std::min(s.r[i], g.vis.right);
+            int run = xl;
+            for (int x = xl; x < xr; ++x) {
                 // Screen coordinates (y down): the arc side is the left of e1 -> e2.
                 double px = x + 0.5, py = y + 0.5;
                 double c = (x2 - x1) * (py - y1) - (y2 - y1) * (px - x1);
@@ -211,7 +222,7 @@ void chord_regions(const Rect& box, Point start, Point end, Region* interior, Re
                     run = x + 1;
                 }
             }
-            if (run < s.r[i]) in.span(y, run, s.r[i]);
+            if (run < xr) in.span(y, run, xr);
         }
     }
     Region o = region_from_spans(out.v.data(), out.v.size());
@@ -222,17 +233,17 @@ void chord_regions(const Rect& box, Point start, Point end, Region* interior, Re
     if (outline) *outline = std::move(o);
 }
 
-void pie_regions(const Rect& box, Point start, Point end, Region* interior, Region* outline) {
-    Geo g = setup(box, start, end);
+void pie_impl(const Geo& g, Region* interior, Region* outline) {
     VecSink out, in;
     if (!g.box.empty()) {
         arc_spans_geo(g, out);
         if (g.sw.kind != Sweep::Full) {
             Point c = centre_pixel(g);
-            line_spans(c, radial_end(g, g.sw.sx, g.sw.sy), true, 0, out);
-            line_spans(c, radial_end(g, g.sw.ex, g.sw.ey), true, 0, out);
+            detail::line_spans_in(c, radial_end(g, g.sw.sx, g.sw.sy), true, 0, g.vis, out);
+            detail::line_spans_in(c, radial_end(g, g.sw.ex, g.sw.ey), true, 0, g.vis, out);
         }
-        RowShape s = ellipse_rows(g.box);
+        RowShape s;
+        detail::ellipse_rows_into(g.box, s, g.vis.top, g.vis.bottom);
         SweepFilter f(g, in);
         shape_spans(s, f);
     }
@@ -244,16 +255,35 @@ void pie_regions(const Rect& box, Point start, Point end, Region* interior, Regi
     if (outline) *outline = std::move(o);
 }
 
+Rect visible_area(const Surface& dst, const Region* clip) {
+    Rect v = dst.bounds();
+    if (clip) v = v.intersected(clip->bounds());
+    return Rect{v.left - 1, v.top - 1, v.right + 1, v.bottom + 1};
+}
+}  // namespace
+
+void chord_regions(const Rect& box, Point start, Point end, Region* interior, Region* outline) {
+    chord_impl(setup(box, start, end), interior, outline);
+}
+
+void pie_regions(const Rect& box, Point start, Point end, Region* interior, Region* outline) {
+    pie_impl(setup(box, start, end), interior, outline);
+}
+
 void draw_chord(Surface& dst, const Rect& box, Point start, Point end, const ShapeStyle& st, const Region* clip) {
     Region in, out;
-    chord_regions(box, start, end, &in, &out);
+    Geo g = setup(box, start, end);
+    g.vis = visible_area(dst, clip);
+    chord_impl(g, &in, &out);
     if (!st.pen) in.unite(out);  // without a pen the interior keeps its boundary pixels
     draw_regions(dst, in, out, st, clip);
 }
 
 void draw_pie(Surface& dst, const Rect& box, Point start, Point end, const ShapeStyle& st, const Region* clip) {
     Region in, out;
-    pie_regions(box, start, end, &in, &out);
+    Geo g = setup(box, start, end);
+    g.vis = visible_area(dst, clip);
+    pie_impl(g, &in, &out);
     if (!st.pen) in.unite(out);
     draw_regions(dst, in, out, st, clip);
 }

@@ -64,7 +64,7 @@ namespace {
 
 int pixel_bytes(Format f) { return f == Format::Xrgb32 ? 4 : 1; }
 
-thread_local std::vector<uint8_t> tl_sline, tl_plines;
+thread_local std::vector<uint8_t> tl_sline;
 
 struct Blitter {
     Surface& dst;
@@ -77,8 +77,7 @@ struct Blitter {
     alignas(16) uint8_t mask[32];
     // Line buffers live on between calls so a blit allocates nothing.
     std::vector<uint8_t>& sline = tl_sline;
-    std::vector<uint8_t>& plines = tl_plines;
-    size_t pstride = 0;
+    alignas(16) uint8_t prow[8][64];
     int prow_mask = 7;  // 0 for solid patterns: one row serves all
     const Pattern* pat;
 
@@ -88,52 +87,45 @@ struct Blitter {
         pat = op.pattern ? op.pattern : &black;
         const Pixel planes = op.planes & format_mask(df);
         fn = detail::rop3_row(op.rop, planes != format_mask(df));
-        for (int i = 0; i < 32; ++i) {
-            if (df == Format::Xrgb32) mask[i] = static_cast<uint8_t>(planes >> (8 * (i & 3)));
-            else if (df == Format::Index8) mask[i] = static_cast<uint8_t>(planes);
-            else mask[i] = 0xFF;
-        }
+        if (df == Format::Xrgb32)
+            for (int i = 0; i < 32; i += 4) std::memcpy(mask + i, &planes, 4);
+        else
+            std::memset(mask, df == Format::Index8 ? static_cast<int>(planes & 0xFF) : 0xFF, 32);
     }
 
     // The pattern rows for a rectangle starting at x0 (bytes formats: n pixels;
     // Mono1: nb bytes of the rotated tile row).
-    void layout_pattern(int x0, int n, int nb) {
+    // The pattern rows for a rectangle starting at x0: per tile row, two
+    // 32-byte periods as the kernels read them (Mono1: the rotated tile byte).
+    void layout_pattern(int x0) {
         if (!rop3_uses_pattern(op.rop)) return;
         const int ox = op.pattern_origin.x;
-        if (df == Format::Mono1) {
-            pstride = static_cast<size_t>(nb);
-            if (plines.size() < 8 * pstride + 16) plines.resize(8 * pstride + 16);
-            for (int ry = 0; ry < 8; ++ry) {
-                uint8_t b = 0;
-                for (int j = 0; j < 8; ++j) b = static_cast<uint8_t>(b | ((pat->at((j - ox) & 7, ry) & 1) << (7 - j)));
-                std::memset(&plines[ry * pstride], b, pstride);
-            }
-            return;
-        }
-        const int bpp = pixel_bytes(df);
-        pstride = static_cast<size_t>(n) * bpp;
-        if (plines.size() < 8 * pstride + 16) plines.resize(8 * pstride + 16);
         const int rows = pat->solid ? 1 : 8;
         for (int ry = 0; ry < rows; ++ry) {
-            uint8_t* o = &plines[ry * pstride];
-            const size_t period = static_cast<size_t>(std::min(n, 8)) * bpp;
-            for (int i = 0; i < std::min(n, 8); ++i) {
-                Pixel v = pat->at((x0 + i - ox) & 7, ry) & format_mask(df);
-                std::memcpy(o + i * bpp, &v, static_cast<size_t>(bpp));
+            uint8_t* o = prow[ry];
+            if (df == Format::Mono1) {
+                uint8_t b = 0;
+                for (int j = 0; j < 8; ++j) b = static_cast<uint8_t>(b | ((pat->at((j - ox) & 7, ry) & 1) << (7 - j)));
+                std::memset(o, b, 64);
+                continue;
             }
-            // Double the laid-out part until the row is full.
-            for (size_t have = period; have < pstride;) {
-                size_t c = std::min(have, pstride - have);
-                std::memcpy(o + have, o, c);
-                have += c;
+            const Pixel* t = &pat->px[ry * 8];
+            if (df == Format::Index8) {
+                for (int i = 0; i < 8; ++i) o[i] = static_cast<uint8_t>(t[(x0 + i - ox) & 7]);
+                for (int k = 8; k < 64; k += 8) std::memcpy(o + k, o, 8);
+            } else {
+                uint32_t w[8];
+                for (int i = 0; i < 8; ++i) w[i] = t[(x0 + i - ox) & 7] & 0x00FFFFFFu;
+                std::memcpy(o, w, 32);
+                std::memcpy(o + 32, w, 32);
             }
         }
         prow_mask = rows - 1;
     }
 
     const uint8_t* pattern_row(int y) const {
-        if (plines.empty()) return nullptr;
-        return &plines[static_cast<size_t>((y - op.pattern_origin.y) & prow_mask) * pstride];
+        if (!rop3_uses_pattern(op.rop)) return nullptr;
+        return prow[(y - op.pattern_origin.y) & prow_mask];
     }
 
     long src_bits() const { return static_cast<long>(src->width()); }
@@ -143,7 +135,7 @@ struct Blitter {
         if (df == Format::Mono1) return rect_mono(c, bottom_up);
         const int bpp = pixel_bytes(df);
         const size_t nbytes = static_cast<size_t>(n) * bpp;
-        layout_pattern(c.left, n, 0);
+        layout_pattern(c.left);
         if (sline.size() < nbytes + 32) sline.resize(nbytes + 32);
         const bool plain_copy = op.rop == rop3::SrcCopy && (op.planes & format_mask(df)) == format_mask(df);
         if (plain_copy && sf == Format::Mono1)
@@ -156,6 +148,21 @@ struct Blitter {
             uint8_t* d = dst.row(y0) + static_cast<size_t>(c.left) * bpp;
             const uint8_t* s = src->row(y0 + dy) + static_cast<size_t>(c.left + dx) * bpp;
             for (int k = c.height(); k > 0; --k, d += ds, s += ss) std::memmove(d, s, nbytes);
+            return;
+        }
+        if (sf == df && !(same && dy == 0)) {
+            // One format, source rows distinct from destination rows: the kernel straight on both.
+            const ptrdiff_t ds = bottom_up ? -dst.stride() : dst.stride();
+            const ptrdiff_t ss = bottom_up ? -src->stride() : src->stride();
+            int y = bottom_up ? c.bottom - 1 : c.top;
+            const int step = bottom_up ? -1 : 1;
+            uint8_t* d = dst.row(y) + static_cast<size_t>(c.left) * bpp;
+            const uint8_t* s = src->row(y + dy) + static_cast<size_t>(c.left + dx) * bpp;
+            const bool up = rop3_uses_pattern(op.rop);
+            const int oy = op.pattern_origin.y, pm = prow_mask;
+            const detail::Rop3Row kernel = fn;
+            for (int k = c.height(); k > 0; --k, d += ds, s += ss, y += step)
+                kernel(d, s, up ? prow[(y - oy) & pm] : nullptr, nbytes, mask);
             return;
         }
         for (int k = 0; k < c.height(); ++k) {
@@ -191,7 +198,7 @@ struct Blitter {
         const int b0 = c.left >> 3, b1 = (c.right - 1) >> 3, nb = b1 - b0 + 1;
         const uint8_t lm = static_cast<uint8_t>(0xFFu >> (c.left & 7));
         const uint8_t rm = static_cast<uint8_t>(0xFFu << (7 - ((c.right - 1) & 7)));
-        layout_pattern(c.left, c.width(), nb);
+        layout_pattern(c.left);
         if (sline.size() < static_cast<size_t>(nb) + 32) sline.resize(static_cast<size_t>(nb) + 32);
         for (int k = 0; k < c.height(); ++k) {
             const int y = bottom_up ? c.bottom - 1 - k : c.top + k;
@@ -230,23 +237,35 @@ void bit_blt(Surface& dst, const Rect& dst_rect, const Surface* src, Point src_p
     Rect area = dst_rect.intersected(dst.bounds()).intersected(src->bounds().translated(-dx, -dy));
     if (area.empty()) return;
 
-    std::vector<Rect> rects;
-    if (!clip || clip->contains(area)) {
-        rects.push_back(area);
-    } else {
+    // The visible rectangles: the area itself, or its pieces inside the clip.
+    thread_local std::vector<Rect> pieces;
+    Rect whole[1] = {area};
+    const Rect* rb = whole;
+    size_t rn = 1;
+    if (clip && !clip->contains(area)) {
+        pieces.clear();
         for (const Rect& c : *clip) {
             if (c.bottom <= area.top) continue;
             if (c.top >= area.bottom) break;
             Rect k = c.intersected(area);
-            if (!k.empty()) rects.push_back(k);
+            if (!k.empty()) pieces.push_back(k);
         }
-        if (rects.empty()) return;
+        if (pieces.empty()) return;
+        rb = pieces.data();
+        rn = pieces.size();
     }
 
     const bool same = src->data() == dst.data() && src->stride() == dst.stride();
     const bool overlap = same && area.translated(dx, dy).intersected(area).empty() == false;
+    // Two surfaces over the same memory (a surface and a window of it): no
+    // row order is known to be safe, so the source goes aside first.
+    const uint8_t* s0 = src->data();
+    const uint8_t* s1 = s0 + static_cast<ptrdiff_t>(src->stride()) * src->height();
+    const uint8_t* d0 = dst.data();
+    const uint8_t* d1 = d0 + static_cast<ptrdiff_t>(dst.stride()) * dst.height();
+    const bool aliased = !same && s0 < d1 && d0 < s1;
     Surface aside;
-    if (overlap && rects.size() > 1) {
+    if ((overlap && rn > 1) || aliased) {
         // Copy the source of the whole area aside, then blit from the copy.
         Rect sr = area.translated(dx, dy);
         aside = Surface(sr.width(), sr.height(), src->format());
@@ -254,12 +273,12 @@ void bit_blt(Surface& dst, const Rect& dst_rect, const Surface* src, Point src_p
         Blitter b(aside, src, copy, sr.left, sr.top);
         b.rect(aside.bounds(), false);
         Blitter m(dst, &aside, op, -area.left, -area.top);
-        for (const Rect& r : rects) m.rect(r, false);
+        for (size_t i = 0; i < rn; ++i) m.rect(rb[i], false);
         return;
     }
     Blitter b(dst, src, op, dx, dy);
     b.same = same;
-    for (const Rect& r : rects) b.rect(r, overlap && dy < 0);
+    for (size_t i = 0; i < rn; ++i) b.rect(rb[i], overlap && dy < 0);
 }
 
 }  // namespace raster

@@ -10,27 +10,27 @@ namespace raster::detail {
 void fetch_bits(const uint8_t* row, long row_bits, long start, uint8_t* out, int nbytes) {
     const long row_bytes = (row_bits + 7) >> 3;
     auto byte_at = [&](long i) -> unsigned { return (i >= 0 && i < row_bytes) ? row[i] : 0u; };
-    long b = start >> 3;  // arithmetic shift: floor for negative starts
-    int sh = static_cast<int>(start & 7);
-    if (sh == 0 && b >= 0 && b + nbytes <= row_bytes) {
-        std::memcpy(out, row + b, static_cast<size_t>(nbytes));
-    } else if (sh == 0) {
-        for (int j = 0; j < nbytes; ++j) out[j] = static_cast<uint8_t>(byte_at(b + j));
+    const long b = start >> 3;  // arithmetic shift: floor for negative starts
+    const int sh = static_cast<int>(start & 7);
+    // Output bytes j in [j0, j1) read only bytes inside the row: no checks there.
+    long j0 = std::max(0L, -b), j1 = std::min<long>(nbytes, row_bytes - b - (sh ? 1 : 0));
+    if (j1 < j0) j1 = j0;
+    for (long j = 0; j < std::min<long>(j0, nbytes); ++j)
+        out[j] = static_cast<uint8_t>((byte_at(b + j) << sh) | (sh ? byte_at(b + j + 1) >> (8 - sh) : 0));
+    if (sh == 0) {
+        if (j1 > j0) std::memcpy(out + j0, row + b + j0, static_cast<size_t>(j1 - j0));
     } else {
-        unsigned cur = byte_at(b);
-        for (int j = 0; j < nbytes; ++j) {
-            unsigned next = byte_at(b + j + 1);
-            out[j] = static_cast<uint8_t>((cur << sh) | (next >> (8 - sh)));
-            cur = next;
-        }
+        const uint8_t* r = row + b;
+        for (long j = j0; j < j1; ++j) out[j] = static_cast<uint8_t>((r[j] << sh) | (r[j + 1] >> (8 - sh)));
     }
+    for (long j = std::max(j0, j1); j < nbytes; ++j)
+        out[j] = static_cast<uint8_t>((byte_at(b + j) << sh) | (sh ? byte_at(b + j + 1) >> (8 - sh) : 0));
     // Bits at or past row_bits are padding: clear them so they never leak.
-    long last = start + 8L * nbytes;
+    const long last = start + 8L * nbytes;
     if (last > row_bits) {
-        for (long bit = std::max(row_bits, start); bit < last; ++bit) {
-            long k = bit - start;
-            out[k >> 3] = static_cast<uint8_t>(out[k >> 3] & ~(0x80u >> (k & 7)));
-        }
+        long k = std::max(row_bits, start) - start;  // first output bit to clear
+        out[k >> 3] = static_cast<uint8_t>(out[k >> 3] & ~(0xFFu >> (k & 7)));
+        for (long j = (k >> 3) + 1; j < nbytes; ++j) out[j] = 0;
     }
 }
 
@@ -120,17 +120,28 @@ void expand_mono_rect(const Surface& src, Point s0, Surface& dst, const Rect& r,
 
 void compare_to_mono(const uint8_t* src, Format from, int n, Pixel bg, int bit0, uint8_t* out) {
     std::memset(out, 0, static_cast<size_t>((bit0 + n + 7) >> 3));
+    auto run = [&](auto pixel) {
+        int i = 0;
+        // Up to the next whole output byte one bit at a time, then 8 pixels per byte.
+        for (; i < n && ((bit0 + i) & 7); ++i)
+            out[(bit0 + i) >> 3] |= static_cast<uint8_t>(pixel(i) << (7 - ((bit0 + i) & 7)));
+        for (; i + 8 <= n; i += 8) {
+            unsigned v = 0;
+            for (int k = 0; k < 8; ++k) v = (v << 1) | pixel(i + k);
+            out[(bit0 + i) >> 3] = static_cast<uint8_t>(v);
+        }
+        for (; i < n; ++i) out[(bit0 + i) >> 3] |= static_cast<uint8_t>(pixel(i) << (7 - ((bit0 + i) & 7)));
+    };
     if (from == Format::Index8) {
         const uint8_t b = static_cast<uint8_t>(bg);
-        for (int i = 0; i < n; ++i)
-            if (src[i] == b) out[(bit0 + i) >> 3] |= static_cast<uint8_t>(0x80u >> ((bit0 + i) & 7));
+        run([&](int i) -> unsigned { return src[i] == b; });
     } else {
-        bg &= 0xFFFFFF;
-        for (int i = 0; i < n; ++i) {
+        const uint32_t b = bg & 0xFFFFFF;
+        run([&](int i) -> unsigned {
             uint32_t v;
             std::memcpy(&v, src + 4 * i, 4);
-            if ((v & 0xFFFFFF) == bg) out[(bit0 + i) >> 3] |= static_cast<uint8_t>(0x80u >> ((bit0 + i) & 7));
-        }
+            return (v & 0xFFFFFF) == b;
+        });
     }
 }
 

@@ -4,10 +4,14 @@
 // box has its centre at u = 2i + 1 - W, v = 2j + 1 - H, and the inscribed
 // ellipse is u^2/W^2 + v^2/H^2 <= 1, i.e. in integers
 //     u^2 * H^2 + v^2 * W^2 <= W^2 * H^2.
-// A row's pixels are the u of the row's parity with |u| <= umax(v). Going
-// from the middle row outwards, umax never grows, so it is found by counting
-// down from the previous row's value: the whole ellipse costs O(W + H)
-// multiplications and no square roots, and rows are mirrored top to bottom.
+// A row's pixels are the u of the row's parity with |u| <= umax(v). From the
+// top row down to the middle umax never shrinks, so it is found by stepping
+// u up while the ellipse function at (u + 2, v) stays <= 0, that function
+// kept current by additions alone (the midpoint method, made exact): the
+// whole ellipse costs O(W + H) additions. Rows are mirrored top to bottom.
+// Boxes too big for 64-bit products, or drawn only in part (the drawing
+// entry points compute only the visible rows), solve each row on its own:
+// a floating square root corrected in 128-bit integers.
 //
 // Outline and interior come from the rows alone: a pixel of row i is on the
 // outline when it is the row's first or last pixel or lies outside the row
@@ -17,8 +21,10 @@
 #include "ellipse.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "fastpath.h"
+#include "penops.h"
 #include "shape_internal.h"
 #include "span.h"
 
@@ -28,61 +34,109 @@ namespace {
 
 using i128 = __int128;
 
-// Largest u with u == parity (mod 2), 0 <= u <= start, u^2 H^2 + v^2 W^2 <= W^2 H^2; -1 if none.
-int64_t count_down(int64_t start, int64_t v, int64_t W, int64_t H) {
-    int64_t u = start;
-    if (W < 32768 && H < 32768) {
-        int64_t H2 = H * H, lim = W * W * (H2 - v * v);
-        while (u >= 0 && u * u * H2 > lim) u -= 2;
-    } else {
-        i128 H2 = static_cast<i128>(H) * H;
-        i128 lim = static_cast<i128>(W) * W * (H2 - static_cast<i128>(v) * v);
-        while (u >= 0 && static_cast<i128>(u) * u * H2 > lim) u -= 2;
+// umax row by row from the top down to the middle (W, H < 32768). Going
+// down the upper half umax only grows; g holds the ellipse function at the
+// next candidate (u + 2, v), kept up to date by additions only.
+struct RowStepper {
+    int64_t W, H2, W2, u, v, g;
+    RowStepper(int64_t w, int64_t h) : W(w), H2(h * h), W2(w * w), u(((w - 1) & 1) - 2), v(1 - h) {
+        g = (u + 2) * (u + 2) * H2 + v * v * W2 - W2 * H2;
     }
+    // umax of the current row (-1 or less: the row is empty); then moves down a row.
+    int64_t next() {
+        while (u + 2 <= W - 1 && g <= 0) {
+            g += (4 * u + 12) * H2;
+            u += 2;
+        }
+        int64_t r = u;
+        g += (4 * v + 4) * W2;
+        v += 2;
+        return r;
+    }
+};
+
+// umax of the row with doubled offset v, exactly, for any box: a floating
+// estimate corrected in 128-bit integers (boxes are limited to 2^30 pixels).
+int64_t row_umax_exact(int64_t v, int64_t W, int64_t H) {
+    i128 H2 = static_cast<i128>(H) * H;
+    i128 lim = static_cast<i128>(W) * W * (H2 - static_cast<i128>(v) * v);
+    if (lim < 0) return -1;
+    int64_t u = static_cast<int64_t>(std::sqrt(static_cast<long double>(lim)) / static_cast<long double>(H));
+    while (static_cast<i128>(u + 1) * (u + 1) * H2 <= lim) ++u;
+    while (u > 0 && static_cast<i128>(u) * u * H2 > lim) --u;
+    if (u > W - 1) u = W - 1;
+    if ((u ^ (W - 1)) & 1) --u;
     return u;
 }
 
-void fill_ellipse_rows(const Rect& box0, RowShape& s) {
-    Rect box = box0.normalized();
-    int64_t W = box.width(), H = box.height();
-    s.y0 = box.top;
-    s.l.assign(static_cast<size_t>(std::max<int64_t>(H, 0)), 0);
-    s.r.assign(static_cast<size_t>(std::max<int64_t>(H, 0)), 0);
-    if (W <= 0 || H <= 0) return;
-    int64_t u = W - 1;
-    // From the middle row (j = (H-1)/2 or H/2) outwards to j = 0, mirrored.
-    for (int64_t j = (H - 1) / 2; j >= 0; --j) {
-        int64_t v = 2 * j + 1 - H;  // <= 0
-        u = count_down(u, v, W, H);
-        int lo, hi;
-        if (u < 0) {
-            lo = hi = box.left;
-        } else {
-            lo = static_cast<int>(box.left + (W - 1 - u) / 2);
-            hi = static_cast<int>(box.left + (W - 1 + u) / 2 + 1);
+// Boxes are clamped to this many pixels from the origin, so that products
+// of their sizes stay within 128 bits.
+constexpr int kBoxLimit = 1 << 29;
+
+Rect clamp_box(const Rect& b) {
+    auto c = [](int v) { return std::clamp(v, -kBoxLimit, kBoxLimit); };
+    return Rect{c(b.left), c(b.top), c(b.right), c(b.bottom)}.normalized();
+}
+
+// Rows [ylo, yhi) of the ellipse (clamped to the box).
+void fill_ellipse_rows(const Rect& box0, RowShape& s, int ylo, int yhi) {
+    Rect box = clamp_box(box0);
+    int64_t W = static_cast<int64_t>(box.right) - box.left, H = static_cast<int64_t>(box.bottom) - box.top;
+    int64_t y0 = std::max<int64_t>(box.top, ylo), y1 = std::min<int64_t>(box.bottom, yhi);
+    if (y1 < y0) y1 = y0;
+    s.y0 = static_cast<int>(y0);
+    s.l.assign(static_cast<size_t>(y1 - y0), box.left);
+    s.r.assign(static_cast<size_t>(y1 - y0), box.left);
+    if (W <= 0 || H <= 0 || y1 <= y0) return;
+    int* L = s.l.data();
+    int* R = s.r.data();
+    const int64_t left = box.left;
+    auto put = [&](int64_t j, int64_t u) {  // j: row in the box
+        if (u < 0) return;
+        int lo = static_cast<int>(left + (W - 1 - u) / 2), hi = static_cast<int>(left + (W - 1 + u) / 2 + 1);
+        int64_t a = box.top + j - y0, b = box.top + (H - 1 - j) - y0;
+        if (a >= 0 && a < y1 - y0) {
+            L[a] = lo;
+            R[a] = hi;
         }
-        s.l[j] = lo;
-        s.r[j] = hi;
-        s.l[H - 1 - j] = lo;
-        s.r[H - 1 - j] = hi;
+        if (b >= 0 && b < y1 - y0) {
+            L[b] = lo;
+            R[b] = hi;
+        }
+    };
+    bool whole = y0 == box.top && y1 == box.bottom;
+    if (whole && W < 32768 && H < 32768) {
+        RowStepper rs(W, H);
+        for (int64_t j = 0; j <= (H - 1) / 2; ++j) put(j, rs.next());
+        return;
+    }
+    for (int64_t y = y0; y < y1; ++y) {
+        int64_t j = y - box.top;
+        int64_t u = row_umax_exact(2 * j + 1 - H, W, H);
+        int64_t a = y - y0;
+        if (u >= 0) {
+            L[a] = static_cast<int>(left + (W - 1 - u) / 2);
+            R[a] = static_cast<int>(left + (W - 1 + u) / 2 + 1);
+        }
     }
 }
 
 }  // namespace
 
 bool ellipse_contains_reference(const Rect& box0, int x, int y) {
-    Rect box = box0.normalized();
+    Rect box = clamp_box(box0);
     if (!box.contains(Point{x, y})) return false;
-    i128 W = box.width(), H = box.height();
-    i128 u = 2 * static_cast<i128>(x - box.left) + 1 - W, v = 2 * static_cast<i128>(y - box.top) + 1 - H;
+    i128 W = static_cast<i128>(box.right) - box.left, H = static_cast<i128>(box.bottom) - box.top;
+    i128 u = 2 * (static_cast<i128>(x) - box.left) + 1 - W, v = 2 * (static_cast<i128>(y) - box.top) + 1 - H;
     return u * u * H * H + v * v * W * W <= W * W * H * H;
 }
 
-RowShape ellipse_rows_reference(const Rect& box0) {
-    Rect box = box0.normalized();
+RowShape ellipse_rows_reference(const Rect& box0, int ylo, int yhi) {
+    Rect box = clamp_box(box0);
     RowShape s;
-    s.y0 = box.top;
-    for (int y = box.top; y < box.bottom; ++y) {
+    int y0 = std::max(box.top, ylo), y1 = std::min(box.bottom, yhi);
+    s.y0 = y0;
+    for (int y = y0; y < y1; ++y) {
         int lo = box.left, hi = box.left;
         bool any = false;
         for (int x = box.left; x < box.right; ++x)
@@ -98,9 +152,8 @@ RowShape ellipse_rows_reference(const Rect& box0) {
 }
 
 RowShape ellipse_rows(const Rect& box) {
-    if (!fast_paths()) return ellipse_rows_reference(box);
     RowShape s;
-    fill_ellipse_rows(box, s);
+    detail::ellipse_rows_into(box, s);
     return s;
 }
 
@@ -108,40 +161,155 @@ namespace detail {
 void PenSink::spans(const Span* s, size_t n) { pen_spans(dst, s, n, color, rop, clip); }
 
 // Scratch-reusing variant for the drawing entry points.
-void ellipse_rows_into(const Rect& box, RowShape& s) {
+void ellipse_rows_into(const Rect& box, RowShape& s, int ylo, int yhi) {
     if (!fast_paths()) {
-        s = ellipse_rows_reference(box);
+        s = ellipse_rows_reference(box, ylo, yhi);
         return;
     }
-    fill_ellipse_rows(box, s);
+    fill_ellipse_rows(box, s, ylo, yhi);
 }
 
-void round_rect_rows_into(const Rect& box0, int cw, int ch, RowShape& s) {
-    Rect box = box0.normalized();
+void round_rect_rows_into(const Rect& box0, int cw, int ch, RowShape& s, int ylo, int yhi) {
+    Rect box = clamp_box(box0);
     int W = box.width(), H = box.height();
-    s.y0 = box.top;
-    s.l.assign(static_cast<size_t>(std::max(H, 0)), box.left);
-    s.r.assign(static_cast<size_t>(std::max(H, 0)), box.right);
-    if (W <= 0 || H <= 0) return;
+    int y0 = std::max(box.top, ylo), y1 = std::max(std::min(box.bottom, yhi), y0);
+    s.y0 = y0;
+    s.l.assign(static_cast<size_t>(y1 - y0), box.left);
+    s.r.assign(static_cast<size_t>(y1 - y0), box.right);
+    if (W <= 0 || H <= 0 || y1 <= y0) return;
     cw = std::clamp(cw < 0 ? -cw : cw, 0, W);
     ch = std::clamp(ch < 0 ? -ch : ch, 0, H);
     if (cw == 0 || ch == 0) return;
-    RowShape e;
-    ellipse_rows_into(Rect{0, 0, cw, ch}, e);
+    // Corner rows come from the cw x ch ellipse: its upper half for the top
+    // rows, its lower half for the bottom ones; the rows between are full.
     auto set_row = [&](int y, int j) {
+        RowShape e;
+        ellipse_rows_into(Rect{0, 0, cw, ch}, e, j, j + 1);
         int li, ri;
-        if (e.l[j] < e.r[j]) {
-            li = e.l[j];
-            ri = cw - e.r[j];
+        if (e.rows() == 1 && e.l[0] < e.r[0]) {
+            li = e.l[0];
+            ri = cw - e.r[0];
         } else {
             li = cw / 2;
             ri = cw - cw / 2;
         }
-        s.l[y] = box.left + li;
-        s.r[y] = std::max(box.right - ri, box.left + li);
+        s.l[y - y0] = box.left + li;
+        s.r[y - y0] = std::max(box.right - ri, box.left + li);
     };
-    for (int j = 0; j < ch / 2; ++j) set_row(j, j);
-    for (int j = ch - ch / 2; j < ch; ++j) set_row(H - ch + j, j);
+    if (ch < 4096 && fast_paths()) {
+        RowShape e;
+        ellipse_rows_into(Rect{0, 0, cw, ch}, e);
+        for (int y = y0; y < y1; ++y) {
+            int j = y - box.top < ch / 2 ? y - box.top : (box.bottom - y <= ch / 2 ? ch - (box.bottom - y) : -1);
+            if (j < 0) continue;
+            int li, ri;
+            if (e.l[j] < e.r[j]) {
+                li = e.l[j];
+                ri = cw - e.r[j];
+            } else {
+                li = cw / 2;
+                ri = cw - cw / 2;
+            }
+            s.l[y - y0] = box.left + li;
+            s.r[y - y0] = std::max(box.right - ri, box.left + li);
+        }
+        return;
+    }
+    for (int y = y0; y < y1; ++y) {
+        int j = y - box.top < ch / 2 ? y - box.top : (box.bottom - y <= ch / 2 ? ch - (box.bottom - y) : -1);
+        if (j >= 0) set_row(y, j);
+    }
+}
+}  // namespace detail
+
+namespace {
+
+// The outline of an ellipse lying wholly inside the surface, written as it
+// is computed: rows from the top down to the middle, each mirrored to the
+// bottom. Going down the upper half rows only widen, so a row's outline is
+// its first and last pixels plus whatever sticks out beyond the row above:
+// [l, max(l + 1, l_above)) and [min(r - 1, r_above), r), or the whole row
+// when that leaves no interior.
+template <Format F, int M>
+void outline_direct_t(Surface& dst, const Rect& box, const detail::RopPair& rp) {
+    const int64_t W = box.width(), H = box.height();
+    const ptrdiff_t stride = dst.stride();
+    auto run = [&](int y, int x0, int x1) {
+        uint8_t* row = dst.row(y);
+        if constexpr (F == Format::Index8) {
+            if (x1 - x0 == 1) {  // the sides: single pixels
+                uint8_t& d = row[x0];
+                d = M == detail::RopPair::Store ? static_cast<uint8_t>(rp.x)
+                                                : static_cast<uint8_t>((d & rp.a) ^ rp.x);
+                return;
+            }
+            detail::run8<M>(row, x0, x1, static_cast<int>(stride), static_cast<uint8_t>(rp.a), static_cast<uint8_t>(rp.x));
+        } else if constexpr (F == Format::Xrgb32) {
+            if (x1 - x0 == 1) {
+                uint32_t& d = reinterpret_cast<uint32_t*>(row)[x0];
+                d = M == detail::RopPair::Store ? rp.x : (d & rp.a) ^ rp.x;
+                return;
+            }
+            detail::run32<M>(row, x0, x1, rp.a, rp.x);
+        } else {
+            detail::pen_run(dst, y, x0, x1, rp);
+        }
+    };
+    RowStepper rs(W, H);
+    bool above = false;  // the row above has pixels
+    int lp = 0, rp_ = 0;
+    const int left = box.left;
+    const int half = static_cast<int>(W - 1);
+    for (int64_t j = 0; j <= (H - 1) / 2; ++j) {
+        int u = static_cast<int>(rs.next());
+        if (u < 0) continue;
+        int l = left + ((half - u) >> 1), r = left + ((half + u) >> 1) + 1;
+        int y = box.top + static_cast<int>(j), ym = box.top + static_cast<int>(H - 1 - j);
+        int ia = above ? std::max(l + 1, lp) : r;
+        int ib = above ? std::min(r - 1, rp_) : l;
+        if (ia >= ib) {
+            run(y, l, r);
+            if (ym != y) run(ym, l, r);
+        } else {
+            run(y, l, ia);
+            run(y, ib, r);
+            if (ym != y) {
+                run(ym, l, ia);
+                run(ym, ib, r);
+            }
+        }
+        above = true;
+        lp = l;
+        rp_ = r;
+    }
+}
+
+template <Format F>
+void outline_direct_f(Surface& dst, const Rect& box, const detail::RopPair& rp) {
+    using detail::RopPair;
+    switch (rp.mode) {
+        case RopPair::Store: outline_direct_t<F, RopPair::Store>(dst, box, rp); break;
+        case RopPair::Xor: outline_direct_t<F, RopPair::Xor>(dst, box, rp); break;
+        case RopPair::General: outline_direct_t<F, RopPair::General>(dst, box, rp); break;
+        case RopPair::Noop: break;
+    }
+}
+
+}  // namespace
+
+namespace detail {
+bool ellipse_outline_direct(Surface& dst, const Rect& box0, Pixel color, Rop2 rop, const Region* clip) {
+    Rect box = box0.normalized();
+    if (!fast_paths() || box.width() >= 32768 || box.height() >= 32768) return false;
+    if (box.empty()) return true;
+    if (!dst.bounds().contains(box) || (clip && !clip->contains(box))) return false;
+    RopPair rp = rop_pair(rop, color, dst.format());
+    switch (dst.format()) {
+        case Format::Mono1: outline_direct_f<Format::Mono1>(dst, box, rp); break;
+        case Format::Index8: outline_direct_f<Format::Index8>(dst, box, rp); break;
+        case Format::Xrgb32: outline_direct_f<Format::Xrgb32>(dst, box, rp); break;
+    }
+    return true;
 }
 }  // namespace detail
 

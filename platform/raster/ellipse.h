@@ -2,7 +2,7 @@
 //
 // Every shape is given by its bounding box, half-open like every Rect (the
 // Windows convention: right and bottom exclusive); boxes with swapped corners
-// are normalised first. A pixel belongs to the ellipse of a box when its
+// are normalised first, and coordinates are limited to +-2^29. A pixel belongs to the ellipse of a box when its
 // centre lies inside or on the ellipse inscribed in the box (the ellipse
 // through the midpoints of the box's edges). The outline of a shape is the
 // set of its pixels that have a 4-neighbour outside it: a closed, one pixel
@@ -22,6 +22,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <vector>
 
 #include "line.h"
@@ -87,6 +88,6 @@ Region region_from_round_rect(const Rect& box, int corner_w, int corner_h);
 
 // Slow references: the implicit ellipse equation at every pixel centre of the box.
 bool ellipse_contains_reference(const Rect& box, int x, int y);
-RowShape ellipse_rows_reference(const Rect& box);
+RowShape ellipse_rows_reference(const Rect& box, int ylo = INT32_MIN, int yhi = INT32_MAX);
 
 }  // namespace raster

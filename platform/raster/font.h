@@ -63,7 +63,7 @@ struct FontMetrics {
     int descent = 0;           // baseline to cell bottom
     int internal_leading = 0;  // height - em height (accent room inside the cell)
     int external_leading = 0;  // extra line spacing the font suggests
-    int ave_char_width = 0;    // average advance (weighted the usual way: of 'x' if fixed, of a-z and space otherwise)
+    int ave_char_width = 0;    // fixed pitch: the advance; else a-z and space weighted by English letter frequency
     int max_char_width = 0;    // widest advance
     int overhang = 0;          // extra width of synthetic bold/italic
     int weight = 400;          // 400 normal, 700 bold

@@ -76,19 +76,7 @@ std::shared_ptr<GlyphSet> build_glyph_set(const std::vector<SourceGlyph>& src, F
         set->advances[c] = d.advance;
         if (c >= m.first_char) max_adv = std::max(max_adv, static_cast<int>(d.advance));
     }
-    // Average width: for a fixed-pitch face its one advance; otherwise the
-    // advances of the lower-case letters and the space weighted by how often
-    // they occur in English text (per mille), so that n times the average is
-    // close to the width of n characters of ordinary prose.
-    if (m.fixed_pitch) {
-        m.ave_char_width = set->advances['x'];
-    } else {
-        static constexpr int kWeight[27] = {64, 14, 27, 35, 100, 20, 14, 42, 63, 3, 6, 35, 20, 56,
-                                            56, 17, 4,  49, 56,  71, 31, 10, 18, 3,  18, 2, 166};
-        int sum = 0;
-        for (int i = 0; i < 27; ++i) sum += kWeight[i] * set->advances[i < 26 ? 'a' + i : ' '];
-        m.ave_char_width = (sum + 500) / 1000;
-    }
+    m.ave_char_width = average_char_width(m.fixed_pitch, [&](int c) { return set->advances[c]; });
     m.max_char_width = max_adv;
     if (syn.bold) m.weight = std::max(m.weight, 700);
     if (syn.italic) m.italic = true;
@@ -113,7 +101,7 @@ const Glyph& Font::glyph(uint8_t c) const { return glyphs_->glyphs[c]; }
 bool Font::builtin() const { return glyphs_ && glyphs_->builtin; }
 
 Size Font::extent(const char* s, int n, const int* dx) const {
-    if (!glyphs_ || n <= 0) return {0, metrics_.height};
+    if (!glyphs_ || !s || n <= 0) return {0, metrics_.height};
     int w = 0;
     if (dx) {
         for (int i = 0; i < n; ++i) w += dx[i];

@@ -44,6 +44,20 @@ struct Synthesis {
     bool italic = false;
 };
 
+// The average character width from the advances: for a fixed-pitch face its
+// one advance; otherwise the advances of the lower-case letters and the space
+// weighted by how often they occur in English text (per mille), so that n
+// times the average is close to the width of n characters of prose.
+template <class Advance>
+int average_char_width(bool fixed_pitch, Advance advance_of) {
+    if (fixed_pitch) return advance_of('x');
+    static constexpr int kWeight[27] = {64, 14, 27, 35, 100, 20, 14, 42, 63, 3, 6, 35, 20, 56,
+                                        56, 17, 4,  49, 56,  71, 31, 10, 18, 3,  18, 2, 166};
+    int sum = 0;
+    for (int i = 0; i < 27; ++i) sum += kWeight[i] * advance_of(i < 26 ? 'a' + i : ' ');
+    return (sum + 500) / 1000;
+}
+
 // Builds a glyph set from source glyphs indexed by byte (256 entries). The
 // metrics' height/ascent/descent must already be set; widths, overhang and
 // the rule positions are computed here.

@@ -109,10 +109,15 @@ struct FontMapper::Impl {
         auto face = PcfFace::open(dir + "/" + e.file);
         if (!face) return;
         e.present = true;
-        e.metrics = face->metrics();
-        e.metrics.face_name = kFamilyDesc[e.family].name;
-        e.metrics.family = kFamilyDesc[e.family].family;
-        e.metrics.fixed_pitch = e.metrics.fixed_pitch || kFamilyDesc[e.family].fixed;
+        FontMetrics m = face->metrics();
+        m.face_name = kFamilyDesc[e.family].name;
+        m.family = kFamilyDesc[e.family].family;
+        m.fixed_pitch = m.fixed_pitch || kFamilyDesc[e.family].fixed;
+        // The complete metrics (widths, rules) are those of a built glyph
+        // set; build one for code page 1252 and keep only its metrics.
+        std::vector<SourceGlyph> src;
+        face->source_glyphs(CodePage::Cp1252, src);
+        e.metrics = build_glyph_set(src, m, {}, false)->metrics;
     }
 };
 
@@ -208,9 +213,9 @@ Font FontMapper::match(const FontRequest& req) {
                 long score = d * 2 + (have > target ? 1 : 0);
                 score = score * 1024;
                 if (req.width > 0) {
-                    // Average widths are only known after a build; estimate from the cell.
-                    int est = m.fixed_pitch ? m.height * 6 / 13 : m.height * 7 / 16;
-                    score += std::min(1023, std::abs(est - req.width));
+                    // Until a face has been built its average width is the
+                    // font's own unweighted estimate, good enough to rank.
+                    score += std::min(1023, std::abs(m.ave_char_width - req.width));
                 }
                 if (best < 0 || score < best_score) {
                     best = i;
@@ -277,12 +282,10 @@ Font FontMapper::pm_default_font() {
 
 namespace {
 
-FaceInfo info_of(FontMapper& fm, const Entry& e, const char* family_name) {
-    FontRequest r;
-    r.match = e.match;
+FaceInfo info_of(const Entry& e, const char* family_name) {
     FaceInfo fi;
     fi.match = e.match;
-    fi.metrics = fm.match(r).metrics();
+    fi.metrics = e.metrics;
     fi.metrics.face_name = family_name;
     fi.family = family_name;
     fi.face = fi.family;
@@ -305,7 +308,7 @@ std::vector<FaceInfo> FontMapper::public_faces() {
     for (Entry& e : impl_->entries) {
         impl_->probe(dir_, e);
         if (!e.present) continue;
-        out.push_back(info_of(*this, e, e.family == kSystem ? "System Proportional" : kFamilyDesc[e.family].name));
+        out.push_back(info_of(e, e.family == kSystem ? "System Proportional" : kFamilyDesc[e.family].name));
     }
     return out;
 }
@@ -323,7 +326,7 @@ std::vector<FaceInfo> FontMapper::font_file_faces(std::string_view base_name) {
         for (Entry& e : impl_->entries) {
             if (e.file != f || e.family != kHelv) continue;
             impl_->probe(dir_, e);
-            if (e.present) out.push_back(info_of(*this, e, "Helv"));
+            if (e.present) out.push_back(info_of(e, "Helv"));
             break;
         }
     }

@@ -109,6 +109,13 @@ std::unique_ptr<PcfFace> PcfFace::open(const std::string& path) {
     m.point_size = static_cast<int>(integer(face, "POINT_SIZE", pixel * 10));
     m.dpi_x = static_cast<int>(integer(face, "RESOLUTION_X", 75));
     m.dpi_y = static_cast<int>(integer(face, "RESOLUTION_Y", m.dpi_x));
+    // The average width as glyph building will compute it (ranking by width
+    // needs it before any glyph set exists).
+    m.ave_char_width = average_char_width(m.fixed_pitch, [&](int c) {
+        FT_UInt index = FT_Get_Char_Index(face, static_cast<FT_ULong>(c));
+        if (index == 0 || FT_Load_Glyph(face, index, FT_LOAD_DEFAULT) != 0) return 0;
+        return static_cast<int>(face->glyph->advance.x >> 6);
+    });
     m.first_char = 0x20;
     m.last_char = 0xFF;
     m.default_char = 0x7F;  // drawn with the face's default glyph

@@ -49,7 +49,8 @@ LineSetup line_setup(Point a, Point b, bool last_pixel, uint8_t tie_bias) {
 
 int64_t line_minor_offset(const LineSetup& s, int64_t i) {
     if (s.D == 0) return 0;
-    return (2 * i * s.d + s.D - s.adj) / (2 * s.D);
+    using i128 = __int128;
+    return static_cast<int64_t>((2 * static_cast<i128>(i) * s.d + s.D - s.adj) / (2 * static_cast<i128>(s.D)));
 }
 
 Point line_pixel(const LineSetup& s, int64_t i) {
@@ -151,9 +152,14 @@ Start start_at(const LineSetup& s, int64_t i0) {
         st.y = s.xmajor ? static_cast<int>(s.amin) : static_cast<int>(s.amaj);
         return st;
     }
-    int64_t num = 2 * i0 * s.d + s.D - s.adj;
-    int64_t k = num / (2 * s.D);
-    st.r = num % (2 * s.D);
+    int64_t k = 0;
+    st.r = s.D - s.adj;
+    if (i0 != 0) {  // from the first pixel num < 2D: no division needed
+        using i128 = __int128;
+        i128 num = 2 * static_cast<i128>(i0) * s.d + s.D - s.adj;
+        k = static_cast<int64_t>(num / (2 * static_cast<i128>(s.D)));
+        st.r = static_cast<int64_t>(num % (2 * static_cast<i128>(s.D)));
+    }
     int64_t mj = s.amaj + s.sm * i0, mn = s.amin + s.sn * k;
     st.x = static_cast<int>(s.xmajor ? mj : mn);
     st.y = static_cast<int>(s.xmajor ? mn : mj);
@@ -206,28 +212,139 @@ void draw_steps_solid(Surface& dst, const LineSetup& s, int64_t i0, int64_t i1, 
     }
 }
 
-// Dashed: per pixel, with the dash position of step i0 being pos0.
-void draw_steps_dashed(Surface& dst, const LineSetup& s, int64_t i0, int64_t i1, const RopPair& on,
-                       const RopPair* gap, const DashPattern& dp, uint32_t pos0) {
+// Dashed: the dash bit picks the pen's or the gap's and/xor pair (or
+// nothing) per pixel; the format is fixed at compile time. The dash position
+// of step i0 is pos0.
+template <Format F>
+void dashed_t(Surface& dst, const LineSetup& s, int64_t i0, int64_t i1, const RopPair& on, const RopPair* gap,
+              const DashPattern& dp, uint32_t pos0) {
     Start st = start_at(s, i0);
     int64_t r = st.r, inc = 2 * s.d, thr = 2 * s.D > 0 ? 2 * s.D : 1;
-    int x = st.x, y = st.y;
-    uint32_t len = dp.length ? dp.length : 1;
+    const uint32_t len = dp.length ? dp.length : 1, bits = dp.bits;
     uint32_t pos = pos0 % len;
+    const uint32_t ga = gap ? gap->a : ~0u, gx = gap ? gap->x : 0;  // no gap pen: leave the pixel
+    const ptrdiff_t stride = dst.stride();
+    uint8_t* row = dst.row(st.y);
+    int x = st.x;
     for (int64_t i = i0; i <= i1; ++i) {
-        const RopPair* rp = dp.on(pos) ? &on : gap;
-        if (rp) detail::pen_run(dst, y, x, x + 1, *rp);
+        bool b = (bits >> pos) & 1u;
+        uint32_t a = b ? on.a : ga, xx = b ? on.x : gx;
+        if constexpr (F == Format::Index8) {
+            row[x] = static_cast<uint8_t>((row[x] & a) ^ xx);
+        } else if constexpr (F == Format::Xrgb32) {
+            uint32_t* p = reinterpret_cast<uint32_t*>(row) + x;
+            *p = (*p & a) ^ xx;
+        } else {
+            uint8_t m = static_cast<uint8_t>(0x80u >> (x & 7));
+            uint8_t& d = row[x >> 3];
+            uint8_t v = static_cast<uint8_t>((d & (a ? 0xFF : 0)) ^ (xx ? 0xFF : 0));
+            d = static_cast<uint8_t>((d & ~m) | (v & m));
+        }
         if (++pos == len) pos = 0;
         r += inc;
         bool mn = r >= thr;
         if (mn) r -= thr;
         if (s.xmajor) {
             x += s.sm;
-            if (mn) y += s.sn;
+            if (mn) row += s.sn * stride;
         } else {
-            y += s.sm;
+            row += s.sm * stride;
             if (mn) x += s.sn;
         }
+    }
+}
+
+// 8- and 32-bit dashed lines by dash runs: the pattern is cut into runs of
+// equal bits once, and each run is stepped through with one writer (or
+// none), so the inner loop is the solid one.
+template <typename T, int M>
+void dashed_runs(Surface& dst, const LineSetup& s, int64_t i0, int64_t i1, const RopPair& on, const RopPair* gap,
+                 const DashPattern& dp, uint32_t pos0) {
+    const uint32_t len = dp.length ? dp.length : 1;
+    uint8_t run_len[32];
+    bool run_on[32];
+    int nruns = 0;
+    for (uint32_t p = 0; p < len;) {
+        bool b = dp.on(p);
+        uint32_t q = p;
+        while (q < len && dp.on(q) == b) ++q;
+        run_on[nruns] = b;
+        run_len[nruns++] = static_cast<uint8_t>(q - p);
+        p = q;
+    }
+    // Where pos0 falls.
+    uint32_t pos = pos0 % len;
+    int ri = 0;
+    while (pos >= run_len[ri]) pos -= run_len[ri++];
+    int64_t left_in_run = run_len[ri] - pos;
+    Start st = start_at(s, i0);
+    int64_t r = st.r;
+    const int64_t inc = 2 * s.d, thr = 2 * s.D > 0 ? 2 * s.D : 1;
+    const ptrdiff_t stride = dst.stride();
+    const ptrdiff_t bpp = sizeof(T);
+    const ptrdiff_t dmaj = s.xmajor ? s.sm * bpp : s.sm * stride, dmin = s.xmajor ? s.sn * stride : s.sn * bpp;
+    uint8_t* p = dst.row(st.y) + st.x * bpp;
+    const T ga = gap ? static_cast<T>(gap->a) : 0, gx = gap ? static_cast<T>(gap->x) : 0;
+    const T oa = static_cast<T>(on.a), ox = static_cast<T>(on.x);
+    int64_t remaining = i1 - i0 + 1;
+    while (remaining > 0) {
+        int64_t n = std::min(left_in_run, remaining);
+        remaining -= n;
+        if (run_on[ri]) {
+            for (int64_t k = 0; k < n; ++k) {
+                T* q = reinterpret_cast<T*>(p);
+                if constexpr (M == RopPair::Store)
+                    *q = ox;
+                else if constexpr (M == RopPair::Xor)
+                    *q ^= ox;
+                else
+                    *q = static_cast<T>((*q & oa) ^ ox);
+                p += dmaj;
+                r += inc;
+                if (r >= thr) {
+                    r -= thr;
+                    p += dmin;
+                }
+            }
+        } else if (gap) {
+            for (int64_t k = 0; k < n; ++k) {
+                T* q = reinterpret_cast<T*>(p);
+                *q = static_cast<T>((*q & ga) ^ gx);
+                p += dmaj;
+                r += inc;
+                if (r >= thr) {
+                    r -= thr;
+                    p += dmin;
+                }
+            }
+        } else {
+            // Skip the gap: n steps at once.
+            int64_t total = r + n * inc;
+            int64_t minor = total / thr;
+            r = total - minor * thr;
+            p += n * dmaj + minor * dmin;
+        }
+        if (++ri == nruns) ri = 0;
+        left_in_run = run_len[ri];
+    }
+}
+
+template <typename T>
+void dashed_runs_t(Surface& dst, const LineSetup& s, int64_t i0, int64_t i1, const RopPair& on, const RopPair* gap,
+                   const DashPattern& dp, uint32_t pos0) {
+    switch (on.mode) {
+        case RopPair::Store: dashed_runs<T, RopPair::Store>(dst, s, i0, i1, on, gap, dp, pos0); break;
+        case RopPair::Xor: dashed_runs<T, RopPair::Xor>(dst, s, i0, i1, on, gap, dp, pos0); break;
+        default: dashed_runs<T, RopPair::General>(dst, s, i0, i1, on, gap, dp, pos0); break;
+    }
+}
+
+void draw_steps_dashed(Surface& dst, const LineSetup& s, int64_t i0, int64_t i1, const RopPair& on,
+                       const RopPair* gap, const DashPattern& dp, uint32_t pos0) {
+    switch (dst.format()) {
+        case Format::Mono1: dashed_t<Format::Mono1>(dst, s, i0, i1, on, gap, dp, pos0); break;
+        case Format::Index8: dashed_runs_t<uint8_t>(dst, s, i0, i1, on, gap, dp, pos0); break;
+        case Format::Xrgb32: dashed_runs_t<uint32_t>(dst, s, i0, i1, on, gap, dp, pos0); break;
     }
 }
 
@@ -260,7 +377,8 @@ void draw_line(Surface& dst, Point a, Point b, const LinePen& pen, const Region*
     }
     const DashPattern* dp = pen.dash && !pen.dash->solid() ? pen.dash : nullptr;
     RopPair on = detail::rop_pair(pen.rop, pen.color, dst.format());
-    RopPair gap = detail::rop_pair(pen.rop, pen.gap_color, dst.format());
+    RopPair gap;
+    if (dp && pen.opaque_gaps) gap = detail::rop_pair(pen.rop, pen.gap_color, dst.format());
     if (!dp && on.mode == RopPair::Noop) return;
     if (dp && dp->bits == 0 && !pen.opaque_gaps) return;
     Rect bounds = dst.bounds();
@@ -277,11 +395,11 @@ void draw_line(Surface& dst, Point a, Point b, const LinePen& pen, const Region*
         draw_in(bounds);
         return;
     }
-    Rect lb = Rect{std::min(a.x, b.x), std::min(a.y, b.y), std::max(a.x, b.x) + 1,
-                   std::max(a.y, b.y) + 1};
+    // The line's bounds, inclusive (no overflow at the ends of the int range).
+    const int lx0 = std::min(a.x, b.x), ly0 = std::min(a.y, b.y), lx1 = std::max(a.x, b.x), ly1 = std::max(a.y, b.y);
     for (const Rect& cr : *clip) {
-        if (cr.top >= lb.bottom) break;
-        if (cr.bottom <= lb.top || cr.right <= lb.left || cr.left >= lb.right) continue;
+        if (cr.top > ly1) break;
+        if (cr.bottom <= ly0 || cr.right <= lx0 || cr.left > lx1) continue;
         draw_in(cr.intersected(bounds));
     }
 }
@@ -303,9 +421,11 @@ void draw_polyline(Surface& dst, const Point* p, size_t n, const LinePen& pen, c
         draw_line(dst, p[i], p[i + 1], i + 2 == n && !closed ? pen : inner, clip, st);
 }
 
-void line_spans(Point a, Point b, bool last_pixel, uint8_t tie_bias, SpanSink& out) {
-    LineSetup s = detail::line_setup(a, b, last_pixel, tie_bias);
-    if (s.last < 0) return;
+namespace detail {
+void line_spans_in(Point a, Point b, bool last_pixel, uint8_t tie_bias, const Rect& vis, SpanSink& out) {
+    LineSetup s = line_setup(a, b, last_pixel, tie_bias);
+    int64_t i0, i1;
+    if (!line_clip_steps(s, vis, i0, i1)) return;
     Span buf[64];
     size_t nb = 0;
     auto emit = [&](int y, int x0, int x1) {
@@ -315,21 +435,19 @@ void line_spans(Point a, Point b, bool last_pixel, uint8_t tie_bias, SpanSink& o
             nb = 0;
         }
     };
-    Start st = start_at(s, 0);
+    Start st = start_at(s, i0);
     int64_t r = st.r, inc = 2 * s.d, thr = 2 * s.D > 0 ? 2 * s.D : 1;
     int x = st.x, y = st.y;
     int run0 = x;  // x-major: current run start
-    for (int64_t i = 0; i <= s.last; ++i) {
+    for (int64_t i = i0; i <= i1; ++i) {
         r += inc;
         bool mn = r >= thr;
         if (mn) r -= thr;
         if (s.xmajor) {
-            bool end = mn || i == s.last;
+            bool end = mn || i == i1;
             if (end) emit(y, std::min(run0, x), std::max(run0, x) + 1);
             x += s.sm;
-            if (mn) {
-                y += s.sn;
-            }
+            if (mn) y += s.sn;
             if (end) run0 = x;
         } else {
             emit(y, x, x + 1);
@@ -338,6 +456,11 @@ void line_spans(Point a, Point b, bool last_pixel, uint8_t tie_bias, SpanSink& o
         }
     }
     if (nb) out.spans(buf, nb);
+}
+}  // namespace detail
+
+void line_spans(Point a, Point b, bool last_pixel, uint8_t tie_bias, SpanSink& out) {
+    detail::line_spans_in(a, b, last_pixel, tie_bias, Rect{INT32_MIN, INT32_MIN, INT32_MAX - 1, INT32_MAX - 1}, out);
 }
 
 void pen_spans(Surface& dst, const Span* s, size_t n, Pixel color, Rop2 rop, const Region* clip) {

@@ -41,12 +41,22 @@ bool line_clip_steps(const LineSetup& s, const Rect& r, int64_t& i0, int64_t& i1
     }
     if (s.d == 0) {
         if (klo > 0 || khi < 0) return false;
-    } else {
+    } else if (s.D < (int64_t{1} << 29) && klo > -(int64_t{1} << 31) && khi < (int64_t{1} << 31)) {
         int64_t D2 = 2 * s.D, d2 = 2 * s.d;
         int64_t first = ceil_div(D2 * klo - s.D + s.adj, d2);
         int64_t last = floor_div(D2 * (khi + 1) - s.D + s.adj - 1, d2);
         lo = std::max(lo, first);
         hi = std::min(hi, last);
+    } else {
+        // Lines spanning most of the coordinate range: the same in 128 bits.
+        using i128 = __int128;
+        auto fdiv = [](i128 a, i128 b) { i128 q = a / b; return (a % b != 0 && a < 0) ? q - 1 : q; };
+        auto cdiv = [](i128 a, i128 b) { i128 q = a / b; return (a % b != 0 && a > 0) ? q + 1 : q; };
+        i128 D2 = 2 * static_cast<i128>(s.D), d2 = 2 * static_cast<i128>(s.d);
+        i128 first = cdiv(D2 * klo - s.D + s.adj, d2);
+        i128 last = fdiv(D2 * (static_cast<i128>(khi) + 1) - s.D + s.adj - 1, d2);
+        if (first > lo) lo = first > hi ? hi + 1 : static_cast<int64_t>(first);
+        if (last < hi) hi = last < lo ? lo - 1 : static_cast<int64_t>(last);
     }
     if (lo > hi) return false;
     i0 = lo;

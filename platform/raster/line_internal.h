@@ -23,3 +23,11 @@ Point line_pixel(const LineSetup& s, int64_t i);
 bool line_clip_steps(const LineSetup& s, const Rect& r, int64_t& i0, int64_t& i1);
 
 }  // namespace raster::detail
+namespace raster {
+class SpanSink;
+}
+namespace raster::detail {
+// The line's pixels inside vis as spans.
+void line_spans_in(Point a, Point b, bool last_pixel, uint8_t tie_bias, const Rect& vis, raster::SpanSink& out);
+
+}  // namespace raster::detail

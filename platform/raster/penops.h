@@ -103,6 +103,70 @@ inline void pen_run(Surface& s, int y, int x0, int x1, const RopPair& rp) {
     }
 }
 
+// A short or long run on an 8-bit row without a per-pixel loop for short
+// runs: stores of up to 16 pixels are two overlapping word stores; other
+// modes of up to 8 pixels are one masked 64-bit read-modify-write.
+template <int M>
+inline void run8(uint8_t* row, int x0, int x1, int row_bytes, uint8_t aa, uint8_t xx) {
+    int k = x1 - x0;
+    uint8_t* p = row + x0;
+    if constexpr (M == RopPair::Store) {
+        // Stores only (no reads): two overlapping stores cover any length up to 16.
+        if (k <= 16) {
+            if (k >= 8) {
+                uint64_t X = 0x0101010101010101ull * xx;
+                std::memcpy(p, &X, 8);
+                std::memcpy(p + k - 8, &X, 8);
+            } else if (k >= 4) {
+                uint32_t X = 0x01010101u * xx;
+                std::memcpy(p, &X, 4);
+                std::memcpy(p + k - 4, &X, 4);
+            } else if (k >= 2) {
+                uint16_t X = static_cast<uint16_t>(0x0101u * xx);
+                std::memcpy(p, &X, 2);
+                std::memcpy(p + k - 2, &X, 2);
+            } else if (k == 1) {
+                *p = xx;
+            }
+            return;
+        }
+    }
+    if (M != RopPair::Store && k <= 8 && x0 + 8 <= row_bytes) {
+        uint64_t mask = k >= 8 ? ~0ull : ((1ull << (8 * k)) - 1);
+        uint64_t old;
+        std::memcpy(&old, p, 8);
+        uint64_t X = 0x0101010101010101ull * xx, A = 0x0101010101010101ull * aa;
+        uint64_t v;
+        if constexpr (M == RopPair::Xor)
+            v = old ^ (X & mask);
+        else
+            v = (old & (A | ~mask)) ^ (X & mask);
+        std::memcpy(p, &v, 8);
+        return;
+    }
+    if constexpr (M == RopPair::Store) {
+        std::memset(p, xx, static_cast<size_t>(k));
+    } else if constexpr (M == RopPair::Xor) {
+        for (int j = 0; j < k; ++j) p[j] ^= xx;
+    } else {
+        for (int j = 0; j < k; ++j) p[j] = static_cast<uint8_t>((p[j] & aa) ^ xx);
+    }
+}
+
+template <int M>
+inline void run32(uint8_t* row, int x0, int x1, uint32_t a, uint32_t x) {
+    uint32_t* p = reinterpret_cast<uint32_t*>(row) + x0;
+    int k = x1 - x0;
+    for (int j = 0; j < k; ++j) {
+        if constexpr (M == RopPair::Store)
+            p[j] = x;
+        else if constexpr (M == RopPair::Xor)
+            p[j] ^= x;
+        else
+            p[j] = (p[j] & a) ^ x;
+    }
+}
+
 // Many runs, all inside the surface, with the format and mode fixed at compile time.
 template <Format F, int M>
 void pen_runs_t(Surface& s, const Span* sp, size_t n, const RopPair& rp, const Rect& cb) {
@@ -116,27 +180,9 @@ void pen_runs_t(Surface& s, const Span* sp, size_t n, const RopPair& rp, const R
         if (x1 <= x0) continue;
         uint8_t* row = base + y * stride;
         if constexpr (F == Format::Index8) {
-            uint8_t* p = row + x0;
-            int k = x1 - x0;
-            uint8_t aa = static_cast<uint8_t>(rp.a), xx = static_cast<uint8_t>(rp.x);
-            if constexpr (M == RopPair::Store) {
-                if (k >= 32) std::memset(p, xx, static_cast<size_t>(k));
-                else for (int j = 0; j < k; ++j) p[j] = xx;
-            } else if constexpr (M == RopPair::Xor) {
-                for (int j = 0; j < k; ++j) p[j] ^= xx;
-            } else {
-                for (int j = 0; j < k; ++j) p[j] = static_cast<uint8_t>((p[j] & aa) ^ xx);
-            }
+            run8<M>(row, x0, x1, static_cast<int>(stride), static_cast<uint8_t>(rp.a), static_cast<uint8_t>(rp.x));
         } else if constexpr (F == Format::Xrgb32) {
-            uint32_t* p = reinterpret_cast<uint32_t*>(row) + x0;
-            int k = x1 - x0;
-            if constexpr (M == RopPair::Store) {
-                for (int j = 0; j < k; ++j) p[j] = rp.x;
-            } else if constexpr (M == RopPair::Xor) {
-                for (int j = 0; j < k; ++j) p[j] ^= rp.x;
-            } else {
-                for (int j = 0; j < k; ++j) p[j] = (p[j] & rp.a) ^ rp.x;
-            }
+            run32<M>(row, x0, x1, rp.a, rp.x);
         } else {
             pen_run(s, y, x0, x1, rp);
         }

@@ -12,8 +12,9 @@
 // result is exact: the same pixels as testing every centre against every
 // edge (the reference at the end of this file).
 //
-// Each row, the active edges are sorted by c (insertion sort: the order
-// hardly changes between rows); under the alternate rule pixels from the 1st
+// A contour monotone in y (triangles, convex shapes, wide line pieces, the
+// bow-tie) is walked as two chains. Otherwise, each row, the active edges
+// are sorted by c (insertion sort: the order hardly changes between rows); under the alternate rule pixels from the 1st
 // to the 2nd crossing, 3rd to 4th ... are in; under the winding rule the
 // crossings carry +1 (downward edge) or -1 (upward), and pixels are in where
 // the running sum is non-zero.
@@ -48,14 +49,30 @@ struct Edge {
 // First row whose sample lies at or below fixed y: ceil((y - 128) / 256).
 int first_row(int64_t y) { return static_cast<int>(detail::ceil_div(y - 128, 256)); }
 
+// floor(a / b) for b > 0, by a floating estimate fixed up exactly (int64
+// division is slow and every edge needs two).
+inline int64_t fast_floor_div(int64_t a, int64_t b) {
+    int64_t q = static_cast<int64_t>(std::floor(static_cast<double>(a) / static_cast<double>(b)));
+    // The estimate is off by at most one either way.
+    q -= (q * b > a) ? 1 : 0;
+    q += ((q + 1) * b <= a) ? 1 : 0;
+    return q;
+}
+
 void init_edge_at(Edge& e, int y) {
     int64_t ys = 256 * static_cast<int64_t>(y) + 128;
     int64_t Q = (ys - e.y0) * e.dx + (e.x0 - 128) * e.dy;
     e.D = 256 * e.dy;
-    e.c = detail::ceil_div(Q, e.D);
+    e.c = -fast_floor_div(-Q, e.D);  // ceil(Q / D)
     e.rem = e.c * e.D - Q;
     int64_t step = 256 * e.dx;
-    e.q = detail::floor_div(step, e.D);
+    if (step >= 0 && step < e.D) {
+        e.q = 0;
+    } else if (step < 0 && -step <= e.D) {
+        e.q = -1;
+    } else {
+        e.q = fast_floor_div(step, e.D);
+    }
     e.r = step - e.q * e.D;
 }
 
@@ -107,18 +124,82 @@ private:
     size_t n_ = 0;
 };
 
+// Whether a single contour is monotone in y: going round it, the direction
+// of travel in y (ignoring level edges) changes exactly twice. Every row is
+// then crossed exactly twice, once by the downward chain and once by the
+// upward one (their edges tile the same rows), whatever the fill rule.
+bool y_monotone(const Contours& c) {
+    if (c.counts.size() != 1 || c.counts[0] < 3) return false;
+    const FixPoint* p = c.pts.data();
+    int n = c.counts[0], changes = 0, first = 0, last = 0;
+    for (int i = 0; i < n; ++i) {
+        int32_t dy = clamp_point(p[(i + 1) % n]).y - clamp_point(p[i]).y;
+        int d = dy > 0 ? 1 : dy < 0 ? -1 : 0;
+        if (d == 0) continue;
+        if (first == 0) first = d;
+        else if (d != last) ++changes;
+        last = d;
+    }
+    if (first != 0 && last != first) ++changes;
+    return changes == 2;
+}
+
+// Two chains, no sorting: each row's span lies between the current edge of
+// the downward chain and that of the upward chain.
+void scan_monotone(std::vector<Edge>& edges, SpanSink& out, int ymin, int ymax) {
+    auto mid = std::partition(edges.begin(), edges.end(), [](const Edge& e) { return e.dir > 0; });
+    auto by_top = [](const Edge& a, const Edge& b) { return a.ytop < b.ytop; };
+    std::sort(edges.begin(), mid, by_top);
+    std::sort(mid, edges.end(), by_top);
+    Edge* a = edges.data();
+    Edge* a_end = edges.data() + (mid - edges.begin());
+    Edge* b = a_end;
+    Edge* b_end = edges.data() + edges.size();
+    SpanBuffer sb(out);
+    // First edges covering ymin.
+    while (a != a_end && a->ybot <= ymin) ++a;
+    while (b != b_end && b->ybot <= ymin) ++b;
+    if (a == a_end || b == b_end) return;
+    init_edge_at(*a, std::max(ymin, a->ytop));
+    init_edge_at(*b, std::max(ymin, b->ytop));
+    for (int y = ymin; y < ymax; ++y) {
+        while (a->ybot <= y) {
+            if (++a == a_end) return;
+            init_edge_at(*a, y);
+        }
+        while (b->ybot <= y) {
+            if (++b == b_end) return;
+            init_edge_at(*b, y);
+        }
+        int64_t ca = a->c, cb = b->c;
+        sb.add(y, std::min(ca, cb), std::max(ca, cb));
+        for (Edge* e : {a, b}) {
+            e->c += e->q;
+            e->rem -= e->r;
+            if (e->rem < 0) {
+                e->rem += e->D;
+                e->c += 1;
+            }
+        }
+    }
+}
+
 void scan(const Contours& c, FillRule rule, SpanSink& out, int clip_top, int clip_bottom) {
-    std::vector<Edge> edges;
-    edges.reserve(c.pts.size());
+    thread_local std::vector<Edge> edges;
+    thread_local std::vector<Edge*> active;
+    edges.clear();
+    active.clear();
     int ymin, ymax;
     build_edges(c, edges, ymin, ymax);
     if (edges.empty()) return;
     ymin = std::max(ymin, clip_top);
     ymax = std::min(ymax, clip_bottom);
     if (ymin >= ymax) return;
+    if (y_monotone(c)) {
+        scan_monotone(edges, out, ymin, ymax);
+        return;
+    }
     std::sort(edges.begin(), edges.end(), [](const Edge& a, const Edge& b) { return a.ytop < b.ytop; });
-    std::vector<Edge*> active;
-    active.reserve(edges.size());
     size_t next = 0;
     // Edges that start above the first row drawn begin there.
     SpanBuffer sb(out);

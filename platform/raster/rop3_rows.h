@@ -17,8 +17,9 @@
 
 namespace raster::detail {
 
-// d, s and p are parallel byte rows of n bytes (s and p may be unused by the
-// code); `mask` is 32 bytes of plane mask repeating every 4 bytes. s and p
+// d and s are parallel byte rows of n bytes; p is the pattern row, 32 bytes
+// repeating from d's first byte, given as 64 bytes (two periods) so a word
+// may start anywhere in the first period (s and p may be unused by the code); `mask` is 32 bytes of plane mask repeating every 4 bytes. s and p
 // never overlap d (callers copy a source row that shares d's row first).
 using Rop3Row = void (*)(uint8_t* d, const uint8_t* s, const uint8_t* p, size_t n, const uint8_t* mask);
 

@@ -62,29 +62,37 @@ void row(uint8_t* d, const uint8_t* s, const uint8_t* p, size_t n, const uint8_t
     constexpr size_t W = sizeof(V);
     const V z = {};
     if (n >= W) {
-        // The last word is worked out from the original pixels before anything
-        // is written, and stored last: it overlaps the loop's final words with
-        // the same values, so no byte-by-byte tail is needed.
-        const V m = ld(mask);  // masks repeat every 4 bytes
+        // The first and last words are worked out from the original pixels
+        // before anything is written and stored last: the loop in between
+        // runs on destination-aligned words (no stores split across cache
+        // lines) and overlaps them with the same values, so there is no
+        // byte-by-byte head or tail.
+        const V m = ld(mask);  // masks repeat every 4 bytes (32-bit pixels are 4-aligned)
         const size_t t = n - W;
-        V last = f3<R>(P ? ld(p + t) : z, S ? ld(s + t) : z, D ? ld(d + t) : z);
-        if constexpr (masked) last &= m;
-        for (size_t i = 0; i + W <= n; i += W) {
-            V r = f3<R>(P ? ld(p + i) : z, S ? ld(s + i) : z, D ? ld(d + i) : z);
+        // Short rows skip the alignment: one word fewer matters more there.
+        const size_t head = n >= 4 * W ? (W - (reinterpret_cast<uintptr_t>(d) & (W - 1))) & (W - 1) : 0;
+        V first = z;
+        if (head) first = f3<R>(P ? ld(p) : z, S ? ld(s) : z, D ? ld(d) : z);
+        V last = f3<R>(P ? ld(p + (t & 31)) : z, S ? ld(s + t) : z, D ? ld(d + t) : z);
+        if constexpr (masked) first &= m, last &= m;
+        size_t i = head;
+        for (; i + W <= n; i += W) {
+            V r = f3<R>(P ? ld(p + (i & 31)) : z, S ? ld(s + i) : z, D ? ld(d + i) : z);
             if constexpr (masked) r &= m;
             std::memcpy(d + i, &r, W);
         }
+        if (head) std::memcpy(d, &first, W);
         std::memcpy(d + t, &last, W);
         return;
     }
     size_t i = 0;
     for (; i + 8 <= n; i += 8) {
-        uint64_t r = f3<R>(P ? simd::ld8(p + i) : 0, S ? simd::ld8(s + i) : 0, D ? simd::ld8(d + i) : 0);
+        uint64_t r = f3<R>(P ? simd::ld8(p + (i & 31)) : 0, S ? simd::ld8(s + i) : 0, D ? simd::ld8(d + i) : 0);
         if constexpr (masked) r &= simd::ld8(mask);
         simd::st8(d + i, r);
     }
     for (; i < n; ++i) {
-        uint8_t r = static_cast<uint8_t>(f3<R>(P ? p[i] : 0, S ? s[i] : 0, D ? d[i] : 0));
+        uint8_t r = static_cast<uint8_t>(f3<R>(P ? p[i & 31] : 0, S ? s[i] : 0, D ? d[i] : 0));
         if constexpr (masked) r &= mask[i & 3];
         d[i] = r;
     }

@@ -5,12 +5,74 @@
 #include <vector>
 
 #include "ellipse.h"
+#include "fastpath.h"
+#include "penops.h"
 #include "shape_internal.h"
 #include "span.h"
 
 namespace raster {
 
 namespace detail {
+
+namespace {
+
+// The outline of a row shape written straight to the surface (no clipping
+// needed: the caller checked that the shape lies inside the visible area).
+template <Format F, int M>
+void outline_direct_t(Surface& dst, const RowShape& s, const RopPair& rp) {
+    const int n = s.rows();
+    const int* L = s.l.data();
+    const int* R = s.r.data();
+    const ptrdiff_t stride = dst.stride();
+    auto run = [&](int y, int x0, int x1) {
+        if (x1 <= x0) return;
+        uint8_t* row = dst.row(y);
+        if constexpr (F == Format::Index8)
+            run8<M>(row, x0, x1, static_cast<int>(stride), static_cast<uint8_t>(rp.a), static_cast<uint8_t>(rp.x));
+        else if constexpr (F == Format::Xrgb32)
+            run32<M>(row, x0, x1, rp.a, rp.x);
+        else
+            pen_run(dst, y, x0, x1, rp);
+    };
+    for (int i = 0; i < n; ++i) {
+        int l = L[i], r = R[i];
+        if (l >= r) continue;
+        int y = s.y0 + i;
+        if (i == 0 || i == n - 1 || L[i - 1] >= R[i - 1] || L[i + 1] >= R[i + 1]) {
+            run(y, l, r);
+            continue;
+        }
+        int ia = std::max(std::max(l + 1, L[i - 1]), L[i + 1]);
+        int ib = std::min(std::min(r - 1, R[i - 1]), R[i + 1]);
+        if (ia >= ib) {
+            run(y, l, r);
+        } else {
+            run(y, l, ia);
+            run(y, ib, r);
+        }
+    }
+}
+
+template <Format F>
+void outline_direct_f(Surface& dst, const RowShape& s, const RopPair& rp) {
+    switch (rp.mode) {
+        case RopPair::Store: outline_direct_t<F, RopPair::Store>(dst, s, rp); break;
+        case RopPair::Xor: outline_direct_t<F, RopPair::Xor>(dst, s, rp); break;
+        case RopPair::General: outline_direct_t<F, RopPair::General>(dst, s, rp); break;
+        case RopPair::Noop: break;
+    }
+}
+
+void outline_direct(Surface& dst, const RowShape& s, Pixel color, Rop2 rop) {
+    RopPair rp = rop_pair(rop, color, dst.format());
+    switch (dst.format()) {
+        case Format::Mono1: outline_direct_f<Format::Mono1>(dst, s, rp); break;
+        case Format::Index8: outline_direct_f<Format::Index8>(dst, s, rp); break;
+        case Format::Xrgb32: outline_direct_f<Format::Xrgb32>(dst, s, rp); break;
+    }
+}
+
+}  // namespace
 
 RowShape& scratch_rows() {
     thread_local RowShape s;
@@ -38,8 +100,13 @@ void draw_rows(Surface& dst, const RowShape& s, const ShapeStyle& st, const Regi
             shape_spans(s, fs);
     }
     if (st.pen) {
-        PenSink ps(dst, st.pen->color, st.pen->rop, clip);
-        shape_outline_spans(s, ps);
+        bool inside = dst.bounds().contains(bounds) && (!clip || clip->contains(bounds));
+        if (inside && fast_paths()) {
+            outline_direct(dst, s, st.pen->color, st.pen->rop);
+        } else {
+            PenSink ps(dst, st.pen->color, st.pen->rop, clip);
+            shape_outline_spans(s, ps);
+        }
     }
 }
 
@@ -54,9 +121,10 @@ void draw_rectangle(Surface& dst, const Rect& box0, const ShapeStyle& st, const 
     }
     if (st.pen) {
         std::vector<Span> s;
-        s.reserve(2 * static_cast<size_t>(box.height()) + 2);
+        int ylo, yhi;
+        detail::visible_rows(dst, clip, ylo, yhi);
         s.push_back({box.top, box.left, box.right});
-        for (int y = box.top + 1; y < box.bottom - 1; ++y) {
+        for (int y = std::max(box.top + 1, ylo); y < std::min(box.bottom - 1, yhi); ++y) {
             s.push_back({y, box.left, box.left + 1});
             if (box.width() > 1) s.push_back({y, box.right - 1, box.right});
         }
@@ -66,15 +134,20 @@ void draw_rectangle(Surface& dst, const Rect& box0, const ShapeStyle& st, const 
 }
 
 void draw_ellipse(Surface& dst, const Rect& box, const ShapeStyle& st, const Region* clip) {
+    if (!st.brush && st.pen && detail::ellipse_outline_direct(dst, box, st.pen->color, st.pen->rop, clip)) return;
     RowShape& s = detail::scratch_rows();
-    detail::ellipse_rows_into(box, s);
+    int ylo, yhi;
+    detail::visible_rows(dst, clip, ylo, yhi);
+    detail::ellipse_rows_into(box, s, ylo, yhi);
     detail::draw_rows(dst, s, st, clip);
 }
 
 void draw_round_rect(Surface& dst, const Rect& box, int corner_w, int corner_h, const ShapeStyle& st,
                      const Region* clip) {
     RowShape& s = detail::scratch_rows();
-    detail::round_rect_rows_into(box, corner_w, corner_h, s);
+    int ylo, yhi;
+    detail::visible_rows(dst, clip, ylo, yhi);
+    detail::round_rect_rows_into(box, corner_w, corner_h, s, ylo, yhi);
     detail::draw_rows(dst, s, st, clip);
 }
 

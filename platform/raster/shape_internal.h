@@ -1,15 +1,30 @@
 // Helpers shared by the shape files.
 #pragma once
 
+#include <cstdint>
+
 #include "ellipse.h"
 #include "span.h"
 
 namespace raster::detail {
 
-void ellipse_rows_into(const Rect& box, RowShape& s);
-void round_rect_rows_into(const Rect& box, int corner_w, int corner_h, RowShape& s);
+// Rows [ylo, yhi) of the shape only (the drawing entry points pass the
+// visible rows, plus one either side so the outline is right at the edges).
+void ellipse_rows_into(const Rect& box, RowShape& s, int ylo = INT32_MIN, int yhi = INT32_MAX);
+void round_rect_rows_into(const Rect& box, int corner_w, int corner_h, RowShape& s, int ylo = INT32_MIN,
+                          int yhi = INT32_MAX);
+// Rows worth computing for drawing: the visible ones and one more either side.
+inline void visible_rows(const Surface& dst, const Region* clip, int& ylo, int& yhi) {
+    Rect v = dst.bounds();
+    if (clip) v = v.intersected(clip->bounds());
+    ylo = v.top - 1;
+    yhi = v.empty() ? v.top - 1 : v.bottom + 1;
+}
 RowShape& scratch_rows();
 void draw_rows(Surface& dst, const RowShape& s, const ShapeStyle& st, const Region* clip);
+// The outline of an ellipse inside the surface and the clip, straight to the
+// pixels; false (nothing drawn) when it does not apply.
+bool ellipse_outline_direct(Surface& dst, const Rect& box, Pixel color, Rop2 rop, const Region* clip);
 
 // Spans drawn with a solid pen.
 class PenSink final : public SpanSink {

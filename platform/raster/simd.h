@@ -26,7 +26,7 @@ inline void st8(void* p, uint64_t v) { std::memcpy(p, &v, 8); }
 }  // namespace raster::simd
 
 namespace raster::simd {
-// n 32-bit words of value v at d (any alignment); uses the widest stores the
+// n 32-bit words of value v at d (4-aligned); uses the widest stores the
 // machine has (chosen once at load time).
 void fill32(uint8_t* d, size_t n, uint32_t v);
 }  // namespace raster::simd

@@ -5,6 +5,7 @@
 
 #include "fastpath.h"
 #include "reference.h"
+#include "rop3_rows.h"
 #include "simd.h"
 
 namespace raster {
@@ -123,8 +124,19 @@ static void row_mono1(const FillPlan& p, uint8_t* r, int y, int x0, int x1, cons
 // for spans starting at x0's column (rectangle fills work them out once).
 using RowFn = void (*)(const FillPlan&, uint8_t*, int, int, int, const Row32*);
 
-static RowFn choose(Format f, Kind k) {
+// Opaque patterns on 8- and 32-bit surfaces: the ROP3 kernel of the fill's
+// ROP2 (source unused) over the pattern rows laid out in prepare().
+static void row_rop3(const FillPlan& p, uint8_t* r, int y, int x0, int x1, const Row32*) {
+    const int bpp = p.format == Format::Xrgb32 ? 4 : 1;
+    const uint8_t* pr = p.prow[(y - p.origin.y) & 7] + static_cast<size_t>((x0 - p.origin.x) & 7) * bpp;
+    p.kernel(r + static_cast<size_t>(x0) * bpp, nullptr, pr, static_cast<size_t>(x1 - x0) * bpp, p.pmask);
+}
+
+static RowFn choose(const FillPlan& p) {
+    const Format f = p.format;
+    const Kind k = p.kind;
     if (k == Kind::Nop) return nullptr;
+    if (p.kernel) return row_rop3;
     switch (f) {
         case Format::Mono1: return row_mono1;
         case Format::Index8:
@@ -165,10 +177,32 @@ void FillPlan::prepare(Format f, const Paint& paint) {
     }
     kind = flip ? (no_x ? Kind::Nop : Kind::Xor) : store ? Kind::Store : Kind::AndXor;
     if (solid) make_row32(*this, 0, 0, solid_row);
+    kernel = nullptr;
+    if (!pat.transparent && f != Format::Mono1 && kind != Kind::Nop && !(solid && kind == Kind::Store)) {
+        // The ROP3 with the same truth table, S left out: bit (p, s, d) = ROP2 bit (p, d).
+        uint8_t code = 0;
+        for (int i = 0; i < 8; ++i)
+            if ((paint.rop.code >> (((i >> 2) & 1) << 1 | (i & 1))) & 1) code = static_cast<uint8_t>(code | (1u << i));
+        kernel = rop3_row(code, planes != fm);
+        const int bpp = f == Format::Xrgb32 ? 4 : 1;
+        for (int ty = 0; ty < 8; ++ty) {
+            uint8_t* o = prow[ty];
+            if (bpp == 1) {
+                for (int i = 0; i < 8; ++i) o[i] = static_cast<uint8_t>(pat.px[ty * 8 + i]);
+                for (int k = 8; k < 96; k += 8) std::memcpy(o + k, o, 8);
+            } else {
+                uint32_t w[8];
+                for (int i = 0; i < 8; ++i) w[i] = pat.px[ty * 8 + i] & fm;
+                for (int k = 0; k < 96; k += 32) std::memcpy(o + k, w, 32);
+            }
+        }
+        for (int i = 0; i < 32; ++i)
+            pmask[i] = static_cast<uint8_t>(f == Format::Xrgb32 ? planes >> (8 * (i & 3)) : planes);
+    }
 }
 
 void FillPlan::row(Surface& dst, int y, int x0, int x1) const {
-    if (RowFn fn = choose(format, kind)) fn(*this, dst.row(y), y, x0, x1, nullptr);
+    if (RowFn fn = choose(*this)) fn(*this, dst.row(y), y, x0, x1, nullptr);
 }
 
 }  // namespace detail
@@ -176,7 +210,7 @@ void FillPlan::row(Surface& dst, int y, int x0, int x1) const {
 
 static void run_spans(Surface& dst, const detail::FillPlan& plan, const Span* s, size_t n,
                       const Region* clip) {
-    detail::RowFn fn = detail::choose(plan.format, plan.kind);
+    detail::RowFn fn = detail::choose(plan);
     if (!fn) return;
     const Rect b = dst.bounds();
     for (size_t i = 0; i < n; ++i) {
@@ -203,12 +237,34 @@ void fill_rect(Surface& dst, const Rect& r, const Paint& paint, const Region* cl
     if (area.empty()) return;
     detail::FillPlan plan;
     plan.prepare(dst.format(), paint);
-    detail::RowFn fn = detail::choose(plan.format, plan.kind);
+    detail::RowFn fn = detail::choose(plan);
     if (!fn) return;
     detail::Row32 rows[8];
+    if (plan.solid && plan.kind == detail::FillPlan::Kind::Store && plan.format != Format::Mono1) {
+        // Solid colour: one memset (or 32-bit fill) per row, nothing else.
+        const uint32_t v = plan.x[0][0];
+        const bool bytes = plan.format == Format::Index8 || v == (v & 0xFF) * 0x01010101u;
+        const int bpp = plan.format == Format::Xrgb32 ? 4 : 1;
+        auto solid = [&](const Rect& c) {
+            uint8_t* row = dst.row(c.top) + static_cast<size_t>(c.left) * bpp;
+            const size_t n = static_cast<size_t>(c.width());
+            for (int y = c.top; y < c.bottom; ++y, row += dst.stride()) {
+                if (bytes) std::memset(row, static_cast<int>(v & 0xFF), n * bpp);
+                else simd::fill32(row, n, v);
+            }
+        };
+        if (!clip || clip->contains(area)) return solid(area);
+        for (const Rect& c : *clip) {
+            if (c.bottom <= area.top) continue;
+            if (c.top >= area.bottom) break;
+            Rect k = c.intersected(area);
+            if (!k.empty()) solid(k);
+        }
+        return;
+    }
     auto fill = [&](const Rect& c) {
         const detail::Row32* rp = nullptr;
-        if (!plan.solid && plan.format != Format::Mono1) {
+        if (!plan.solid && !plan.kernel && plan.format != Format::Mono1) {
             for (int ry = 0; ry < 8; ++ry) detail::make_row32(plan, ry, (c.left - plan.origin.x) & 7, rows[ry]);
             rp = rows;
         }

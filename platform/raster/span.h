@@ -14,7 +14,10 @@
 // leaves alone get A = all ones, X = 0. The row loop is then chosen from what
 // the tiles say: all A zero is a plain store (memset for solid colours), all
 // A ones is an xor, anything else the general and/xor; solid and patterned
-// rows have their own loops, 8 pixels per 64-bit word on 8-bit surfaces.
+// rows have their own loops on 16-byte words (a solid store is one memset or
+// wide 32-bit fill per row). Opaque patterns on 8- and 32-bit surfaces use
+// the ROP3 row kernels of the blits instead (the same truth table with the
+// source left out), which run on the widest words the processor has.
 #pragma once
 
 #include <cstddef>
@@ -70,6 +73,13 @@ struct FillPlan {
     uint32_t x[8][16];
     // Row 0 at column 0 as 32 bytes of A and X (solid fills).
     Row32 solid_row;
+    // Opaque patterns on 8- and 32-bit surfaces go through the ROP3 row
+    // kernels instead (wide words, no byte tails): the kernel, the tile rows
+    // as pixels from tile column 0 (three periods, so any start column has
+    // two whole periods after it) and the plane mask.
+    void (*kernel)(uint8_t*, const uint8_t*, const uint8_t*, size_t, const uint8_t*) = nullptr;
+    alignas(16) uint8_t prow[8][96];
+    alignas(16) uint8_t pmask[32];
     void prepare(Format f, const Paint& paint);
     // One unclipped, in-bounds span.
     void row(Surface& dst, int y, int x0, int x1) const;

@@ -73,33 +73,49 @@ void valid_span(const Axis& a, int size, int* lo, int* hi) {
     *hi = static_cast<int>(std::max(i, j));
 }
 
-uint32_t get(const uint8_t* row, Format f, int x) {
-    switch (f) {
-        case Format::Mono1: return (row[x >> 3] >> (7 - (x & 7))) & 1;
-        case Format::Index8: return row[x];
-        case Format::Xrgb32: {
-            uint32_t v;
-            std::memcpy(&v, row + 4 * x, 4);
-            return v;
+// Resamples one source row into out (w pixels of the source format).
+// One byte (0 or 1) per bit of a Mono1 byte, leftmost pixel first in memory.
+struct Unpack {
+    uint64_t t[256];
+    Unpack() {
+        for (int b = 0; b < 256; ++b) {
+            uint64_t w = 0;
+            for (int j = 0; j < 8; ++j) w |= static_cast<uint64_t>((b >> (7 - j)) & 1) << (8 * j);
+            t[b] = w;
         }
     }
-    return 0;
-}
+};
 
-// Resamples one source row into out (w pixels of the source format).
 template <Format F, StretchMode M>
-void row_resample(const uint8_t* src, const int* first, const int* count, int w, uint8_t* out) {
+void row_resample(const uint8_t* src, int sw, const int* first, const int* count, int w, uint8_t* out) {
     if constexpr (F == Format::Mono1) {
-        std::memset(out, 0, static_cast<size_t>((w + 7) >> 3));
-        for (int i = 0; i < w; ++i) {
-            uint32_t v = get(src, F, first[i]);
+        // Unpack the row to a byte per pixel, resample those, pack 8 at a time.
+        static const Unpack unpack;
+        thread_local std::vector<uint8_t> u;
+        const int nb = (sw + 7) >> 3;
+        if (u.size() < static_cast<size_t>(nb) * 8) u.resize(static_cast<size_t>(nb) * 8);
+        for (int b = 0; b < nb; ++b) std::memcpy(&u[static_cast<size_t>(b) * 8], &unpack.t[src[b]], 8);
+        const uint8_t* px = u.data();
+        int i = 0;
+        if constexpr (M == StretchMode::Delete) {
+            for (; i + 8 <= w; i += 8) {
+                const int* f = first + i;
+                out[i >> 3] = static_cast<uint8_t>(px[f[0]] << 7 | px[f[1]] << 6 | px[f[2]] << 5 | px[f[3]] << 4 |
+                                                   px[f[4]] << 3 | px[f[5]] << 2 | px[f[6]] << 1 | px[f[7]]);
+            }
+        }
+        unsigned acc = 0;
+        for (; i < w; ++i) {
+            unsigned v = px[first[i]];
             if constexpr (M != StretchMode::Delete)
                 for (int k = 1; k < count[i]; ++k) {
-                    if constexpr (M == StretchMode::And) v &= get(src, F, first[i] + k);
-                    else v |= get(src, F, first[i] + k);
+                    if constexpr (M == StretchMode::And) v &= px[first[i] + k];
+                    else v |= px[first[i] + k];
                 }
-            if (v) out[i >> 3] |= static_cast<uint8_t>(0x80u >> (i & 7));
+            acc = (acc << 1) | v;
+            if ((i & 7) == 7) out[i >> 3] = static_cast<uint8_t>(acc), acc = 0;
         }
+        if (w & 7) out[w >> 3] = static_cast<uint8_t>(acc << (8 - (w & 7)));
     } else {
         using T = std::conditional_t<F == Format::Index8, uint8_t, uint32_t>;
         const T* s = reinterpret_cast<const T*>(src);
@@ -116,7 +132,7 @@ void row_resample(const uint8_t* src, const int* first, const int* count, int w,
     }
 }
 
-using Resample = void (*)(const uint8_t*, const int*, const int*, int, uint8_t*);
+using Resample = void (*)(const uint8_t*, int, const int*, const int*, int, uint8_t*);
 
 template <Format F>
 Resample pick_mode(StretchMode m) {
@@ -157,10 +173,15 @@ void stretch_blt(Surface& dst, const Extent& d, const Surface& src, const Extent
     const int w = vis.width(), h = vis.height();
     std::vector<int> cf(static_cast<size_t>(w)), cc(static_cast<size_t>(w));
     const bool lead = mode == StretchMode::Delete;
-    for (int i = 0; i < w; ++i) ax.range(vis.left + i, &cf[i], &cc[i], lead);
+    bool shrinks_x = false;
+    for (int i = 0; i < w; ++i) {
+        ax.range(vis.left + i, &cf[i], &cc[i], lead);
+        shrinks_x |= cc[i] > 1;
+    }
     Surface tmp(w, h, src.format());
     std::vector<uint8_t> line(static_cast<size_t>(tmp.stride()) + 8);
-    const Resample resample = pick(src.format(), mode);
+    // Columns are combined only where some are removed; rows are combined below.
+    const Resample resample = pick(src.format(), shrinks_x ? mode : StretchMode::Delete);
     const size_t row_bytes = static_cast<size_t>(tmp.stride());
     int prev_first = -1, prev_count = -1;
     for (int j = 0; j < h; ++j) {
@@ -172,9 +193,9 @@ void stretch_blt(Surface& dst, const Extent& d, const Surface& src, const Extent
             continue;
         }
         prev_first = rf, prev_count = rc;
-        resample(src.row(rf), cf.data(), cc.data(), w, out);
+        resample(src.row(rf), src.width(), cf.data(), cc.data(), w, out);
         for (int k = 1; k < rc; ++k) {
-            resample(src.row(rf + k), cf.data(), cc.data(), w, line.data());
+            resample(src.row(rf + k), src.width(), cf.data(), cc.data(), w, line.data());
             if (mode == StretchMode::And)
                 for (size_t b = 0; b < row_bytes; ++b) out[b] &= line[b];
             else

@@ -23,6 +23,9 @@
 #include <array>
 #include <cstring>
 #include <vector>
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
 
 #include "fastpath.h"
 
@@ -171,6 +174,20 @@ void rule_part(const W& w, const Rect& c, bool grey) {
 
 // ---- background fill ----
 
+// The compiler does not vectorise a plain 32-bit fill at -O2; four pixels a store.
+inline void fill32(uint32_t* d, int n, uint32_t v) {
+    int i = 0;
+#ifdef __SSE2__
+    const __m128i q = _mm_set1_epi32(static_cast<int>(v));
+    for (; i + 8 <= n; i += 8) {
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(d + i), q);
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(d + i + 4), q);
+    }
+    for (; i + 4 <= n; i += 4) _mm_storeu_si128(reinterpret_cast<__m128i*>(d + i), q);
+#endif
+    for (; i < n; ++i) d[i] = v;
+}
+
 void fill_plain(Surface& dst, const Rect& r, Pixel bg) {
     switch (dst.format()) {
         case Format::Index8:
@@ -178,10 +195,7 @@ void fill_plain(Surface& dst, const Rect& r, Pixel bg) {
                 std::memset(dst.row(y) + r.left, static_cast<uint8_t>(bg), r.width());
             break;
         case Format::Xrgb32:
-            for (int y = r.top; y < r.bottom; ++y) {
-                uint32_t* d = reinterpret_cast<uint32_t*>(dst.row(y));
-                std::fill(d + r.left, d + r.right, bg);
-            }
+            for (int y = r.top; y < r.bottom; ++y) fill32(reinterpret_cast<uint32_t*>(dst.row(y)) + r.left, r.width(), bg);
             break;
         case Format::Mono1: {
             const uint8_t v = (bg & 1) ? 0xFF : 0x00;
@@ -324,7 +338,7 @@ void draw_all(const W& w, const Font& font, int x, int y, const char* s, int n, 
 }  // namespace
 
 Rect text_bounds(const Font& font, int x, int y, const char* s, int n, const int* dx) {
-    if (!font.valid()) return {};
+    if (!font.valid() || !s) return {};
     return layout(font, x, y, s, n < 0 ? 0 : n, dx).ink;
 }
 
@@ -336,7 +350,7 @@ Rect opaque_box(const Font& font, int x, int y, int advance, const TextStyle& st
 
 int draw_text(Surface& dst, const Font& font, int x, int y, const char* s, int n, const TextStyle& st,
               const Region* clip, const int* dx) {
-    if (!font.valid() || !dst.valid()) return 0;
+    if (!font.valid() || !dst.valid() || !s) return 0;
     if (n < 0) n = 0;
     if (!fast_paths()) return draw_text_reference(dst, font, x, y, s, n, st, clip, dx);
 
@@ -408,7 +422,7 @@ int draw_text_baseline(Surface& dst, const Font& font, int x, int baseline, cons
 }
 
 int fit_chars(const Font& font, const char* s, int n, int width, bool word_break) {
-    if (!font.valid() || n <= 0) return 0;
+    if (!font.valid() || !s || n <= 0) return 0;
     int w = 0, i = 0, last_space = -1;
     for (; i < n; ++i) {
         const uint8_t c = static_cast<uint8_t>(s[i]);

@@ -6,8 +6,8 @@
 // mask bit is set the foreground pixel is combined with the destination
 // through the ROP2 (copy by default); clear bits leave the destination alone.
 // An opaque background first fills the text's cell rectangle (pen start to
-// pen end, cell top to cell bottom; or the given opaque rectangle) with the
-// background pixel. Greyed text keeps only the mask bits on a 50% checker in
+// pen end plus the font's overhang, cell top to cell bottom; or the given
+// opaque rectangle instead) with the background pixel. Greyed text keeps only the mask bits on a 50% checker in
 // device coordinates (pixels whose x + y is even), as greyed dialog text
 // shows. Underline and strike-out are rules in the foreground across the
 // whole advance of the string.

@@ -35,7 +35,7 @@ struct PixelPlot {
 
 int draw_text_reference(Surface& dst, const Font& font, int x, int y, const char* s, int n,
                         const TextStyle& st, const Region* clip, const int* dx) {
-    if (!font.valid() || !dst.valid()) return 0;
+    if (!font.valid() || !dst.valid() || !s) return 0;
     if (n < 0) n = 0;
     PixelPlot plot{dst, clip};
     int advance = 0;

@@ -111,7 +111,7 @@ raster::Rect blit_rect(const DC* dc, int x, int y, int w, int h) {
 bool fill_constant(DC* dc, const raster::Rect& r, uint8_t rop3) {
     if (rop3 != raster::rop3::Blackness && rop3 != raster::rop3::Whiteness) return false;
     raster::Rgb c = rop3 == raster::rop3::Whiteness ? 0xFFFFFF : 0;
-    raster::Pattern p = raster::Pattern::solid_pixel(raster::nearest_pixel(dc->cs, c));
+    raster::Pattern p = raster::Pattern::solid_pixel(device_pixel(dc->cs, c));
     raster::pat_blt(*dc->surface, r, p, {}, raster::rop3::PatCopy, dc->clip_ptr, raster::plane_mask(dc->cs));
     return true;
 }
@@ -132,13 +132,13 @@ raster::Point pattern_origin(const DC* dc) {
 raster::BlitOp blit_op(DC* dst, DC* src, uint8_t rop3) {
     raster::BlitOp op;
     op.rop = rop3;
-    op.pattern = dc_pattern(dst);
+    op.pattern = raster::rop3_uses_pattern(rop3) ? dc_pattern(dst) : nullptr;
     op.pattern_origin = pattern_origin(dst);
     dst->ensure_text_pixels();
     op.mono_zero = dst->text_px;
     op.mono_one = dst->bk_px;
     if (src) {
-        op.background = raster::nearest_pixel(src->cs, ToRgb(src->st.bk));
+        op.background = device_pixel(src->cs, ToRgb(src->st.bk));
         op.src_palette = src->cs.palette;
     }
     op.dst_palette = dst->cs.palette;
@@ -229,7 +229,7 @@ COLORREF FAR PASCAL SetPixel(HDC hdc, int x, int y, COLORREF crColor) {
     DC* dc = get_dc(hdc);
     if (!dc || !dc->ready()) return 0xFFFFFFFFUL;
     raster::Point p = dc->to_device(x, y);
-    raster::Pixel v = raster::nearest_pixel(dc->cs, ToRgb(crColor));
+    raster::Pixel v = device_pixel(dc->cs, ToRgb(crColor));
     if (!raster::set_pixel(*dc->surface, p.x, p.y, v, dc->clip_ptr)) return 0xFFFFFFFFUL;
     return FromRgb(raster::pixel_rgb(dc->cs, v));
 }

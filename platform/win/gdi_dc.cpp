@@ -13,9 +13,11 @@ namespace {
 GeometryQuery g_query = nullptr;
 }  // namespace
 
-void SetGeometryQuery(GeometryQuery query) {
+GeometryQuery SetGeometryQuery(GeometryQuery query) {
+    GeometryQuery old = g_query;
     g_query = query;
     InvalidateGeometry();
+    return old;
 }
 
 void InvalidateGeometry() {
@@ -24,6 +26,27 @@ void InvalidateGeometry() {
 }
 
 raster::ColorSpace DisplayColorSpace() { return host::machine().color_space(); }
+
+raster::Pixel device_pixel(const raster::ColorSpace& cs, raster::Rgb rgb) {
+    // Direct-mapped: one entry per hash of colour and colour space.
+    struct Entry {
+        const raster::Palette* palette = nullptr;
+        raster::Rgb rgb = 0;
+        raster::Pixel pixel = 0;
+        raster::Format format = raster::Format::Mono1;
+        int size = 0;  // palette size: a restarted machine may reuse a palette's address
+        bool used = false;
+    };
+    static Entry cache[256];
+    if (cs.format == raster::Format::Xrgb32) return rgb & 0xFFFFFF;
+    uint32_t h = (rgb * 2654435761u) >> 24;
+    Entry& e = cache[h];
+    const int size = cs.palette ? cs.palette->size : 0;
+    if (e.used && e.rgb == rgb && e.palette == cs.palette && e.format == cs.format && e.size == size)
+        return e.pixel;
+    e = {cs.palette, rgb, raster::nearest_pixel(cs, rgb), cs.format, size, true};
+    return e.pixel;
+}
 
 DC::~DC() {
     release_state(st);
@@ -35,13 +58,25 @@ bool DC::refresh() {
     clip_valid = true;
     if (memory) {
         surface = &st.bitmap->surface;
+        if (surface->format() != raster::Format::Mono1) {
+            raster::ColorSpace now = DisplayColorSpace();
+            if (now.format == surface->format() && (now.palette != cs.palette || now.format != cs.format)) {
+                invalidate_colors();
+                cs = now;
+            }
+        }
         origin = {};
         vis = raster::Region(surface->bounds());
         gone = false;
     } else {
         host::Machine& m = host::machine();
         raster::Surface* screen = &m.screen();
-        if (screen != surface || cs.format != m.color_space().format) invalidate_colors();
+        if (screen != surface || cs.format != m.color_space().format) {
+            invalidate_colors();
+            // A new screen (the machine was restarted): memory DCs refresh too.
+            if (surface) InvalidateGeometry();
+            epoch = g_geometry_epoch;
+        }
         surface = screen;
         cs = m.color_space();
         DisplayGeometry g;
@@ -72,7 +107,7 @@ bool DC::refresh() {
 const raster::LinePen& DC::pen_for_lines() {
     if (!pen_valid) {
         ensure_text_pixels();
-        line_pen.color = raster::nearest_pixel(cs, st.pen->rgb);
+        line_pen.color = device_pixel(cs, st.pen->rgb);
         line_pen.rop = rop();
         line_pen.last_pixel = false;
         line_pen.tie_bias = 0;
@@ -87,8 +122,8 @@ const raster::LinePen& DC::pen_for_lines() {
 
 void DC::ensure_text_pixels() {
     if (text_valid) return;
-    text_px = raster::nearest_pixel(cs, ToRgb(st.text));
-    bk_px = raster::nearest_pixel(cs, ToRgb(st.bk));
+    text_px = device_pixel(cs, ToRgb(st.text));
+    bk_px = device_pixel(cs, ToRgb(st.bk));
     text_valid = true;
 }
 

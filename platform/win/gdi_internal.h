@@ -34,7 +34,8 @@ struct DisplayGeometry {
 // selects the window's frame rectangle instead of its client area. Returns
 // false for a window that no longer exists (the DC then draws nothing).
 using GeometryQuery = bool (*)(HWND hwnd, bool whole_window, DisplayGeometry& out);
-void SetGeometryQuery(GeometryQuery query);
+// Returns the query it replaces.
+GeometryQuery SetGeometryQuery(GeometryQuery query);
 // Every display DC re-asks the query before it next draws.
 void InvalidateGeometry();
 

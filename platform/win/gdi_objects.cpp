@@ -29,13 +29,19 @@ void release_state(const DCState& s) {
 
 // ---- Brush tiles ---------------------------------------------------------------
 
-const raster::Pattern& Brush::pattern(const BrushKey& key, const raster::ColorSpace& cs) const {
+const raster::Pattern& Brush::pattern(const BrushKey& asked, const raster::ColorSpace& cs) const {
+    // Only what the tile depends on: solid colours ignore the DC's colours,
+    // hatches its text colour, colour patterns both.
+    BrushKey key = asked;
+    if (style != BS_PATTERN || !mono_tile) key.text = 0;
+    if (style == BS_SOLID || (style == BS_PATTERN && !mono_tile)) key.bk = 0;
+    if (style != BS_HATCHED) key.transparent = false;
     if (cached_valid_ && cached_key_ == key) return cached_;
     switch (style) {
     case BS_HATCHED:
         cached_ = raster::Pattern::hatch(static_cast<raster::Hatch>(hatch),
-                                         raster::nearest_pixel(cs, rgb),
-                                         raster::nearest_pixel(cs, ToRgb(key.bk)), key.transparent);
+                                         device_pixel(cs, rgb),
+                                         device_pixel(cs, ToRgb(key.bk)), key.transparent);
         break;
     case BS_PATTERN:
         if (mono_tile) {
@@ -47,15 +53,15 @@ const raster::Pattern& Brush::pattern(const BrushKey& key, const raster::ColorSp
                     if (tile[y * 8 + x]) b |= static_cast<uint8_t>(0x80 >> x);
                 bits[y] = b;
             }
-            cached_ = raster::Pattern::mono(bits, raster::nearest_pixel(cs, ToRgb(key.bk)),
-                                            raster::nearest_pixel(cs, ToRgb(key.text)));
+            cached_ = raster::Pattern::mono(bits, device_pixel(cs, ToRgb(key.bk)),
+                                            device_pixel(cs, ToRgb(key.text)));
         } else if (tile_format == cs.format) {
             cached_ = raster::Pattern::tile(tile.data());
         } else {
             raster::ColorSpace from = DisplayColorSpace();
             raster::Pixel px[64];
             for (int i = 0; i < 64; ++i)
-                px[i] = raster::nearest_pixel(cs, raster::pixel_rgb(from, tile[i]));
+                px[i] = device_pixel(cs, raster::pixel_rgb(from, tile[i]));
             cached_ = raster::Pattern::tile(px);
         }
         break;

@@ -218,6 +218,10 @@ raster::WidePen wide_pen_of(const Pen* pen, raster::LineJoin join);
 // The engine's description of a transfer from src (may be null) to dst (gdi_bitmap.cpp).
 raster::BlitOp blit_op(DC* dst, DC* src, uint8_t rop3);
 
+// The device pixel nearest to a colour, through a small cache (searching a
+// 256-colour palette costs far more than the calls that need it).
+raster::Pixel device_pixel(const raster::ColorSpace& cs, raster::Rgb rgb);
+
 // Every API call lets the virtual clock move on.
 void tick();
 

@@ -29,14 +29,10 @@ raster::Rect ordered(int x1, int y1, int x2, int y2) { return raster::Rect{x1, y
 
 RegionObj* region(HRGN h) { return lookup<RegionObj>(h); }
 
-// The DC's clip region, made explicit (no clip region: everything it can draw on).
+// The DC's clip region, made explicit: no clip region means all of the DC
+// (what it can draw on is limited by its visible region anyway).
 raster::Region& explicit_clip(DC* dc) {
-    if (!dc->st.clip) {
-        dc->ready();
-        raster::Region all = dc->vis;
-        all.translate(-dc->origin.x, -dc->origin.y);
-        dc->st.clip = all;
-    }
+    if (!dc->st.clip) dc->st.clip = raster::Region(raster::Rect{-32768, -32768, 32767, 32767});
     return *dc->st.clip;
 }
 

@@ -138,15 +138,12 @@ double ray_angle(const raster::Rect& box, raster::Point p) {
 void arc_path(const raster::Rect& box, raster::Point s, raster::Point e, std::vector<raster::FixPoint>& out) {
     const double pi = 3.14159265358979323846;
     double a0 = ray_angle(box, s), a1 = ray_angle(box, e);
-    double sweep = a1 - a0;
-    while (sweep <= 0) sweep += 2 * pi;
     // Rays hit the ellipse at the parametric angle atan2(rx sin, ry cos).
     double rx = std::max(1.0, box.width() / 2.0), ry = std::max(1.0, box.height() / 2.0);
     double t0 = std::atan2(rx * std::sin(a0), ry * std::cos(a0));
     double t1 = std::atan2(rx * std::sin(a1), ry * std::cos(a1));
     double tsweep = t1 - t0;
     while (tsweep <= 0) tsweep += 2 * pi;
-    (void)sweep;
     int steps = std::max(4, static_cast<int>(steps_for(box) * tsweep / (2 * pi)));
     ellipse_path(box, 0, t0, tsweep, steps, out);
 }

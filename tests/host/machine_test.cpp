@@ -44,6 +44,30 @@ TEST_F(MachineTest, ScreenFollowsTheDisplayMode) {
     }
 }
 
+TEST_F(MachineTest, UnreachableDisplayFallsBackToMemory) {
+    const char* old = std::getenv("DISPLAY");
+    std::string saved = old ? old : "";
+    setenv("DISPLAY", ":987", 1);  // no server there
+    host::Options o;
+    o.window = host::WindowChoice::Auto;
+    testing::internal::CaptureStderr();
+    host::Machine& m = host::start(o);
+    std::string err = testing::internal::GetCapturedStderr();
+    EXPECT_FALSE(m.has_window());
+    EXPECT_TRUE(err.empty()) << err;  // quietly: no window was asked for
+    m.screen().set_pixel(1, 1, 3);
+    EXPECT_EQ(m.screen().pixel(1, 1), 3u);
+    host::shutdown();
+
+    o.window = host::WindowChoice::On;
+    testing::internal::CaptureStderr();
+    EXPECT_FALSE(host::start(o).has_window());
+    err = testing::internal::GetCapturedStderr();
+    EXPECT_NE(err.find("no window"), std::string::npos) << err;
+    if (old) setenv("DISPLAY", saved.c_str(), 1);
+    else unsetenv("DISPLAY");
+}
+
 TEST_F(MachineTest, InjectedEventsComeOutInOrder) {
     host::Machine& m = host::start(headless());
     host::Event ev;
@@ -61,6 +85,13 @@ TEST_F(MachineTest, InjectedEventsComeOutInOrder) {
     EXPECT_EQ(types, (std::vector<T>{T::KeyDown, T::KeyDown, T::KeyUp, T::KeyUp, T::MouseDown}));
     EXPECT_EQ(m.mouse_x(), 10);
     EXPECT_EQ(m.mouse_y(), 20);
+    // Moving the pointer queues a move to the clamped position.
+    m.set_mouse_position(5000, 7);
+    ASSERT_TRUE(m.poll_event(ev));
+    EXPECT_EQ(ev.type, T::MouseMove);
+    EXPECT_EQ(ev.x, 639);
+    EXPECT_EQ(ev.y, 7);
+    EXPECT_EQ(m.mouse_x(), 639);
     // Without a window nothing can arrive: an unlimited wait does not hang.
     EXPECT_FALSE(m.wait_event(ev, -1));
 }
@@ -136,7 +167,25 @@ TEST_F(MachineTest, ScreenshotRoundTrip) {
         ASSERT_TRUE(back.valid());
         EXPECT_EQ(back.pixel(17, 9), rgb[9 * static_cast<size_t>(w) + 17]);
     }
+    // A monochrome bitmap: 0 black, 1 white.
+    raster::Surface mono(37, 5, raster::Format::Mono1);
+    for (int x = 0; x < 37; x += 3) mono.set_pixel(x, x % 5, 1);
+    const std::string mono_path = dir + "/mono.png";
+    ASSERT_TRUE(host::write_png(mono_path, mono, {raster::Format::Mono1, nullptr}));
+    raster::Surface mono_back = host::read_png(mono_path);
+    ASSERT_EQ(mono_back.width(), 37);
+    for (int y = 0; y < 5; ++y)
+        for (int x = 0; x < 37; ++x) ASSERT_EQ(mono_back.pixel(x, y), mono.pixel(x, y) ? 0xFFFFFFu : 0u) << x << "," << y;
+
     std::string error;
+    EXPECT_FALSE(host::read_png(dir + "/missing.png", &error).valid());
+    EXPECT_FALSE(error.empty());
+    {
+        FILE* f = std::fopen(mono_path.c_str(), "wb");
+        std::fputs("not a png", f);
+        std::fclose(f);
+    }
+    EXPECT_FALSE(host::read_png(mono_path, &error).valid());
     EXPECT_FALSE(host::write_png("/nonexistent-dir/x.png", host::machine().screen(), host::machine().color_space(), &error));
     EXPECT_FALSE(error.empty());
     std::filesystem::remove_all(dir);

@@ -141,3 +141,24 @@ TEST(Arcs, ChordAndPieRegions) {
 }
 
 }  // namespace
+
+namespace {
+// The direct outline writer (ellipses inside the surface) against the span route.
+TEST(Ellipses, DirectOutlineMatchesSpans) {
+    for (Format f : geomtest::kFormats)
+        for (uint32_t seed = 0; seed < 300; ++seed) {
+            std::mt19937 rng(seed);
+            Rect box = Rect::from_xywh(static_cast<int>(rng() % 20), static_cast<int>(rng() % 20),
+                                       static_cast<int>(rng() % 44), static_cast<int>(rng() % 28));
+            Surface a = geomtest::noise_surface(rng, 64, 48, f), b = a.clone();
+            LinePen pen;
+            pen.color = geomtest::random_pixel(rng, f);
+            pen.rop = Rop2{static_cast<uint8_t>(rng() & 15)};
+            outline_ellipse(a, box, pen, nullptr);
+            CollectSink spans;
+            ellipse_outline_spans(box, spans);
+            pen_spans(b, spans.out.data(), spans.out.size(), pen.color, pen.rop, nullptr);
+            ASSERT_TRUE(geomtest::same_pixels(a, b)) << "seed " << seed << " " << geomtest::format_name(f);
+        }
+}
+}  // namespace

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <filesystem>
 #include <set>
 #include <string>
 
@@ -43,19 +45,23 @@ TEST(Font, MapperPicksNearestCellPerFace) {
     struct Case {
         const char* face;
         int height;
+        int width;
         int cell;
         int ave;
         bool fixed;
         const char* name;
     } cases[] = {
-        {"System", 16, 16, 7, false, "System"},  {"Tms Rmn", 21, 20, 8, false, "Tms Rmn"},
-        {"Tms Rmn", 27, 26, 10, false, "Tms Rmn"}, {"Helv", 20, 20, 8, false, "Helv"},
-        {"Helv", 24, 21, 8, false, "Helv"},      {"courier", 15, 15, 9, true, "Courier"},
-        {"Times", -20, 0, 0, false, "Tms Rmn"},  // a character height: the nearest em wins
-        {"No Such Face", 30, 16, 7, false, "System"},
+        {"System", 16, 0, 16, 7, false, "System"},     {"Tms Rmn", 21, 0, 20, 8, false, "Tms Rmn"},
+        {"Tms Rmn", 27, 0, 26, 10, false, "Tms Rmn"},   {"Helv", 20, 0, 20, 8, false, "Helv"},
+        {"Helv", 24, 0, 21, 8, false, "Helv"},          {"courier", 15, 0, 15, 9, true, "Courier"},
+        {"Fixed", 13, 8, 13, 8, true, "Fixed"},         {"Fixed", 13, 6, 13, 6, true, "Fixed"},
+        {"Times", -20, 0, 0, 0, false, "Tms Rmn"},  // a character height: the nearest em wins
+        {"No Such Face", 30, 0, 16, 7, false, "System"},
     };
     for (const Case& c : cases) {
-        Font f = fm.match(req(c.face, c.height));
+        FontRequest r = req(c.face, c.height);
+        r.width = c.width;
+        Font f = fm.match(r);
         const FontMetrics& m = f.metrics();
         SCOPED_TRACE(std::string(c.face) + " " + std::to_string(c.height));
         EXPECT_FALSE(f.builtin());
@@ -179,4 +185,42 @@ TEST(Font, ExtentSumsAdvancesOrIncrements) {
     EXPECT_EQ(f.extent(s, 3, dx).w, 33 + f.metrics().overhang);
     EXPECT_EQ(f.extent(s, 0).w, 0);
     EXPECT_EQ(f.extent(s, -4).w, 0);
+}
+
+// Damaged font files are refused, and the mapper falls back to what is left.
+TEST(Font, DamagedFontFilesAreRefused) {
+    const std::string real = "/usr/share/fonts/X11/75dpi/helvB14.pcf.gz";
+    FILE* in = std::fopen(real.c_str(), "rb");
+    if (!in) GTEST_SKIP() << "no bitmap font packages";
+    std::string gz;
+    char buf[4096];
+    size_t n;
+    while ((n = std::fread(buf, 1, sizeof buf, in)) > 0) gz.append(buf, n);
+    std::fclose(in);
+
+    const std::string dir = ::testing::TempDir() + "/ravix_bad_fonts";
+    std::filesystem::create_directories(dir + "/75dpi");
+    auto write = [&](const std::string& bytes) {
+        FILE* out = std::fopen((dir + "/75dpi/helvB14.pcf.gz").c_str(), "wb");
+        ASSERT_NE(out, nullptr);
+        std::fwrite(bytes.data(), 1, bytes.size(), out);
+        std::fclose(out);
+    };
+    // A PCF header followed by garbage, stored uncompressed.
+    std::string garbage = "\x01" "fcp";
+    for (int i = 0; i < 3000; ++i) garbage += static_cast<char>((i * 7919) & 0xFF);
+    // Zero-filled table offsets and sizes make the table directory point anywhere.
+    std::string bad_tables("\x01" "fcp" "\x40\x00\x00\x00", 8);
+    bad_tables += std::string(64 * 16, '\xFF');
+    const std::string cases[] = {gz.substr(0, gz.size() / 2), gz.substr(0, 30), garbage, bad_tables, ""};
+    for (const std::string& bytes : cases) {
+        write(bytes);
+        FontMapper fm;
+        fm.set_font_directory(dir);
+        Font f = fm.system_font();
+        ASSERT_TRUE(f.valid());
+        EXPECT_TRUE(f.builtin()) << bytes.size() << " bytes";
+        EXPECT_GT(f.extent("ok").w, 0);
+    }
+    std::filesystem::remove_all(dir);
 }

@@ -216,7 +216,7 @@ TEST(GdiDraw, DisplayDCsDrawInTheirWindowsVisibleRegion) {
     raster::Surface& screen = host::machine().screen();
     raster::ColorSpace cs = host::machine().color_space();
     const raster::Pixel before = screen.pixel(160, 60);
-    win::gdi::SetGeometryQuery(query);
+    win::gdi::GeometryQuery saved = win::gdi::SetGeometryQuery(query);
     HDC dc = win::gdi::CreateDisplayDC(reinterpret_cast<HWND>(uintptr_t{7}), false);
     HBRUSH red = CreateSolidBrush(kRed);
     RECT r{0, 0, 200, 200};
@@ -233,8 +233,31 @@ TEST(GdiDraw, DisplayDCsDrawInTheirWindowsVisibleRegion) {
     EXPECT_EQ(screen.pixel(200, 60), before);
     EXPECT_TRUE(win::gdi::ReleaseDisplayDC(dc));
     EXPECT_FALSE(win::gdi::ReleaseDisplayDC(dc));
+    // A paint DC draws only inside the update region (screen coordinates).
+    HBRUSH blue = CreateSolidBrush(kBlue);
+    HDC paint = win::gdi::CreatePaintDC(reinterpret_cast<HWND>(uintptr_t{7}),
+                                        raster::Region(raster::Rect{120, 60, 130, 70}));
+    FillRect(paint, &r, blue);
+    EXPECT_EQ(screen.pixel(125, 65), raster::nearest_pixel(cs, 0x0000FF));
+    EXPECT_EQ(screen.pixel(135, 65), raster::nearest_pixel(cs, 0xFF0000));
+    win::gdi::ReleaseDisplayDC(paint);
     DeleteObject(red);
-    win::gdi::SetGeometryQuery(nullptr);
+    DeleteObject(blue);
+    win::gdi::SetGeometryQuery(saved);
+}
+
+bool window_gone(HWND, bool, win::gdi::DisplayGeometry&) { return false; }
+
+TEST(GdiDraw, DCOfAWindowThatIsGoneDrawsNothing) {
+    raster::Surface& screen = host::machine().screen();
+    const raster::Pixel before = screen.pixel(5, 5);
+    win::gdi::GeometryQuery saved = win::gdi::SetGeometryQuery(window_gone);
+    HDC dc = win::gdi::CreateDisplayDC(reinterpret_cast<HWND>(uintptr_t{9}), false);
+    EXPECT_FALSE(PatBlt(dc, 0, 0, 50, 50, BLACKNESS));
+    EXPECT_EQ(screen.pixel(5, 5), before);
+    EXPECT_EQ(GetPixel(dc, 5, 5), 0xFFFFFFFFu);
+    win::gdi::ReleaseDisplayDC(dc);
+    win::gdi::SetGeometryQuery(saved);
 }
 
 }  // namespace
@@ -266,6 +289,66 @@ TEST(GdiText, DrawTextLaysOutInItsRectangle) {
             }
     ASSERT_LT(left, right);
     EXPECT_NEAR((left + right) / 2.0, 100.0, 3.0);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(GdiBrushes, PatternAndHatchBrushesFollowTheDCColours) {
+    Canvas c(16, 16);
+    // A monochrome pattern brush: set bits in the background colour, clear bits in the text colour.
+    const unsigned char rows[16] = {0x80, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0};
+    HBITMAP bm = CreateBitmap(8, 8, 1, 1, rows);
+    HBRUSH pat = CreatePatternBrush(bm);
+    DeleteObject(bm);  // the brush keeps its own copy
+    SetBkColor(c.dc, kRed);
+    SetTextColor(c.dc, kBlue);
+    RECT r{0, 0, 16, 8};
+    FillRect(c.dc, &r, pat);
+    EXPECT_EQ(c.at(0, 0), kRed);
+    EXPECT_EQ(c.at(8, 0), kRed);  // the tile repeats every 8 pixels
+    EXPECT_EQ(c.at(1, 0), kBlue);
+    EXPECT_EQ(c.at(0, 1), kBlue);
+    // A hatch brush in transparent mode leaves the gaps alone.
+    HBRUSH hatch = CreateHatchBrush(HS_HORIZONTAL, kBlack);
+    SetBkMode(c.dc, TRANSPARENT);
+    RECT lower{0, 8, 16, 16};
+    FillRect(c.dc, &lower, hatch);
+    int black = 0, white = 0;
+    for (int y = 8; y < 16; ++y)
+        for (int x = 0; x < 16; ++x) {
+            black += c.at(x, y) == kBlack;
+            white += c.at(x, y) == kWhite;
+        }
+    EXPECT_EQ(black, 16);  // one line of the 8-row tile
+    EXPECT_EQ(white, 16 * 7);
+    DeleteObject(pat);
+    DeleteObject(hatch);
+}
+
+TEST(GdiPens, WideAndStyledLines) {
+    Canvas c(64, 32);
+    HPEN wide = CreatePen(PS_SOLID, 10, kRed);
+    HGDIOBJ old = SelectObject(c.dc, wide);
+    MoveTo(c.dc, 10, 10);
+    LineTo(c.dc, 50, 10);
+    EXPECT_EQ(c.at(30, 6), kRed);
+    EXPECT_EQ(c.at(30, 14), kRed);
+    EXPECT_EQ(c.at(30, 16), kWhite);
+    EXPECT_EQ(c.at(30, 4), kWhite);
+    HPEN dot = CreatePen(PS_DOT, 1, kBlack);
+    SelectObject(c.dc, dot);
+    SetBkMode(c.dc, TRANSPARENT);
+    MoveTo(c.dc, 0, 25);
+    LineTo(c.dc, 60, 25);
+    int on = 0;
+    for (int x = 0; x < 60; ++x) on += c.at(x, 25) == kBlack;
+    EXPECT_GT(on, 20);
+    EXPECT_LT(on, 40);
+    SelectObject(c.dc, old);
+    DeleteObject(wide);
+    DeleteObject(dot);
 }
 
 }  // namespace
