@@ -55,8 +55,8 @@ Layout LayoutOf(Wnd* w) {
         if (w->style & WS_MINIMIZEBOX) l.minbox = Rect{x - s, l.caption.top, x, l.caption.bottom};
         top = l.caption.bottom + 1;
     }
-    if (w->menu && !(w->style & WS_CHILD)) {
-        l.menu = Rect{l.b, top, f.right - l.b, top + m.menu - 1};
+    if (int rows = MenuBarRows(w, f.width())) {
+        l.menu = Rect{l.b, top, f.right - l.b, top + rows * m.menu - 1};
         top = l.menu.bottom + 1;
     }
     Rect c = w->node.client.translated(-w->node.frame.left, -w->node.frame.top);
@@ -125,6 +125,7 @@ void DrawFrame(Wnd* w) {
             c.fill(bar.translated(1, 1), kBlack);
             c.fill(bar, kWhite);
             c.frame(bar, kBlack);
+            if (SysMenuOpen(w)) c.invert(l.sysbox);
         }
         for (int i = 0; i < 2; ++i) {
             const Rect& bx = i ? l.maxbox : l.minbox;
@@ -393,8 +394,7 @@ void FAR PASCAL ShowScrollBar(HWND h, WORD bar, BOOL show) {
     if (show) w->style |= bits;
     else w->style &= ~bits;
     if (old != w->style) {
-        bool menu = w->menu && !(w->style & WS_CHILD);
-        D().set_rects(w->node, w->node.frame, ComputeClient(w->style, menu, w->node.frame));
+        D().set_rects(w->node, w->node.frame, ClientFor(w, w->node.frame));
         GeometryChanged();
         Rect c = w->node.client;
         Send(w, WM_SIZE, SIZENORMAL, MAKELONG(c.width(), c.height()));

@@ -163,7 +163,7 @@ bool PumpOne() {
                 // The user closed the screen: close the program as from its system menu.
                 if (Wnd* dlg = ActiveDialog()) PostMessage(dlg->hwnd, WM_COMMAND, IDCANCEL, 0);
                 for (desktop::Node* n : D().root().children)
-                    if (!W(n)->owner) {
+                    if (W(n) && !W(n)->owner) {
                         PostMessage(H(n), WM_SYSCOMMAND, SC_CLOSE, 0);
                         break;
                     }

@@ -151,12 +151,16 @@ static int BorderOf(DWORD style) {
     return 0;
 }
 
-Rect ComputeClient(DWORD style, bool has_menu, const Rect& f) {
+Rect ClientFor(Wnd* w, const Rect& frame) {
+    return ComputeClient(w->style, MenuBarRows(w, frame.width()), frame);
+}
+
+Rect ComputeClient(DWORD style, int menu_rows, const Rect& f) {
     const Metrics& m = M();
     int b = BorderOf(style);
     Rect c{f.left + b, f.top + b, f.right - b, f.bottom - b};
     if (HasCaption(style)) c.top += m.caption - m.border;
-    if (has_menu) c.top += m.menu;
+    c.top += menu_rows * m.menu;
     if (style & WS_VSCROLL) c.right -= m.vscroll - (b ? m.border : 0);
     if (style & WS_HSCROLL) c.bottom -= m.hscroll - (b ? m.border : 0);
     if (c.right < c.left) c.right = c.left;
@@ -168,8 +172,7 @@ Rect FrameRect(Wnd* w) { return w->node.frame; }
 Rect ClientRect(Wnd* w) { return w->node.client; }
 
 static void SetFrame(Wnd* w, const Rect& frame) {
-    bool menu = w->menu && !(w->style & WS_CHILD);
-    D().set_rects(w->node, frame, ComputeClient(w->style, menu, frame));
+    D().set_rects(w->node, frame, ClientFor(w, frame));
     GeometryChanged();
 }
 
@@ -337,9 +340,8 @@ HWND FAR PASCAL CreateWindow(LPCSTR cls_name, LPCSTR title, DWORD style, int x, 
     if (child) frame = frame.translated(pw->node.client.left, pw->node.client.top);
     D().attach(w->node, child ? &pw->node : nullptr);
     if (!child && w->owner) w->node.owner = &W(w->owner)->node;
-    bool has_menu = w->menu && !child;
     w->node.frame = frame;
-    w->node.client = ComputeClient(w->style, has_menu, frame);
+    w->node.client = ClientFor(w, frame);
     if (!child && !w->owner) D().lower(w->node);  // new top-level windows open behind popups
     if (!child) D().raise(w->node);
     GeometryChanged();
@@ -420,7 +422,7 @@ BOOL FAR PASCAL DestroyWindow(HWND h) {
     // Owned popups go first.
     std::vector<HWND> owned;
     for (desktop::Node* n : d.root().children)
-        if (W(n)->owner == h) owned.push_back(H(n));
+        if (W(n) && W(n)->owner == h) owned.push_back(H(n));
     for (HWND o : owned) DestroyWindow(o);
     if (!(w = W(h))) return TRUE;
     bool was_active = d.active == &w->node;
@@ -445,7 +447,7 @@ BOOL FAR PASCAL DestroyWindow(HWND h) {
         if (!next || !next->node.visible) {
             next = nullptr;
             for (desktop::Node* n : d.root().children)
-                if (n->visible) {
+                if (n->visible && W(n)) {
                     next = W(n);
                     break;
                 }
@@ -636,6 +638,7 @@ HWND FAR PASCAL GetDesktopWindow(void) { return nullptr; }
 HWND FAR PASCAL FindWindow(LPCSTR cls, LPCSTR title) {
     for (desktop::Node* n : D().root().children) {
         Wnd* w = W(n);
+        if (!w) continue;
         if (cls && strcasecmp(w->cls->name.c_str(), cls) != 0) continue;
         if (title && w->text != title) continue;
         return w->hwnd;
@@ -742,7 +745,7 @@ void FAR PASCAL ScreenToClient(HWND h, LPPOINT p) {
 void FAR PASCAL AdjustWindowRect(LPRECT r, LONG style, BOOL menu) {
     if (!r) return;
     Rect probe{0, 0, 1000, 1000};
-    Rect c = ComputeClient(static_cast<DWORD>(style), menu, probe);
+    Rect c = ComputeClient(static_cast<DWORD>(style), menu ? 1 : 0, probe);
     r->left -= c.left;
     r->top -= c.top;
     r->right += probe.right - c.right;
