@@ -253,6 +253,21 @@ TEST(BenchDrawing, AlternateFillLeavesTheBowTie) {
     EXPECT_EQ(win.Pixel(c - q - 4, H / 4), kWhite);
 }
 
+TEST(BenchDrawing, WindingFillFillsWhereTheFigureOverlapsItself) {
+    QuietOptions();
+    BenchWindow win(640, 440);
+    ASSERT_EQ(W, 640);
+    ASSERT_EQ(H, 440);
+    // (320, 260) lies inside the upper triangle and inside the lower figure
+    // too, both edges to its right running down: winding number 2, so the
+    // winding mode fills it and the alternate mode would not.
+    COLORREF green = win.Nearest(0x0000FF00);
+    PolygonFamily(win.hwnd(), 35);
+    EXPECT_EQ(win.Pixel(320, 260), green);
+    EXPECT_EQ(win.Pixel(320, 400), green);   // the lower figure alone
+    EXPECT_EQ(win.Pixel(100, 300), kWhite);  // left of it, below the triangle
+}
+
 TEST(BenchDrawing, BackgroundMixEndsWithOpaqueYellowTextOnGrey) {
     QuietOptions();
     BenchWindow win(640, 440);
