@@ -268,6 +268,25 @@ TEST(BenchDrawing, WindingFillFillsWhereTheFigureOverlapsItself) {
     EXPECT_EQ(win.Pixel(100, 300), kWhite);  // left of it, below the triangle
 }
 
+TEST(BenchDrawing, PartialArcsLeaveBothHalvesOfTheTallEllipseOnly) {
+    QuietOptions();
+    BenchWindow win(640, 440);
+    CurveFamily(win.hwnd(), 17);
+    COLORREF blue = win.Nearest(0x00FF0000);
+    auto blueIn = [&](int x0, int x1, int y0, int y1) {
+        for (int y = y0; y <= y1; y++)
+            for (int x = x0; x <= x1; x++)
+                if (win.Pixel(x, y) == blue) return true;
+        return false;
+    };
+    // The tall box runs from (W / 4, 50) to (3W / 4, H - 50).
+    EXPECT_TRUE(blueIn(W / 2 - 2, W / 2 + 2, 47, 53)) << "upper half";
+    EXPECT_TRUE(blueIn(W / 2 - 2, W / 2 + 2, H - 53, H - 47)) << "lower half";
+    EXPECT_TRUE(blueIn(W / 4 - 3, W / 4 + 3, H / 2 - 2, H / 2 + 2)) << "left end";
+    // The wide box's ellipse, drawn first, was cleared with its pass.
+    EXPECT_FALSE(blueIn(97, 110, H / 2 - 2, H / 2 + 2)) << "wide ellipse left behind";
+}
+
 TEST(BenchDrawing, BackgroundMixEndsWithOpaqueYellowTextOnGrey) {
     QuietOptions();
     BenchWindow win(640, 440);
