@@ -80,7 +80,7 @@ int DialogDefaultId(Wnd* dlg) {
 
 Rect DialogUnitsToPixels(int x, int y, int cx, int cy) {
     const Metrics& m = M();
-    return Rect::from_xywh(x * m.char_w / 4, y * m.char_h / 8, cx * m.char_w / 4, cy * m.char_h / 8);
+    return Rect::from_xywh(x * m.du_x / 4, y * m.char_h / 8, cx * m.du_x / 4, cy * m.char_h / 8);
 }
 
 HWND CreateDialogFromTemplate(HINSTANCE inst, const DialogResource& t, HWND owner, DLGPROC proc,
@@ -532,4 +532,4 @@ void FAR PASCAL MapDialogRect(HWND, LPRECT r) {
     *r = RECT{p.left, p.top, q.left, q.top};
 }
 
-LONG FAR PASCAL GetDialogBaseUnits(void) { return MAKELONG(M().char_w, M().char_h); }
+LONG FAR PASCAL GetDialogBaseUnits(void) { return MAKELONG(M().du_x, M().char_h); }

@@ -68,6 +68,8 @@ void EnsureStarted() {
     Metrics& mt = s.metrics;
     mt.char_w = std::max(1, fm.ave_char_width);
     mt.char_h = fm.height;
+    // Dialog units follow the system font's average width, as the platform's did.
+    mt.du_x = mt.char_w;
     mt.caption = fm.height + 4;
     mt.menu = fm.height + 2;
     mt.screen_w = screen.width();
