@@ -51,7 +51,7 @@ script="$out/gallery.script"
 
 "$bin" --headless --display=vga --auto-dismiss --profile="$out/gallery.ini" \
   --screenshots="$out" --script="$script" "$@"
-shots=$(ls "$out"/*.png 2>/dev/null | wc -l)
+shots=$(ls "$out" | grep -c '^[0-9][0-9]-.*\.png$' || true)
 # A value line whose result text was never filled ends in its tab (as do
 # the headings written with a tab, which are left out).
 empty=$(grep $'\t\r$' "$out/gallery-results.txt" | grep -v -x -F \
@@ -60,6 +60,6 @@ empty=$(grep $'\t\r$' "$out/gallery-results.txt" | grep -v -x -F \
   -e $'SCREEN/MEMORY BITBLT (64x64 mono)\t\r' -e $'PARTIAL ARCS\t\r' \
   -e $'LINES ALL DIRECTIONS\t\r' -e $'RECTANGLE BOUNDRY & INTERIOR\t\r' \
   -e $'PATTERNS\t\r' -e $'SET/QUERY CURRENT POSITION\t\r' -e $'STRETCH BLT\t\r' \
-  -e $'SCROLL WINDOW\t\r' -e $'RECTANGULAR CLIPPING\t\r' | wc -l)
+  -e $'SCROLL WINDOW\t\r' -e $'RECTANGULAR CLIPPING\t\r' | wc -l || true)
 echo "gallery: $shots screenshots in $out, $empty empty results" >&2
 [ "$shots" -eq ${#tests[@]} ] && [ "$empty" -eq 0 ]

@@ -41,25 +41,26 @@ script="$out/script.txt"
 cat > "$script" <<'SCRIPT'
 # The start-up box is closed by the dialog robot while the script waits.
 wait idle
-# Run All Tests (Ctrl+R); every timing dialog is captured and closed.
+# Run All Tests (its accelerator, Ctrl+R); every timing dialog is captured
+# and closed by the robot.
 key Ctrl+R
 wait idle
 screenshot "after-run.png"
-# Modify Options (Ctrl+M), left with Cancel.
-key Ctrl+M
+# Modify Options, left with Cancel.
+menu "Options" "Modify Options"
 wait dialog "Modify Options"
 click "ESC=Cancel"
 wait idle
-# Help (F1).
-key F1
+# Help: bench.hlp from this folder.
+menu "Help=F1"
 wait dialog "HELP"
 click "OK"
 wait idle
-# System Information (Ctrl+I) draws into the main window.
-key Ctrl+I
+# System Information draws into the main window.
+menu "Options" "System Information"
 wait idle
 screenshot "system-information.png"
-# The About box, from the system menu.
+# The About box, from the system menu; the robot closes it.
 menu "System" "About Bench..."
 wait idle
 quit
@@ -67,4 +68,6 @@ SCRIPT
 
 (cd "$out" && "$OLDPWD/$bin" --headless --auto-dismiss --screenshots="$out" --profile="$profile" \
     --script="$script" "${args[@]}") >&2
+# The screen each test leaves, one PNG per test, in OUT/gallery.
+scripts/bench-gallery.sh "$out/gallery" "${args[@]}" >&2
 echo "$out"

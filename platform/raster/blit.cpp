@@ -257,8 +257,15 @@ void bit_blt(Surface& dst, const Rect& dst_rect, const Surface* src, Point src_p
 
     const bool same = src->data() == dst.data() && src->stride() == dst.stride();
     const bool overlap = same && area.translated(dx, dy).intersected(area).empty() == false;
+    // Two surfaces over the same memory (a surface and a window of it): no
+    // row order is known to be safe, so the source goes aside first.
+    const uint8_t* s0 = src->data();
+    const uint8_t* s1 = s0 + static_cast<ptrdiff_t>(src->stride()) * src->height();
+    const uint8_t* d0 = dst.data();
+    const uint8_t* d1 = d0 + static_cast<ptrdiff_t>(dst.stride()) * dst.height();
+    const bool aliased = !same && s0 < d1 && d0 < s1;
     Surface aside;
-    if (overlap && rn > 1) {
+    if ((overlap && rn > 1) || aliased) {
         // Copy the source of the whole area aside, then blit from the copy.
         Rect sr = area.translated(dx, dy);
         aside = Surface(sr.width(), sr.height(), src->format());

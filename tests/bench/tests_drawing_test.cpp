@@ -6,6 +6,8 @@
 #include <stdio.h>
 #include <string.h>
 
+#include <unistd.h>
+
 #include <filesystem>
 
 #include "tests_fixture.h"
@@ -206,12 +208,122 @@ TEST(BenchDrawing, RandomRectanglesKeepOffTheLastRowAndColumn) {
     QuietOptions();
 }
 
+TEST(BenchDrawing, BoxesEndGreenRimmedBlue) {
+    QuietOptions();
+    BenchWindow win(640, 440);
+    RectangleFamily(win.hwnd(), 20);
+    // The first shape of a pass (green) is the whole box; the last (blue)
+    // is the box one step in, 4 pixels left and right and 2 up and down.
+    int left = (W - 400) / 2, top = (H - 200) / 2;
+    COLORREF green = win.Nearest(0x0000FF00), blue = win.Nearest(0x00FF0000);
+    EXPECT_EQ(win.Pixel(left + 1, H / 2), green);
+    EXPECT_EQ(win.Pixel(left + 6, H / 2), blue);
+    EXPECT_EQ(win.Pixel(W / 2, top + 1), green);
+    EXPECT_EQ(win.Pixel(W / 2, H / 2), blue);
+    EXPECT_EQ(win.Pixel(left - 2, H / 2), kWhite);
+}
+
+TEST(BenchDrawing, PatternsEndWithTheForwardDiagonalHatchOverTheWindow) {
+    QuietOptions();
+    BenchWindow win(320, 200);
+    RectangleFamily(win.hwnd(), 52);
+    std::vector<COLORREF> px = win.Grab();
+    int black = 0, breaks = 0;
+    for (int y = 0; y + 1 < H; y++)
+        for (int x = 0; x + 1 < W; x++) {
+            COLORREF c = px[y * W + x];
+            black += c == 0;
+            breaks += c != px[(y + 1) * W + x + 1];  // lines run down to the right
+        }
+    EXPECT_EQ(breaks, 0);
+    EXPECT_NEAR(black, (W - 1) * (H - 1) / 8, (W - 1) * (H - 1) / 40);
+}
+
+TEST(BenchDrawing, AlternateFillLeavesTheBowTie) {
+    QuietOptions();
+    BenchWindow win(640, 440);
+    PolygonFamily(win.hwnd(), 19);
+    // Two triangles meeting at the centre, filled green (the first pass).
+    int c = W / 2, q = W / 4;
+    COLORREF green = win.Nearest(0x0000FF00);
+    EXPECT_EQ(win.Pixel(c, H / 4), green);
+    EXPECT_EQ(win.Pixel(c, H - H / 4), green);
+    EXPECT_EQ(win.Pixel(c - q / 2, H / 2), kWhite);
+    EXPECT_EQ(win.Pixel(c + q / 2, H / 2), kWhite);
+    EXPECT_EQ(win.Pixel(c - q - 4, H / 4), kWhite);
+}
+
+TEST(BenchDrawing, WindingFillFillsWhereTheFigureOverlapsItself) {
+    QuietOptions();
+    BenchWindow win(640, 440);
+    ASSERT_EQ(W, 640);
+    ASSERT_EQ(H, 440);
+    // (320, 260) lies inside the upper triangle and inside the lower figure
+    // too, both edges to its right running down: winding number 2, so the
+    // winding mode fills it and the alternate mode would not.
+    COLORREF green = win.Nearest(0x0000FF00);
+    PolygonFamily(win.hwnd(), 35);
+    EXPECT_EQ(win.Pixel(320, 260), green);
+    EXPECT_EQ(win.Pixel(320, 400), green);   // the lower figure alone
+    EXPECT_EQ(win.Pixel(100, 300), kWhite);  // left of it, below the triangle
+}
+
+TEST(BenchDrawing, PartialArcsLeaveBothHalvesOfTheTallEllipseOnly) {
+    QuietOptions();
+    BenchWindow win(640, 440);
+    CurveFamily(win.hwnd(), 17);
+    COLORREF blue = win.Nearest(0x00FF0000);
+    auto blueIn = [&](int x0, int x1, int y0, int y1) {
+        for (int y = y0; y <= y1; y++)
+            for (int x = x0; x <= x1; x++)
+                if (win.Pixel(x, y) == blue) return true;
+        return false;
+    };
+    // The tall box runs from (W / 4, 50) to (3W / 4, H - 50).
+    EXPECT_TRUE(blueIn(W / 2 - 2, W / 2 + 2, 47, 53)) << "upper half";
+    EXPECT_TRUE(blueIn(W / 2 - 2, W / 2 + 2, H - 53, H - 47)) << "lower half";
+    EXPECT_TRUE(blueIn(W / 4 - 3, W / 4 + 3, H / 2 - 2, H / 2 + 2)) << "left end";
+    // The wide box's ellipse, drawn first, was cleared with its pass.
+    EXPECT_FALSE(blueIn(97, 110, H / 2 - 2, H / 2 + 2)) << "wide ellipse left behind";
+}
+
+TEST(BenchDrawing, BackgroundMixEndsWithOpaqueYellowTextOnGrey) {
+    QuietOptions();
+    BenchWindow win(640, 440);
+    TextFamily(win.hwnd(), 69);
+    COLORREF yellow = win.Nearest(0x0000FFFF);
+    int yellows = 0, whites = 0;
+    for (COLORREF c : win.Grab()) {
+        yellows += c == yellow;
+        whites += c == kWhite;
+    }
+    EXPECT_GT(yellows, W * 10);
+    EXPECT_EQ(whites, 0) << "the window was filled grey before the text";
+}
+
+TEST(BenchDrawing, StretchLeavesOnlyTheLastSizeCentred) {
+    QuietOptions();
+    BenchWindow win(640, 440);
+    MiscFamily(win.hwnd(), 54);
+    int x = (W - 105) / 2, y = (H - 105) / 2, inside = 0, outside = 0;
+    std::vector<COLORREF> px = win.Grab();
+    for (int j = 0; j < H; j++)
+        for (int i = 0; i < W; i++) {
+            bool in = i >= x && i < x + 105 && j >= y && j < y + 105;
+            if (px[j * W + i] != kWhite) (in ? inside : outside)++;
+        }
+    EXPECT_EQ(outside, 0);
+    EXPECT_GT(inside, 105 * 4);
+}
+
 // With the cancel flag set a family draws nothing and shows no dialog,
 // but still appends its section to the results file.
 TEST(BenchDrawing, CancelledTestsDrawNothingButWriteTheirSections) {
     QuietOptions();
     BenchWindow win(160, 120);
-    std::string path = (std::filesystem::temp_directory_path() / "bench-tests-cancel.txt").string();
+    std::string path = (std::filesystem::temp_directory_path() /
+                        ("bench-tests-cancel-" + std::to_string(getpid()) + ".txt"))
+                           .string();
     std::filesystem::remove(path);
     snprintf(OutputFile, sizeof OutputFile, "%s", path.c_str());
     SpreadSheet = 1;

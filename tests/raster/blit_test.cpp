@@ -77,6 +77,28 @@ TEST(Blit, OverlappingOnOneSurfaceMatchesReference) {
     }
 }
 
+// A surface and a window onto part of its memory: the copy must behave as
+// if the source were read first, whatever the layout.
+TEST(Blit, AliasedSurfacesReadSourceFirst) {
+    for (uint32_t seed = 1; seed <= 300; ++seed) {
+        rt::Rng r(seed);
+        Format f = r.chance(50) ? Format::Index8 : Format::Xrgb32;
+        Surface a = rt::random_surface(r, f, 40, 30);
+        Surface b = a.clone();
+        const int bpp = f == Format::Xrgb32 ? 4 : 1;
+        int ox = r.in(0, 10), oy = r.in(0, 10);
+        Surface wa = Surface::wrap(a.row(oy) + ox * bpp, 40 - ox, 30 - oy, a.stride(), f);
+        Surface wb = Surface::wrap(b.row(oy) + ox * bpp, 40 - ox, 30 - oy, b.stride(), f);
+        Rect d = Rect::from_xywh(r.in(0, 20), r.in(0, 15), r.in(1, 25), r.in(1, 15));
+        Point from{r.in(0, 20), r.in(0, 15)};
+        BlitOp op;
+        op.rop = r.chance(50) ? rop3::SrcCopy : rop3::SrcInvert;
+        bit_blt(a, d, &wa, from, op, nullptr);
+        reference::bit_blt(b, d, &wb, from, op, nullptr);
+        ASSERT_EQ(rt::diff(a, b), "") << "seed " << seed;
+    }
+}
+
 // All 256 codes on every format, one wide row (every word path of the kernels).
 TEST(Blit, EveryRop3OnEveryFormat) {
     for (int f = 0; f < 3; ++f) {

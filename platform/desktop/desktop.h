@@ -1,0 +1,129 @@
+// The window-system core: windows as rectangles in a tree with z-order,
+// what each of them may show (visible regions), what each must repaint
+// (update regions), and who has the focus, the capture and the activation.
+//
+// The tree. The root is the screen. Its children are the top-level windows,
+// children of other windows are clipped to their parent's client area. Each
+// node keeps its children front to back: children[0] is on top. A node has
+// an outer rectangle (the frame) and a client rectangle inside it, both in
+// screen coordinates, so no query needs to walk up adding offsets.
+//
+// Visible region of a node: its rectangle (frame or client) intersected
+// with the client rectangle of every ancestor, minus the frames of every
+// visible sibling in front of it and of every visible sibling in front of
+// each ancestor, minus the frames of its own visible children. A window
+// therefore never paints over a window above it (a dialog, a menu that is
+// pulled down) nor over its own child windows.
+//
+// Update regions are kept in screen coordinates and moved with the window.
+// Whenever the screen uncovers pixels (a window hidden, moved, resized or
+// destroyed) expose() hands the uncovered region to every window that now
+// shows part of it: the client part joins its update region, a frame part
+// marks its frame for redrawing. The API layer asks next_to_paint() when
+// its queue is otherwise empty.
+//
+// The core knows no message numbers and no looks; `user` points back at the
+// API layer's own window object.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <vector>
+
+#include "raster/geometry.h"
+#include "raster/region.h"
+
+namespace desktop {
+
+struct Node {
+    Node* parent = nullptr;
+    std::vector<Node*> children;  // front to back
+    Node* owner = nullptr;        // top-level popups: the window they belong to
+    raster::Rect frame;           // screen coordinates
+    raster::Rect client;          // screen coordinates, inside frame
+    bool visible = false;
+    bool enabled = true;
+    raster::Region update;        // screen coordinates, within client
+    bool erase = false;           // the update region still needs its background
+    bool frame_dirty = false;     // the non-client area needs redrawing
+    void* user = nullptr;
+    // A pulled-down menu: in front of every window, never painted through the
+    // queue; exposure while it is up only marks it (its saved bits are stale).
+    bool overlay = false;
+
+    bool is_child() const { return parent && parent->parent; }
+};
+
+class Desktop {
+public:
+    explicit Desktop(raster::Rect screen);
+    Desktop(const Desktop&) = delete;
+    Desktop& operator=(const Desktop&) = delete;
+
+    Node& root() { return root_; }
+    raster::Rect screen_rect() const { return root_.frame; }
+
+    // Links a node under `parent` (null: top level) at the front of its siblings.
+    void attach(Node& n, Node* parent);
+    // Unlinks a node (hidden first by the caller); exposes what it covered.
+    void detach(Node& n);
+    // Brings a node to the front of its siblings; top-level nodes carry their
+    // owned popups in front of them.
+    void raise(Node& n);
+    // Puts an overlay (a pulled-down menu) in front of everything / takes it
+    // away without exposing anything (its owner puts the saved pixels back).
+    void attach_overlay(Node& n, const raster::Rect& r);
+    void detach_overlay(Node& n);
+    void lower(Node& n);
+
+    // Changes a node's rectangles (screen coordinates), moving its children
+    // and update regions with it, and exposes what changed.
+    void set_rects(Node& n, const raster::Rect& frame, const raster::Rect& client);
+    void set_visible(Node& n, bool visible);
+
+    // Whether the node and all its ancestors are visible.
+    bool shown(const Node& n) const;
+    // Screen pixels the node may draw on (client area or whole window).
+    raster::Region visible_region(const Node& n, bool whole_window) const;
+
+    // Uncovered screen pixels: every shown window showing part of `r` repaints it.
+    void expose(const raster::Region& r);
+    // Adds to (or removes from) a node's update region; `r` in screen coordinates.
+    void invalidate(Node& n, const raster::Region& r, bool erase);
+    void invalidate_client(Node& n, bool erase);
+    void validate(Node& n, const raster::Region& r);
+    void validate_all(Node& n);
+
+    // The next window needing paint (frame or client) within `scope` (null:
+    // any), parents before children, front to back.
+    Node* next_to_paint(Node* scope = nullptr);
+
+    // The front-most shown node at a screen point (descending into children);
+    // null over the bare screen.
+    Node* node_at(raster::Point p);
+    bool is_descendant(const Node* n, const Node* ancestor) const;
+    Node* top_level_of(Node* n) const;
+
+    Node* focus = nullptr;
+    Node* capture = nullptr;
+    Node* active = nullptr;
+
+    // Paints uncovered bare screen (the desktop background), at once.
+    std::function<void(const raster::Region&)> paint_background;
+
+    // Counts every change of geometry (for caches of visible regions).
+    uint64_t epoch() const { return epoch_; }
+
+private:
+    void move_tree(Node& n, int dx, int dy);
+    // The screen pixels a node's frame occupies, its children included.
+    raster::Region covered(const Node& n) const;
+    void expose_walk(Node& n, raster::Region& todo);
+    Node* paint_search(Node& n);
+    Node* hit(Node& n, raster::Point p);
+
+    Node root_;
+    uint64_t epoch_ = 1;
+};
+
+}  // namespace desktop

@@ -1,0 +1,66 @@
+// The mouse pointer drawn on the screen, and saved screen bits.
+//
+// The pointer is a small 1-bit picture with a mask (1 = opaque; opaque pixels
+// are black where the picture bit is set, white elsewhere) and a hot spot.
+// It is put on the screen only while the program waits for input: the pixels
+// under it are saved first and put back before the program draws again
+// (hide()), so no drawing ever has to know about it. Changing its shape or
+// position while it is up redraws it at once.
+//
+// Save-bits: a pulled-down menu saves the screen under it and puts those
+// pixels back when it closes, so nothing below has to repaint.
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "raster/color.h"
+#include "raster/geometry.h"
+#include "raster/surface.h"
+
+namespace desktop {
+
+struct PointerShape {
+    int width = 0, height = 0;
+    int hot_x = 0, hot_y = 0;
+    std::vector<uint8_t> image;  // rows of (width + 7) / 8 bytes, MSB leftmost, 1 = black
+    std::vector<uint8_t> mask;   // same layout, 1 = opaque
+};
+
+// The standard arrow.
+const PointerShape& arrow_pointer();
+
+class Pointer {
+public:
+    void set_screen(raster::Surface* screen, raster::ColorSpace cs);
+    void set_shape(const PointerShape* shape);
+    const PointerShape* shape() const { return shape_; }
+    void move_to(raster::Point p);
+    raster::Point position() const { return pos_; }
+    // ShowCursor's counter: drawn only while >= 0.
+    int show(bool on);
+    // Puts the pointer on the screen (while the program waits) / takes it off.
+    void draw();
+    void hide();
+    bool drawn() const { return drawn_; }
+
+private:
+    raster::Surface* screen_ = nullptr;
+    raster::ColorSpace cs_{};
+    const PointerShape* shape_ = nullptr;
+    raster::Point pos_{};
+    int count_ = 0;
+    bool drawn_ = false;
+    raster::Rect saved_rect_{};
+    raster::Surface saved_;
+};
+
+// A copy of the screen pixels under a rectangle (clipped to the screen).
+struct SavedBits {
+    raster::Rect rect;
+    raster::Surface bits;
+};
+SavedBits save_bits(const raster::Surface& screen, const raster::Rect& r);
+void restore_bits(raster::Surface& screen, const SavedBits& saved);
+
+}  // namespace desktop

@@ -1,0 +1,244 @@
+// Cursors and icons: loading from the program's resources or the stock set,
+// the pointer's shape and position, and drawing icons.
+#include <algorithm>
+#include <cstring>
+
+#include "gdi_internal.h"
+#include "host/machine.h"
+#include "kernel_resources.h"
+#include "user_draw.h"
+
+namespace win::user {
+
+using raster::Rect;
+
+struct IconObj : Object {
+    static constexpr Kind kKind = Kind::Icon;
+    IconObj() : Object(Kind::Icon) {}
+    int w = 0, h = 0, pitch = 0;
+    std::vector<uint8_t> image, mask;  // MSB leftmost, 1 = black / opaque
+    int stock = 0;                     // 32512.. for the stock icons, drawn by hand
+};
+
+struct CursorObj : Object {
+    static constexpr Kind kKind = Kind::Cursor;
+    CursorObj() : Object(Kind::Cursor) {}
+    desktop::PointerShape shape;
+};
+
+namespace {
+
+// XBM rows (least significant bit leftmost) to MSB-leftmost rows.
+std::vector<uint8_t> FromXbm(const XbmImage& x) {
+    int pitch = (x.width + 7) / 8;
+    std::vector<uint8_t> out(static_cast<size_t>(pitch) * x.height, 0);
+    if (!x.bits) return out;
+    for (size_t i = 0; i < out.size(); ++i) {
+        uint8_t b = x.bits[i], r = 0;
+        for (int k = 0; k < 8; ++k)
+            if (b & (1 << k)) r |= static_cast<uint8_t>(0x80 >> k);
+        out[i] = r;
+    }
+    return out;
+}
+
+desktop::PointerShape FromArt(const char* const* rows, int n, int hx, int hy) {
+    desktop::PointerShape s;
+    s.height = n;
+    s.width = static_cast<int>(std::strlen(rows[0]));
+    s.hot_x = hx;
+    s.hot_y = hy;
+    int bpr = (s.width + 7) / 8;
+    s.image.assign(bpr * n, 0);
+    s.mask.assign(bpr * n, 0);
+    for (int y = 0; y < n; ++y)
+        for (int x = 0; x < s.width; ++x) {
+            char c = rows[y][x];
+            uint8_t bit = static_cast<uint8_t>(0x80 >> (x & 7));
+            if (c != ' ') s.mask[y * bpr + x / 8] |= bit;
+            if (c == '#') s.image[y * bpr + x / 8] |= bit;
+        }
+    return s;
+}
+
+const char* const kWait[] = {
+    "################", "#..............#", "################", " #............# ", " #..........#.# ",
+    "  #..#.#.#.#.#  ", "   #..#.#.#.#   ", "    #..#.#.#    ", "     #..#.#     ", "      #..#      ",
+    "      #..#      ", "     #....#     ", "    #..#...#    ", "   #....#...#   ", "  #..#.#.#...#  ",
+    " #.#.#.#.#.#..# ", " #............# ", "################", "#..............#", "################",
+};
+const char* const kIBeam[] = {
+    "###.###", "...#...", "...#...", "...#...", "...#...", "...#...", "...#...", "...#...",
+    "...#...", "...#...", "...#...", "...#...", "...#...", "...#...", "###.###",
+};
+const char* const kCross[] = {
+    "       #       ", "       #       ", "       #       ", "       #       ", "       #       ",
+    "       #       ", "       #       ", "###############", "       #       ", "       #       ",
+    "       #       ", "       #       ", "       #       ", "       #       ", "       #       ",
+};
+
+HCURSOR StockCursor(int id) {
+    static HCURSOR cache[8] = {};
+    int slot;
+    switch (id) {
+        case 32512: slot = 0; break;
+        case 32513: slot = 1; break;
+        case 32514: slot = 2; break;
+        case 32515: slot = 3; break;
+        default: slot = 0; break;
+    }
+    if (cache[slot] && lookup<CursorObj>(cache[slot])) return cache[slot];
+    auto c = std::make_unique<CursorObj>();
+    switch (slot) {
+        case 1: c->shape = FromArt(kIBeam, 15, 3, 7); break;
+        case 2: c->shape = FromArt(kWait, 20, 8, 10); break;
+        case 3: c->shape = FromArt(kCross, 15, 7, 7); break;
+        default: c->shape = desktop::arrow_pointer(); break;
+    }
+    cache[slot] = add_object<HCURSOR>(std::move(c), true);
+    return cache[slot];
+}
+
+HCURSOR g_cursor = nullptr;
+
+}  // namespace
+
+void Canvas::icon(int x, int y, HICON h, int size) {
+    IconObj* ic = lookup<IconObj>(h);
+    if (!ic) return;
+    if (ic->stock) {
+        // Stock icons: a round sign with a mark, or the application's plain box.
+        int d = size - 2;
+        switch (ic->stock) {
+            case 32513:  // hand / stop
+                disc(x + 1, y + 1, d, kBlack);
+                disc(x + 3, y + 3, d - 4, 0xFF0000);
+                text_centered(Rect{x, y, x + size, y + size}, "STOP", kWhite);
+                break;
+            case 32514:  // question
+                disc(x + 1, y + 1, d, kBlack);
+                disc(x + 3, y + 3, d - 4, kWhite);
+                text_centered(Rect{x, y, x + size, y + size}, "?", kBlack);
+                break;
+            case 32515:  // exclamation
+                disc(x + 1, y + 1, d, kBlack);
+                disc(x + 3, y + 3, d - 4, 0xFFFF00);
+                text_centered(Rect{x, y, x + size, y + size}, "!", kBlack);
+                break;
+            case 32516:  // asterisk / information
+                disc(x + 1, y + 1, d, kBlack);
+                disc(x + 3, y + 3, d - 4, kWhite);
+                text_centered(Rect{x, y, x + size, y + size}, "i", 0x0000FF);
+                break;
+            default:
+                fill(Rect{x + 1, y + 1, x + size - 1, y + size - 1}, kWhite);
+                frame(Rect{x + 1, y + 1, x + size - 1, y + size - 1}, kBlack);
+                fill(Rect{x + 2, y + 2, x + size - 2, y + 6}, kNavy);
+                break;
+        }
+        return;
+    }
+    mono(Rect{x, y, x + size, y + size}, ic->image.data(), ic->w, ic->h, ic->pitch, kBlack, kWhite,
+         ic->mask.data());
+}
+
+void DrawIconAt(raster::Surface&, const raster::Region& clip, int x, int y, HICON icon, int size) {
+    Canvas c({0, 0}, clip);
+    c.icon(x, y, icon, size);
+}
+
+}  // namespace win::user
+
+using namespace win;
+using namespace win::user;
+
+HCURSOR FAR PASCAL LoadCursor(HINSTANCE, LPCSTR name) {
+    uintptr_t v = reinterpret_cast<uintptr_t>(name);
+    if (v >= 32512 && v <= 32767) return StockCursor(static_cast<int>(v));
+    const CursorResource* r = FindCursor(name);
+    if (!r) return nullptr;
+    // One handle per resource, as the loader shared them.
+    static std::vector<std::pair<const CursorResource*, HCURSOR>> loaded;
+    for (auto& [res, hc] : loaded)
+        if (res == r && lookup<CursorObj>(hc)) return hc;
+    auto c = std::make_unique<CursorObj>();
+    c->shape.width = r->image.width;
+    c->shape.height = r->image.height;
+    c->shape.hot_x = r->hot_x;
+    c->shape.hot_y = r->hot_y;
+    c->shape.image = FromXbm(r->image);
+    c->shape.mask = r->mask.bits ? FromXbm(r->mask) : std::vector<uint8_t>(c->shape.image.size(), 0xFF);
+    HCURSOR hc = add_object<HCURSOR>(std::move(c), true);
+    loaded.emplace_back(r, hc);
+    return hc;
+}
+
+HCURSOR FAR PASCAL SetCursor(HCURSOR h) {
+    EnsureStarted();
+    HCURSOR old = g_cursor;
+    CursorObj* c = lookup<CursorObj>(h);
+    g_cursor = h;
+    P().set_shape(c ? &c->shape : nullptr);
+    return old;
+}
+
+void FAR PASCAL SetCursorPos(int x, int y) {
+    EnsureStarted();
+    x = std::clamp(x, 0, M().screen_w - 1);
+    y = std::clamp(y, 0, M().screen_h - 1);
+    P().move_to({x, y});
+    host::machine().set_mouse_position(x, y);
+}
+
+void FAR PASCAL GetCursorPos(LPPOINT p) {
+    EnsureStarted();
+    if (!p) return;
+    raster::Point q = P().position();
+    *p = POINT{q.x, q.y};
+}
+
+int FAR PASCAL ShowCursor(BOOL show) {
+    EnsureStarted();
+    return P().show(show != 0);
+}
+
+void FAR PASCAL ClipCursor(const RECT FAR*) {}
+BOOL FAR PASCAL DestroyCursor(HCURSOR) { return TRUE; }
+
+HICON FAR PASCAL LoadIcon(HINSTANCE, LPCSTR name) {
+    uintptr_t v = reinterpret_cast<uintptr_t>(name);
+    static std::vector<std::pair<uintptr_t, HICON>> loaded;
+    const IconResource* r = nullptr;
+    uintptr_t key = v;
+    if (!(v >= 32512 && v <= 32516)) {
+        r = FindIcon(name);
+        if (!r) return nullptr;
+        key = reinterpret_cast<uintptr_t>(r);
+    }
+    for (auto& [k, hi] : loaded)
+        if (k == key && lookup<IconObj>(hi)) return hi;
+    auto ic = std::make_unique<IconObj>();
+    if (r) {
+        ic->w = r->image.width;
+        ic->h = r->image.height;
+        ic->pitch = (ic->w + 7) / 8;
+        ic->image = FromXbm(r->image);
+        ic->mask = r->mask.bits ? FromXbm(r->mask) : std::vector<uint8_t>(ic->image.size(), 0xFF);
+    } else {
+        ic->stock = static_cast<int>(v);
+    }
+    HICON hi = add_object<HICON>(std::move(ic), true);
+    loaded.emplace_back(key, hi);
+    return hi;
+}
+
+BOOL FAR PASCAL DestroyIcon(HICON) { return TRUE; }
+
+BOOL FAR PASCAL DrawIcon(HDC hdc, int x, int y, HICON icon) {
+    gdi::DeviceView v;
+    if (!gdi::GetDeviceView(hdc, v) || !v.clip) return FALSE;
+    if (v.surface != &Screen()) return FALSE;
+    P().hide();
+    DrawIconAt(*v.surface, *v.clip, x + v.origin.x, y + v.origin.y, icon, M().icon);
+    return TRUE;
+}

@@ -1,0 +1,195 @@
+// USER's own objects: window classes, windows, and the services every part
+// of USER shares (the desktop, the queue, metrics, the system colours).
+//
+// A window (Wnd) lives in the handle table; its desktop::Node carries the
+// geometry, z-order and update region. USER adds what the Windows
+// interface gives a window: class, procedure, style, text, id, menus, the
+// window words, and, for controls and dialogs, their own state.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "desktop/desktop.h"
+#include "desktop/pointer.h"
+#include "desktop/queue.h"
+#include "handles.h"
+#include "raster/color.h"
+#include "raster/font.h"
+#include "windows.h"
+
+namespace win::user {
+
+struct WndClass {
+    std::string name;
+    WNDCLASS wc{};
+    std::string menu_name;  // copy of lpszMenuName when it is a string
+    bool builtin = false;
+};
+
+// Per-kind state of a control or dialog; deleted with the window.
+struct Extra {
+    virtual ~Extra() = default;
+};
+
+struct Wnd : Object {
+    static constexpr Kind kKind = Kind::Window;
+    Wnd() : Object(Kind::Window) {}
+
+    HWND hwnd = nullptr;
+    desktop::Node node;
+    WndClass* cls = nullptr;
+    WNDPROC proc = nullptr;
+    DWORD style = 0;
+    std::string text;
+    WORD id = 0;
+    HINSTANCE instance = nullptr;
+    HWND owner = nullptr;
+    HMENU menu = nullptr;     // menu bar (top-level windows)
+    HMENU sysmenu = nullptr;  // own copy of the system menu, once asked for
+    std::vector<uint8_t> words;  // window extra bytes
+    bool maximized = false, minimized = false;
+    raster::Rect normal_rect{};  // frame before maximising
+    bool destroying = false;
+    bool created = false;
+    bool in_paint = false;
+    bool caption_active = false;
+    HWND last_focus = nullptr;  // focus to give back on activation
+    raster::Region paint_region;  // the update region taken by BeginPaint (screen)
+    int paint_depth = 0;
+    // Standard scroll bars (WS_VSCROLL / WS_HSCROLL).
+    int vmin = 0, vmax = 100, vpos = 0, hmin = 0, hmax = 100, hpos = 0;
+    std::unique_ptr<Extra> extra;
+    std::unique_ptr<Extra> dialog;  // dialog manager state (dialog windows)
+};
+
+Wnd* W(HWND h);
+inline Wnd* W(desktop::Node* n) { return n ? static_cast<Wnd*>(n->user) : nullptr; }
+inline HWND H(desktop::Node* n) { return n && n->user ? W(n)->hwnd : nullptr; }
+
+desktop::Desktop& D();
+desktop::Queue& Q();
+desktop::Pointer& P();
+// Tell GDI that display DCs must ask for their geometry again.
+void GeometryChanged();
+// Set up the desktop on the host screen (idempotent).
+void EnsureStarted();
+// Drops all windows and state (tests).
+void ResetForTests();
+
+// System font and the metrics that follow it.
+const raster::Font& SysFont();
+struct Metrics {
+    int char_w = 8, char_h = 16;  // average width and cell height of the system font
+    int du_x = 8;                 // horizontal dialog base unit
+    int border = 1, frame = 4, dlgframe = 4;
+    int caption = 20, menu = 18;
+    int vscroll = 16, hscroll = 16;
+    int icon = 32, cursor = 32;
+    int screen_w = 640, screen_h = 480;
+};
+const Metrics& M();
+
+raster::Rgb SysColorRgb(int index);
+raster::Pixel SysPixel(int index);
+raster::ColorSpace ScreenCS();
+raster::Surface& Screen();
+void Present();
+
+// Window geometry (screen coordinates).
+raster::Rect FrameRect(Wnd* w);
+raster::Rect ClientRect(Wnd* w);  // in screen coordinates
+// The client area inside a frame, with `menu_rows` rows of menu bar.
+raster::Rect ComputeClient(DWORD style, int menu_rows, const raster::Rect& frame);
+// The client area a window's frame gives it now (its menu bar wraps to rows).
+raster::Rect ClientFor(Wnd* w, const raster::Rect& frame);
+// How many rows the window's menu bar takes at a frame width (0: no menu bar).
+int MenuBarRows(Wnd* w, int frame_width);
+bool HasCaption(DWORD style);
+bool IsTopLevel(Wnd* w);
+Wnd* TopLevelOf(Wnd* w);
+
+// Messages.
+LONG Send(Wnd* w, unsigned msg, WORD wp, LONG lp);
+LONG CallProc(Wnd* w, unsigned msg, WORD wp, LONG lp);
+
+// Activation and focus.
+void Activate(Wnd* w, bool mouse);
+Wnd* FocusWnd();
+Wnd* ActiveWnd();
+
+// Painting helpers.
+// Fills part of a client area (screen coordinates) with a brush or a system colour index + 1.
+void FillWithBrush(Wnd* w, const raster::Region& area, HBRUSH brush);
+void DrawFrame(Wnd* w);      // the non-client area, now
+void RedrawFrame(Wnd* w);    // mark and draw at the next paint
+// Pixels of a whole-window or client canvas (screen coordinates).
+raster::Region VisibleRegion(Wnd* w, bool whole);
+
+// Modal state: the innermost modal loop, for the script runner and the robot.
+struct ModalLoop {
+    Wnd* dialog = nullptr;      // a dialog's loop, or null for a menu loop
+    bool menu = false;
+    bool ended = false;
+    int result = 0;
+    uint32_t waiting_since = 0; // ms counter when it first waited for input, 0: not yet
+    bool captured = false;      // screenshot taken
+    ModalLoop* outer = nullptr;
+};
+ModalLoop* CurrentModal();
+void PushModal(ModalLoop* m);
+void PopModal(ModalLoop* m);
+
+// Called whenever a message loop finds nothing to do; runs the script and
+// the dialog robot. Returns true when it produced input or changed state
+// (so the caller should look at the queue again) and false when the caller
+// should wait for real input.
+bool IdleHook();
+// The program entry runs a program: a headless wait that can never end is an error.
+void SetProgramRunning();
+// Waits for host input (or a timer, or the idle hook's work) once.
+void WaitForInput();
+// Pulls host events into the input queue.
+void PumpHost();
+// Turns the next host event into input messages; false when there was none.
+bool PumpOne();
+
+// Retrieval shared by GetMessage, PeekMessage and the modal loops.
+bool FetchMessage(MSG* out, HWND filter, unsigned lo, unsigned hi, bool remove, bool wait);
+
+// Menus (user_menu.cpp, user_menutrack.cpp).
+int MenuBarHeight(Wnd* w);
+void DrawMenuBarNow(Wnd* w);
+bool MenuKey(Wnd* w, unsigned msg, WORD wp, LONG lp);  // Alt/F10/Alt+key handling
+void TrackMenuFromMouse(Wnd* w, raster::Point screen_pt, bool sysmenu);
+bool MenuLoopActive();
+bool SysMenuOpen(Wnd* w);  // the window's system menu is pulled down
+// Script: open the bar popup with this text / choose the item. Returns false when not found.
+bool ScriptMenu(Wnd* w, const std::vector<std::string>& path, std::string& error);
+HMENU SystemMenuOf(Wnd* w);
+void DestroyMenuTree(HMENU m);
+
+// Dialogs.
+bool IsDialog(Wnd* w);
+Wnd* ActiveDialog();
+int DialogDefaultId(Wnd* dlg);
+std::string StripMnemonic(const std::string& s);  // without '&' and the '\t' part
+
+// Controls register their classes here.
+void RegisterBuiltinClasses();
+LONG FAR PASCAL ButtonProc(HWND, unsigned, WORD, LONG);
+LONG FAR PASCAL StaticProc(HWND, unsigned, WORD, LONG);
+LONG FAR PASCAL EditProc(HWND, unsigned, WORD, LONG);
+LONG FAR PASCAL ListBoxProc(HWND, unsigned, WORD, LONG);
+LONG FAR PASCAL ScrollBarProc(HWND, unsigned, WORD, LONG);
+LONG FAR PASCAL DialogClassProc(HWND, unsigned, WORD, LONG);
+
+// Icons and cursors.
+struct IconObj;
+void DrawIconAt(raster::Surface& s, const raster::Region& clip, int x, int y, HICON icon, int size);
+
+// Key state (GetKeyState).
+void SetKeyDown(int vk, bool down);
+
+}  // namespace win::user

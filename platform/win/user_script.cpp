@@ -1,0 +1,252 @@
+// The input script and the dialog robot, run whenever a message loop finds
+// nothing to do (the program waits for input).
+//
+// Actions run one after another; a `wait` holds the script until its
+// condition holds, giving up after the machine's wait time-out with a
+// message and exit status 1. Keys and typing go through the host's input
+// queue, clicks are mouse presses at the middle of the button, menu choices
+// drive the menu loop. The robot presses the default button of a modal
+// dialog that has waited long enough while the script waits or has ended,
+// but never the dialog a `wait dialog` is waiting for; with a screenshot
+// directory every dialog is captured once, when it first waits for input.
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <strings.h>
+
+#include "host/keys.h"
+#include "host/machine.h"
+#include "user_dialog.h"
+#include "user_draw.h"
+
+namespace win::user {
+
+namespace {
+
+struct ScriptState {
+    size_t next = 0;
+    bool waiting = false;
+    std::chrono::steady_clock::time_point wait_start{};
+    int dialogs_captured = 0;
+    bool program = false;  // started through the program entry
+};
+
+ScriptState& SS() {
+    static ScriptState s;
+    return s;
+}
+
+[[noreturn]] void Fail(const host::ScriptAction* a, const std::string& what) {
+    const host::Options& o = host::machine().options();
+    if (a) std::fprintf(stderr, "%s: script %s:%d: %s\n", o.program.c_str(), o.script.c_str(), a->line, what.c_str());
+    else std::fprintf(stderr, "%s: %s\n", o.program.c_str(), what.c_str());
+    std::fflush(stderr);
+    std::exit(1);
+}
+
+std::string Sanitise(const std::string& s) {
+    std::string out;
+    for (char c : s) {
+        unsigned char u = static_cast<unsigned char>(c);
+        if (u < 32 || c == '/' || c == '\\' || c == ':' || c == '*' || c == '?' || c == '"' || c == '<' || c == '>' ||
+            c == '|')
+            out += '_';
+        else
+            out += c;
+    }
+    while (!out.empty() && (out.back() == ' ' || out.back() == '.')) out.pop_back();
+    if (out.empty()) out = "dialog";
+    return out;
+}
+
+Wnd* MainWindow() {
+    for (auto it = D().root().children.rbegin(); it != D().root().children.rend(); ++it)
+        if (W(*it) && !W(*it)->owner && !IsDialog(W(*it))) return W(*it);
+    for (auto it = D().root().children.rbegin(); it != D().root().children.rend(); ++it)
+        if (W(*it)) return W(*it);
+    return nullptr;
+}
+
+// The dialog whose modal loop is the innermost one now (it is the one waiting).
+Wnd* WaitingDialog() {
+    ModalLoop* m = CurrentModal();
+    if (!m || m->menu || !m->dialog || !W(m->dialog->hwnd)) return nullptr;
+    if (!D().shown(m->dialog->node)) return nullptr;
+    return m->dialog;
+}
+
+Wnd* FindButton(Wnd* parent, const std::string& text) {
+    for (desktop::Node* n : parent->node.children) {
+        Wnd* c = W(n);
+        if (strcasecmp(c->cls->name.c_str(), "BUTTON") != 0 || !n->visible) continue;
+        std::string shown = StripMnemonic(c->text);
+        while (!shown.empty() && shown.back() == ' ') shown.pop_back();
+        std::string want = text;
+        while (!want.empty() && want.back() == ' ') want.pop_back();
+        if (strcasecmp(shown.c_str(), want.c_str()) == 0) return c;
+    }
+    return nullptr;
+}
+
+void ClickAt(Wnd* c) {
+    raster::Rect r = c->node.client;
+    int x = (r.left + r.right) / 2, y = (r.top + r.bottom) / 2;
+    host::Event mv;
+    mv.type = host::EventType::MouseMove;
+    mv.x = x;
+    mv.y = y;
+    host::Event dn = mv;
+    dn.type = host::EventType::MouseDown;
+    dn.button = host::ButtonLeft;
+    dn.buttons = host::ButtonLeftBit;
+    host::Event up = mv;
+    up.type = host::EventType::MouseUp;
+    up.button = host::ButtonLeft;
+    up.buttons = 0;
+    host::machine().inject(std::vector<host::Event>{mv, dn, up});
+}
+
+void Capture(ModalLoop* m) {
+    host::Machine& mach = host::machine();
+    m->captured = true;
+    if (mach.options().screenshots.empty()) return;
+    char name[32];
+    std::snprintf(name, sizeof name, "%03d-", ++SS().dialogs_captured);
+    std::string file = name + Sanitise(m->dialog->text) + ".png";
+    P().hide();
+    std::string err;
+    if (!mach.screenshot(file, &err)) std::fprintf(stderr, "%s: screenshot %s: %s\n", mach.options().program.c_str(), file.c_str(), err.c_str());
+}
+
+// Presses the default button (or OK, Cancel, Yes) of a dialog.
+bool Dismiss(Wnd* dlg) {
+    int ids[] = {DialogDefaultId(dlg), IDOK, IDCANCEL, IDYES};
+    for (int id : ids) {
+        HWND b = GetDlgItem(dlg->hwnd, id);
+        if (b && IsWindowEnabled(b)) {
+            PostMessage(dlg->hwnd, WM_COMMAND, static_cast<WORD>(id), MAKELONG(HandleToWord(b), BN_CLICKED));
+            return true;
+        }
+    }
+    // A dialog without such buttons: as if Escape was pressed.
+    PostMessage(dlg->hwnd, WM_COMMAND, IDCANCEL, 0);
+    return true;
+}
+
+}  // namespace
+
+void SetProgramRunning() { SS().program = true; }
+
+bool IdleHook() {
+    host::Machine& m = host::machine();
+    ScriptState& st = SS();
+    const auto& script = m.script();
+    uint32_t now = m.ms_counter();
+    ModalLoop* modal = CurrentModal();
+    Wnd* dlg = WaitingDialog();
+    if (dlg && modal->waiting_since == 0) {
+        modal->waiting_since = now ? now : 1;
+        Capture(modal);
+    }
+    const host::ScriptAction* a = st.next < script.size() ? &script[st.next] : nullptr;
+    std::string waited_caption;
+    bool in_wait = false;
+    if (a) {
+        switch (a->kind) {
+            case host::ScriptAction::Kind::WaitDialog:
+            case host::ScriptAction::Kind::WaitIdle:
+            case host::ScriptAction::Kind::Quit: {
+                bool ok = false;
+                if (a->kind == host::ScriptAction::Kind::WaitDialog) {
+                    waited_caption = a->texts.empty() ? "" : a->texts[0];
+                    ok = dlg && strcasecmp(dlg->text.c_str(), waited_caption.c_str()) == 0;
+                } else {
+                    ok = !modal && !MenuLoopActive();
+                }
+                if (ok) {
+                    st.waiting = false;
+                    ++st.next;
+                    if (a->kind == host::ScriptAction::Kind::Quit) {
+                        if (Wnd* mw = MainWindow()) PostMessage(mw->hwnd, WM_SYSCOMMAND, SC_CLOSE, 0);
+                    }
+                    return true;
+                }
+                // Waits are timed on the wall clock: a virtual clock may race ahead.
+                auto wall = std::chrono::steady_clock::now();
+                if (!st.waiting) {
+                    st.waiting = true;
+                    st.wait_start = wall;
+                }
+                if (std::chrono::duration_cast<std::chrono::milliseconds>(wall - st.wait_start).count() >
+                    m.options().wait_timeout_ms) {
+                    if (a->kind == host::ScriptAction::Kind::WaitDialog)
+                        Fail(a, "timed out after " + std::to_string(m.options().wait_timeout_ms) +
+                                    " ms waiting for dialog \"" + waited_caption + "\"" +
+                                    (dlg ? " (the dialog up is \"" + dlg->text + "\")" : ""));
+                    Fail(a, std::string("timed out after ") + std::to_string(m.options().wait_timeout_ms) +
+                                " ms waiting for the program to be idle" +
+                                (dlg ? " (dialog \"" + dlg->text + "\" is up)" : ""));
+                }
+                in_wait = true;
+                break;
+            }
+            case host::ScriptAction::Kind::Menu: {
+                ++st.next;
+                Wnd* target = MainWindow();
+                if (Wnd* act = ActiveWnd(); act && !IsDialog(act)) target = act;
+                std::string err;
+                if (!target || !ScriptMenu(target, a->texts, err)) Fail(a, err.empty() ? "no menu to choose from" : err);
+                return true;
+            }
+            case host::ScriptAction::Kind::Key:
+                ++st.next;
+                m.inject(host::keystroke_events(a->key));
+                return true;
+            case host::ScriptAction::Kind::Type:
+                ++st.next;
+                if (!a->texts.empty()) m.inject(host::typing_events(a->texts[0]));
+                return true;
+            case host::ScriptAction::Kind::Click: {
+                ++st.next;
+                std::string text = a->texts.empty() ? "" : a->texts[0];
+                Wnd* where = ActiveDialog();
+                if (!where) where = ActiveWnd();
+                Wnd* b = where ? FindButton(where, text) : nullptr;
+                if (!b) Fail(a, "no button \"" + text + "\" in the active dialog" + (where ? " \"" + where->text + "\"" : ""));
+                ClickAt(b);
+                return true;
+            }
+            case host::ScriptAction::Kind::Screenshot: {
+                ++st.next;
+                P().hide();
+                std::string err;
+                if (!m.screenshot(a->texts.empty() ? "screenshot.png" : a->texts[0], &err)) Fail(a, "screenshot: " + err);
+                return true;
+            }
+            case host::ScriptAction::Kind::Sleep:
+                ++st.next;
+                Present();
+                m.sleep_ms(a->ms);
+                return true;
+        }
+    }
+    // The robot.
+    if (m.options().auto_dismiss && (in_wait || !a) && dlg && !MenuLoopActive()) {
+        bool the_scripts = !waited_caption.empty() && strcasecmp(dlg->text.c_str(), waited_caption.c_str()) == 0;
+        if (!the_scripts && static_cast<int>(now - modal->waiting_since) >= m.options().auto_dismiss_ms) {
+            Dismiss(dlg);
+            modal->waiting_since = now ? now : 1;  // once per wait
+            return true;
+        }
+        if (!the_scripts) return false;
+    }
+    // Headless, with nothing left that could bring input, waiting would never end.
+    if (st.program && !a && !m.has_window() && !Q().has_timers() && !(m.options().auto_dismiss && dlg)) {
+        Fail(nullptr, m.options().script.empty()
+                          ? "the program waits for input, but there is no screen window and no script"
+                          : "the program waits for input, but the script has ended (end it with `quit`)");
+    }
+    return false;
+}
+
+}  // namespace win::user

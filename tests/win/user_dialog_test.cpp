@@ -1,0 +1,190 @@
+// Dialogs: layout from dialog units, the dialog manager's keys in the modal
+// loop, and the behaviour of the controls (radio groups, automatic check
+// boxes, edit limits, list box contents).
+#include "user_fixture.h"
+
+namespace {
+
+constexpr DWORD kChild = WS_CHILD | WS_VISIBLE;
+
+ResourceTable MakeTable() {
+    ResourceTable t;
+    t.dialogs.push_back({"Test",
+                         WS_POPUP | WS_CAPTION,
+                         10, 10, 160, 100,
+                         "Test Dialog",
+                         {
+                             {"EDIT", "abc", 10, kChild | WS_BORDER | WS_TABSTOP | ES_AUTOHSCROLL, 8, 8, 80, 12},
+                             {"BUTTON", "One", 11, kChild | WS_GROUP | WS_TABSTOP | BS_AUTORADIOBUTTON, 8, 24, 40, 12},
+                             {"BUTTON", "Two", 12, kChild | BS_AUTORADIOBUTTON, 8, 36, 40, 12},
+                             {"BUTTON", "Three", 13, kChild | BS_AUTORADIOBUTTON, 8, 48, 40, 12},
+                             {"BUTTON", "Auto", 14, kChild | WS_GROUP | WS_TABSTOP | BS_AUTOCHECKBOX, 60, 24, 40, 12},
+                             {"BUTTON", "Plain", 15, kChild | WS_TABSTOP | BS_CHECKBOX, 60, 36, 40, 12},
+                             {"LISTBOX", "", 16, kChild | WS_BORDER | WS_VSCROLL | LBS_SORT, 100, 8, 50, 40},
+                             {"BUTTON", "OK", IDOK, kChild | WS_GROUP | WS_TABSTOP | BS_DEFPUSHBUTTON, 20, 80, 40, 14},
+                             {"BUTTON", "Cancel", IDCANCEL, kChild | WS_TABSTOP | BS_PUSHBUTTON, 80, 80, 40, 14},
+                             {"BUTTON", "Other", 20, kChild | WS_TABSTOP | BS_PUSHBUTTON, 120, 80, 30, 14},
+                         }});
+    return t;
+}
+
+std::vector<WORD>& Commands() {
+    static std::vector<WORD> v;
+    return v;
+}
+
+BOOL FAR PASCAL TestDlgProc(HWND dlg, unsigned msg, WORD wp, LONG lp) {
+    if (msg == WM_INITDIALOG) return TRUE;
+    if (msg == WM_COMMAND) {
+        if (HIWORD(lp) == BN_CLICKED) Commands().push_back(wp);
+        if (wp == IDOK || wp == IDCANCEL || wp == 20) EndDialog(dlg, wp);
+        return TRUE;
+    }
+    return FALSE;
+}
+
+FARPROC Proc() { return (FARPROC)(void (*)())TestDlgProc; }
+
+class DialogTest : public UserTest {
+protected:
+    void SetUp() override {
+        UserTest::SetUp();
+        table_ = MakeTable();
+        win::OverrideResources(&table_);
+        Commands().clear();
+        main_ = CreateWindow("Rec", "Main", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 0, 0, 600, 400, nullptr, nullptr,
+                             nullptr, nullptr);
+        UpdateWindow(main_);
+    }
+    ResourceTable table_;
+    HWND main_ = nullptr;
+};
+
+}  // namespace
+
+TEST_F(DialogTest, LayoutFollowsDialogUnits) {
+    HWND dlg = CreateDialog(nullptr, "Test", main_, Proc());
+    ASSERT_TRUE(dlg);
+    int bx = LOWORD(GetDialogBaseUnits()), by = HIWORD(GetDialogBaseUnits());
+    RECT rc;
+    GetClientRect(dlg, &rc);
+    EXPECT_EQ(rc.right, 160 * bx / 4);
+    EXPECT_EQ(rc.bottom, 100 * by / 8);
+    POINT origin{0, 0};
+    ClientToScreen(dlg, &origin);
+    POINT main_origin{0, 0};
+    ClientToScreen(main_, &main_origin);
+    EXPECT_EQ(origin.x - main_origin.x, 10 * bx / 4);  // relative to the owner's client area
+    EXPECT_EQ(origin.y - main_origin.y, 10 * by / 8);
+    RECT ok;
+    GetWindowRect(GetDlgItem(dlg, IDOK), &ok);
+    EXPECT_EQ(ok.left - origin.x, 20 * bx / 4);
+    EXPECT_EQ(ok.top - origin.y, 80 * by / 8);
+    EXPECT_EQ(ok.right - ok.left, 40 * bx / 4);
+    EXPECT_EQ(ok.bottom - ok.top, 14 * by / 8);
+    EXPECT_EQ(GetFocus(), GetDlgItem(dlg, 10));  // the first tab stop
+    DestroyWindow(dlg);
+}
+
+TEST_F(DialogTest, EnterPressesTheDefaultButtonAndEscapeCancels) {
+    Press("Enter");
+    EXPECT_EQ(DialogBox(nullptr, "Test", main_, Proc()), IDOK);
+    Press("Escape");
+    EXPECT_EQ(DialogBox(nullptr, "Test", main_, Proc()), IDCANCEL);
+    // Tab to "Other" and Space presses it.
+    for (int i = 0; i < 6; ++i) Press("Tab");  // edit -> radio -> Auto -> Plain -> OK -> Cancel -> Other
+    Press("Space");
+    EXPECT_EQ(DialogBox(nullptr, "Test", main_, Proc()), 20);
+    EXPECT_TRUE(IsWindowEnabled(main_));  // the owner is enabled again
+    EXPECT_EQ(GetActiveWindow(), main_);
+}
+
+TEST_F(DialogTest, RadioGroupsAndCheckBoxes) {
+    HWND dlg = CreateDialog(nullptr, "Test", main_, Proc());
+    CheckRadioButton(dlg, 11, 13, 12);
+    EXPECT_EQ(IsDlgButtonChecked(dlg, 11), 0);
+    EXPECT_EQ(IsDlgButtonChecked(dlg, 12), 1);
+    // Arrows move within the group and check the automatic radio buttons.
+    SetFocus(GetDlgItem(dlg, 12));
+    Press("Down");
+    MSG m;
+    while (PeekMessage(&m, nullptr, 0, 0, PM_REMOVE))
+        if (!IsDialogMessage(dlg, &m)) DispatchMessage(&m);
+    EXPECT_EQ(GetFocus(), GetDlgItem(dlg, 13));
+    EXPECT_EQ(IsDlgButtonChecked(dlg, 12), 0);
+    EXPECT_EQ(IsDlgButtonChecked(dlg, 13), 1);
+    // A click on an automatic check box toggles it and tells the dialog; a plain one only tells.
+    Commands().clear();
+    for (int id : {14, 15}) {
+        HWND b = GetDlgItem(dlg, id);
+        SendMessage(b, WM_LBUTTONDOWN, MK_LBUTTON, MAKELONG(2, 2));
+        SendMessage(b, WM_LBUTTONUP, 0, MAKELONG(2, 2));
+    }
+    EXPECT_EQ(IsDlgButtonChecked(dlg, 14), 1);
+    EXPECT_EQ(IsDlgButtonChecked(dlg, 15), 0);
+    EXPECT_EQ(Commands(), (std::vector<WORD>{14, 15}));
+    // Released outside: no click.
+    HWND b = GetDlgItem(dlg, 14);
+    SendMessage(b, WM_LBUTTONDOWN, MK_LBUTTON, MAKELONG(2, 2));
+    SendMessage(b, WM_MOUSEMOVE, MK_LBUTTON, MAKELONG(500, 2));
+    SendMessage(b, WM_LBUTTONUP, 0, MAKELONG(500, 2));
+    EXPECT_EQ(IsDlgButtonChecked(dlg, 14), 1);
+    DestroyWindow(dlg);
+}
+
+TEST_F(DialogTest, EditLimitsAndTexts) {
+    HWND dlg = CreateDialog(nullptr, "Test", main_, Proc());
+    HWND e = GetDlgItem(dlg, 10);
+    char buf[64];
+    GetDlgItemText(dlg, 10, buf, sizeof buf);
+    EXPECT_STREQ(buf, "abc");
+    SendMessage(e, EM_LIMITTEXT, 5, 0);
+    SendMessage(e, EM_SETSEL, 0, MAKELONG(3, 3));
+    for (char c : std::string("defgh")) SendMessage(e, WM_CHAR, static_cast<WORD>(c), 0);
+    GetDlgItemText(dlg, 10, buf, sizeof buf);
+    EXPECT_STREQ(buf, "abcde");  // the limit holds
+    SendMessage(e, WM_CHAR, 8, 0);  // backspace
+    GetDlgItemText(dlg, 10, buf, sizeof buf);
+    EXPECT_STREQ(buf, "abcd");
+    // A short buffer gets a shortened, terminated text.
+    EXPECT_EQ(GetDlgItemText(dlg, 10, buf, 3), 2);
+    EXPECT_STREQ(buf, "ab");
+    SetDlgItemInt(dlg, 10, static_cast<WORD>(-42), TRUE);
+    BOOL ok = FALSE;
+    EXPECT_EQ(static_cast<int16_t>(GetDlgItemInt(dlg, 10, &ok, TRUE)), -42);
+    EXPECT_TRUE(ok);
+    DestroyWindow(dlg);
+}
+
+TEST_F(DialogTest, ListBoxKeepsItsItems) {
+    HWND dlg = CreateDialog(nullptr, "Test", main_, Proc());
+    for (const char* s : {"pear", "apple", "fig"}) SendDlgItemMessage(dlg, 16, LB_ADDSTRING, 0, PtrToLParam(s));
+    EXPECT_EQ(SendDlgItemMessage(dlg, 16, LB_GETCOUNT, 0, 0), 3);
+    char buf[32];
+    std::vector<std::string> items;
+    for (int i = 0; i < 3; ++i) {
+        SendDlgItemMessage(dlg, 16, LB_GETTEXT, static_cast<WORD>(i), PtrToLParam(buf));
+        items.push_back(buf);
+    }
+    EXPECT_EQ(items, (std::vector<std::string>{"apple", "fig", "pear"}));  // sorted
+    EXPECT_EQ(SendDlgItemMessage(dlg, 16, LB_GETCURSEL, 0, 0), LB_ERR);
+    EXPECT_EQ(SendDlgItemMessage(dlg, 16, LB_SETCURSEL, 2, 0), 2);
+    EXPECT_EQ(SendDlgItemMessage(dlg, 16, LB_GETCURSEL, 0, 0), 2);
+    EXPECT_EQ(SendDlgItemMessage(dlg, 16, LB_SETCURSEL, 9, 0), LB_ERR);
+    EXPECT_EQ(SendDlgItemMessage(dlg, 16, LB_FINDSTRING, static_cast<WORD>(-1), PtrToLParam("fi")), 1);
+    SendDlgItemMessage(dlg, 16, LB_RESETCONTENT, 0, 0);
+    EXPECT_EQ(SendDlgItemMessage(dlg, 16, LB_GETCOUNT, 0, 0), 0);
+    DestroyWindow(dlg);
+}
+
+TEST_F(DialogTest, MessageBoxAnswersByItsButtons) {
+    Press("Enter");
+    EXPECT_EQ(MessageBox(main_, "Cancel remaining tests?", "Run All Tests", MB_YESNO | MB_ICONQUESTION), IDYES);
+    Press("N");
+    EXPECT_EQ(MessageBox(main_, "Again?", "Q", MB_YESNO), IDNO);
+    Press("Escape");  // Yes/No boxes ignore Escape; Enter then takes the default
+    Press("Enter");
+    EXPECT_EQ(MessageBox(main_, "Again?", "Q", MB_YESNO | MB_DEFBUTTON2), IDNO);
+    Press("Escape");
+    EXPECT_EQ(MessageBox(main_, "Note", "ERROR", MB_OK), IDOK);
+}
