@@ -172,6 +172,8 @@ void DestroyMenuTree(HMENU m);
 
 // Dialogs.
 bool IsDialog(Wnd* w);
+// The focus moved to a control (of a dialog, perhaps): the default button follows.
+void DialogFocusChanged(Wnd* control);
 Wnd* ActiveDialog();
 int DialogDefaultId(Wnd* dlg);
 std::string StripMnemonic(const std::string& s);  // without '&' and the '\t' part
