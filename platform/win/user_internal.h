@@ -82,6 +82,7 @@ void ResetForTests();
 const raster::Font& SysFont();
 struct Metrics {
     int char_w = 8, char_h = 16;  // average width and cell height of the system font
+    int du_x = 8;                 // horizontal dialog base unit
     int border = 1, frame = 4, dlgframe = 4;
     int caption = 20, menu = 18;
     int vscroll = 16, hscroll = 16;
@@ -171,6 +172,8 @@ void DestroyMenuTree(HMENU m);
 
 // Dialogs.
 bool IsDialog(Wnd* w);
+// The focus moved to a control (of a dialog, perhaps): the default button follows.
+void DialogFocusChanged(Wnd* control);
 Wnd* ActiveDialog();
 int DialogDefaultId(Wnd* dlg);
 std::string StripMnemonic(const std::string& s);  // without '&' and the '\t' part

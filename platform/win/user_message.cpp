@@ -497,7 +497,10 @@ HWND FAR PASCAL SetFocus(HWND h) {
     old = H(d.focus);
     d.focus = w ? &w->node : nullptr;
     if (Wnd* o = W(old)) Send(o, WM_KILLFOCUS, HandleToWord(h), 0);
-    if ((w = W(h)) && d.focus == &w->node) Send(w, WM_SETFOCUS, HandleToWord(old), 0);
+    if ((w = W(h)) && d.focus == &w->node) {
+        Send(w, WM_SETFOCUS, HandleToWord(old), 0);
+        if ((w = W(h)) && (w->style & WS_CHILD)) DialogFocusChanged(w);
+    }
     return old;
 }
 
