@@ -7,10 +7,11 @@
 #   scripts/run-bench.sh OUT [machine options...]
 #   scripts/run-bench.sh OUT --window      bench in a real window, for a person
 set -euo pipefail
-out="$1"; shift
+out="${1:?usage: run-bench.sh OUT [options]}"; shift
+mkdir -p "$out"
+out="$(cd "$out" && pwd)"
 cd "$(dirname "$0")/.."
 bin=build/bin/bench
-mkdir -p "$out"
 
 window=0
 args=()
@@ -32,7 +33,7 @@ fi
 
 if [ "$window" = 1 ]; then
     # A person drives it; the results file goes to OUT all the same.
-    (cd "$out" && "$OLDPWD/$bin" --profile="$profile" --screenshots="$out" "${args[@]}") >&2
+    (cd "$out" && "$OLDPWD/$bin" --window --profile="$profile" --screenshots="$out" "${args[@]}") >&2
     echo "$out"
     exit 0
 fi

@@ -109,6 +109,38 @@ TEST(RunAllTests, WithDialogsEveryTimingDialogIsShownAndClosed) {
     EXPECT_EQ(run.screenshots.size(), 28u);
 }
 
+// Hand-edited multipliers: no crash, no read past the random point table
+// (13 asks for 6500 points), no division by a zero call count (0, -3 and
+// a text make loops of no calls). 4000 makes 16-bit counts wrap negative;
+// it runs the BitBlt family and Region Clipping (the Partial Arcs test
+// alone would draw 50 x M x (50 x M as 16 bits) arcs at that multiplier).
+TEST(RunAllTests, HandEditedMultipliersRunToTheEnd) {
+    struct Case {
+        const char* multiplier;
+        const char* script;
+        size_t sections;
+    } cases[] = {
+        {"0", kRunAll, 27},
+        {"-3", kRunAll, 27},
+        {"13", kRunAll, 27},
+        {"many", kRunAll, 27},
+        {"4000", "wait idle\nmenu \"BitBlt\" \"All\"\nwait idle\nmenu \"Clipping\" \"Region Clipping\"\nwait idle\nquit\n", 5},
+    };
+    for (const Case& c : cases) {
+        BenchRunSpec spec;
+        spec.profile = std::string("[Bench]\nDialogs=0\nSpreadSheet=1\nMultiplier=") + c.multiplier + "\n";
+        spec.script = c.script;
+        spec.args = {"--auto-dismiss"};
+        BenchRun run = RunBench(spec);
+        if (!run.started) GTEST_SKIP() << "no bench executable";
+        ASSERT_EQ(run.status, 0) << c.multiplier << "\n" << run.log;
+        std::vector<std::string> lines = SplitCrLf(run.results);
+        size_t at = kHeaderLines;
+        ASSERT_GE(lines.size(), at) << c.multiplier;
+        EXPECT_EQ(Sections(lines, at).size(), c.sections) << c.multiplier;
+    }
+}
+
 TEST(Options, SavedOptionsAreReadByTheNextStart) {
     BenchRunSpec first;
     first.profile = "[Bench]\nMultiplier=1\nDialogs=0\nSpreadSheet=1\n";
