@@ -172,6 +172,9 @@ TEST(GdiDraw, TextColoursAndBackgroundMode) {
     TextOut(c.dc, 0, 0, "HH", 2);
     EXPECT_GT(count(kBlue), 0);
     EXPECT_EQ(count(kYellow), 0);
+    // Negative counts (a caller that fits text into a zero-width window) draw and measure nothing.
+    EXPECT_FALSE(TextOut(c.dc, 0, 0, "HH", -1));
+    EXPECT_EQ(GetTextExtent(c.dc, "HH", -5), 0u);
     TEXTMETRIC tm{};
     ASSERT_TRUE(GetTextMetrics(c.dc, &tm));
     EXPECT_EQ(tm.tmHeight, h);
