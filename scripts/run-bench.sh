@@ -7,10 +7,11 @@
 #   scripts/run-bench.sh OUT [machine options...]
 #   scripts/run-bench.sh OUT --window      bench in a real window, for a person
 set -euo pipefail
-out="$1"; shift
+out="${1:?usage: run-bench.sh OUT [options]}"; shift
+mkdir -p "$out"
+out="$(cd "$out" && pwd)"
 cd "$(dirname "$0")/.."
 bin=build/bin/bench
-mkdir -p "$out"
 
 window=0
 args=()
@@ -32,7 +33,7 @@ fi
 
 if [ "$window" = 1 ]; then
     # A person drives it; the results file goes to OUT all the same.
-    (cd "$out" && "$OLDPWD/$bin" --profile="$profile" --screenshots="$out" "${args[@]}") >&2
+    (cd "$out" && "$OLDPWD/$bin" --window --profile="$profile" --screenshots="$out" "${args[@]}") >&2
     echo "$out"
     exit 0
 fi
@@ -41,25 +42,26 @@ script="$out/script.txt"
 cat > "$script" <<'SCRIPT'
 # The start-up box is closed by the dialog robot while the script waits.
 wait idle
-# Run All Tests (Ctrl+R); every timing dialog is captured and closed.
+# Run All Tests (its accelerator, Ctrl+R); every timing dialog is captured
+# and closed by the robot.
 key Ctrl+R
 wait idle
 screenshot "after-run.png"
-# Modify Options (Ctrl+M), left with Cancel.
-key Ctrl+M
+# Modify Options, left with Cancel.
+menu "Options" "Modify Options"
 wait dialog "Modify Options"
 click "ESC=Cancel"
 wait idle
-# Help (F1).
-key F1
+# Help: bench.hlp from this folder.
+menu "Help=F1"
 wait dialog "HELP"
 click "OK"
 wait idle
-# System Information (Ctrl+I) draws into the main window.
-key Ctrl+I
+# System Information draws into the main window.
+menu "Options" "System Information"
 wait idle
 screenshot "system-information.png"
-# The About box, from the system menu.
+# The About box, from the system menu; the robot closes it.
 menu "System" "About Bench..."
 wait idle
 quit

@@ -12,8 +12,8 @@ std::vector<DialogResource> BenchShellDialogs() {
                  {
                      CText("Kelvane Labs", NO_ID, 1, 1, 220, 8),
                      CText("Windows Benchmark", NO_ID, 1, 10, 220, 8),
-                     CText("2200 Research Parkway", 107, 1, 18, 220, 8),
-                     CText("Kelvane Park, Ravenfield 04471", 108, 1, 26, 220, 8),
+                     CText("2200 Research Pkwy", 107, 1, 18, 220, 8),
+                     CText("Ravenfield 04471", 108, 1, 26, 220, 8),
                      CText("Version 1.1", NO_ID, 1, 158, 220, 8),
                      CText("Developed for Kelvane Labs by", NO_ID, 1, 166, 220, 8),
                      CText("Orlith, Inc. (ORL)", NO_ID, 1, 175, 220, 8),
@@ -24,8 +24,8 @@ std::vector<DialogResource> BenchShellDialogs() {
                  {
                      CText("Kelvane Labs", NO_ID, 1, 5, 219, 8),
                      CText("Windows Benchmark", NO_ID, 1, 15, 219, 8),
-                     CText("2200 Research Parkway", 107, 0, 25, 220, 8),
-                     CText("Kelvane Park, Ravenfield 04471", 400, 0, 35, 220, 8),
+                     CText("2200 Research Pkwy", 107, 0, 25, 220, 8),
+                     CText("Ravenfield 04471", 400, 0, 35, 220, 8),
                      CText("Version 1.1", 401, 75, 60, 66, 8),
                      CText("Developed for Kelvane Labs", NO_ID, 1, 80, 219, 8),
                      CText("by", NO_ID, 1, 90, 219, 8),

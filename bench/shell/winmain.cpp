@@ -33,6 +33,9 @@ void ReadSettings() {
 }
 
 int PASCAL WinMain(HINSTANCE hInstance, HINSTANCE hPrevInstance, LPSTR, int) {
+    // The resources are compiled into the program; naming the table here
+    // links it in ahead of the platform's empty default.
+    (void)ProgramResources();
     hInst = hInstance;
     if (!hPrevInstance && !RegisterClasses(hInstance)) return 0;
     hBusyCursor = LoadCursor(hInstance, (LPSTR) "BenchCursor");

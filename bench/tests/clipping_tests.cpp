@@ -19,7 +19,7 @@ static HRGN ClipRegions[4];
 static void MakeClipRegion(HDC hDC) {
     WORD u = (WORD)W / 5;
     WORD v = (WORD)H / 5;
-    short rects[4][4] = {
+    short ClipRects[4][4] = {
         {(short)(u - 16), (short)(3 * v + 16), (short)(2 * u + 16), (short)(4 * v - 16)},
         {(short)(u - 16), (short)(v + 16), (short)(2 * u + 16), (short)(2 * v - 16)},
         {(short)(3 * u - 16), (short)(3 * v + 16), (short)(4 * u + 16), (short)(4 * v - 16)},
@@ -29,7 +29,8 @@ static void MakeClipRegion(HDC hDC) {
     HPEN hPen = CreatePen(PS_SOLID, 4, 0);
     HPEN hOldPen = SelectPen(hDC, hPen);
     for (int i = 0; i < 4; i++) {
-        short left = rects[i][0], top = rects[i][1], right = rects[i][2], bottom = rects[i][3];
+        short left = ClipRects[i][0], top = ClipRects[i][1];
+        short right = ClipRects[i][2], bottom = ClipRects[i][3];
         ClipRegions[i] = CreateRectRgn(left, top, right, bottom);
         Rectangle(hDC, left - 2, top - 2, right + 2, bottom + 2);
     }

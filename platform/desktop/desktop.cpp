@@ -16,7 +16,11 @@ Desktop::Desktop(Rect screen) {
 void Desktop::attach(Node& n, Node* parent) {
     if (!parent) parent = &root_;
     n.parent = parent;
-    parent->children.insert(parent->children.begin(), &n);
+    auto& sib = parent->children;
+    // New windows go in front of their siblings but behind any overlay.
+    auto at = sib.begin();
+    while (at != sib.end() && (*at)->overlay) ++at;
+    sib.insert(at, &n);
     ++epoch_;
 }
 
@@ -63,10 +67,30 @@ void Desktop::raise(Node& n) {
             sib.insert(sib.begin(), *it);
         }
     }
+    // Overlays stay in front of everything.
+    std::stable_partition(sib.begin(), sib.end(), [](const Node* s) { return s->overlay; });
     ++epoch_;
     Region gained = covered(n);
     gained.subtract(before);
     expose(gained);  // what others painted there now belongs to the node
+}
+
+void Desktop::attach_overlay(Node& n, const Rect& r) {
+    n.overlay = true;
+    n.visible = true;
+    n.frame = n.client = r;
+    n.update.clear();
+    n.frame_dirty = false;
+    n.parent = &root_;
+    root_.children.insert(root_.children.begin(), &n);
+    ++epoch_;
+}
+
+void Desktop::detach_overlay(Node& n) {
+    auto& sib = root_.children;
+    sib.erase(std::remove(sib.begin(), sib.end(), &n), sib.end());
+    n.parent = nullptr;
+    ++epoch_;
 }
 
 void Desktop::lower(Node& n) {
@@ -75,6 +99,7 @@ void Desktop::lower(Node& n) {
     auto& sib = n.parent->children;
     sib.erase(std::remove(sib.begin(), sib.end(), &n), sib.end());
     sib.push_back(&n);
+    if (n.overlay) std::stable_partition(sib.begin(), sib.end(), [](const Node* s) { return s->overlay; });
     ++epoch_;
     if (!before.empty()) {
         before.subtract(visible_region(n, true));
@@ -193,7 +218,7 @@ void Desktop::validate_all(Node& n) {
 
 Node* Desktop::paint_search(Node& n) {
     for (Node* c : n.children) {
-        if (!c->visible) continue;
+        if (!c->visible || c->overlay) continue;
         if (c->frame_dirty || !c->update.empty()) return c;
         if (Node* d = paint_search(*c)) return d;
     }
@@ -211,7 +236,7 @@ Node* Desktop::next_to_paint(Node* scope) {
 
 Node* Desktop::hit(Node& n, raster::Point p) {
     for (Node* c : n.children) {
-        if (!c->visible || !c->frame.contains(p)) continue;
+        if (!c->visible || c->overlay || !c->frame.contains(p)) continue;
         if (c->client.contains(p))
             if (Node* d = hit(*c, p)) return d;
         return c;

@@ -47,6 +47,9 @@ struct Node {
     bool erase = false;           // the update region still needs its background
     bool frame_dirty = false;     // the non-client area needs redrawing
     void* user = nullptr;
+    // A pulled-down menu: in front of every window, never painted through the
+    // queue; exposure while it is up only marks it (its saved bits are stale).
+    bool overlay = false;
 
     bool is_child() const { return parent && parent->parent; }
 };
@@ -67,6 +70,10 @@ public:
     // Brings a node to the front of its siblings; top-level nodes carry their
     // owned popups in front of them.
     void raise(Node& n);
+    // Puts an overlay (a pulled-down menu) in front of everything / takes it
+    // away without exposing anything (its owner puts the saved pixels back).
+    void attach_overlay(Node& n, const raster::Rect& r);
+    void detach_overlay(Node& n);
     void lower(Node& n);
 
     // Changes a node's rectangles (screen coordinates), moving its children

@@ -136,10 +136,12 @@ RowShape ellipse_rows_reference(const Rect& box0, int ylo, int yhi) {
     RowShape s;
     int y0 = std::max(box.top, ylo), y1 = std::min(box.bottom, yhi);
     s.y0 = y0;
+    // No surface is wider than 2^16 pixels: pixels beyond are not tested.
+    const int xa = std::max(box.left, -(1 << 16)), xb = std::min(box.right, 1 << 16);
     for (int y = y0; y < y1; ++y) {
         int lo = box.left, hi = box.left;
         bool any = false;
-        for (int x = box.left; x < box.right; ++x)
+        for (int x = xa; x < xb; ++x)
             if (ellipse_contains_reference(box, x, y)) {
                 if (!any) lo = x;
                 hi = x + 1;

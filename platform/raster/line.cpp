@@ -352,7 +352,14 @@ void draw_line_reference(Surface& dst, Point a, Point b, const LinePen& pen, con
                          uint32_t pos0) {
     LineSetup s = detail::line_setup(a, b, pen.last_pixel, pen.tie_bias);
     const DashPattern* dp = pen.dash && !pen.dash->solid() ? pen.dash : nullptr;
-    for (int64_t i = 0; i <= s.last; ++i) {
+    // Steps whose major coordinate lies off the surface cannot show: skip them.
+    Rect vis = clip ? dst.bounds().intersected(clip->bounds()) : dst.bounds();
+    if (vis.empty()) return;
+    int64_t lo = s.xmajor ? vis.left : vis.top, hi = (s.xmajor ? vis.right : vis.bottom) - 1;
+    int64_t ia = s.sm > 0 ? lo - s.amaj : s.amaj - hi, ib = s.sm > 0 ? hi - s.amaj : s.amaj - lo;
+    ia = std::max<int64_t>(ia, 0);
+    ib = std::min<int64_t>(ib, s.last);
+    for (int64_t i = ia; i <= ib; ++i) {
         Point p = detail::line_pixel(s, i);
         if (clip && !clip->contains(p)) continue;
         bool on = !dp || dp->on(static_cast<uint32_t>(pos0 + i));

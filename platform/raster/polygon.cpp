@@ -293,8 +293,7 @@ void Contours::add_contour(const FixPoint* p, size_t n) {
 
 void polygon_spans(const Contours& c, FillRule rule, SpanSink& out, int clip_top, int clip_bottom) {
     if (!fast_paths()) {
-        // The reference has no row window; spans outside are the caller's to clip.
-        polygon_spans_reference(c, rule, out);
+        polygon_spans_reference(c, rule, out, clip_top, clip_bottom);
         return;
     }
     scan(c, rule, out, clip_top, clip_bottom);
@@ -374,6 +373,10 @@ Region region_from_polygon(const FixPoint* p, size_t n, FillRule rule) {
 }
 
 void polygon_spans_reference(const Contours& c, FillRule rule, SpanSink& out) {
+    polygon_spans_reference(c, rule, out, INT32_MIN, INT32_MAX);
+}
+
+void polygon_spans_reference(const Contours& c, FillRule rule, SpanSink& out, int clip_top, int clip_bottom) {
     struct E {
         int64_t x0, y0, x1, y1;
         int dir;
@@ -398,7 +401,12 @@ void polygon_spans_reference(const Contours& c, FillRule rule, SpanSink& out) {
     if (es.empty()) return;
     SpanBuffer sb(out);
     int py0 = static_cast<int>(detail::floor_div(miny, 256)), py1 = static_cast<int>(detail::floor_div(maxy, 256));
+    py0 = std::max(py0, clip_top);
+    py1 = std::min(py1, clip_bottom - 1);
     int px0 = static_cast<int>(detail::floor_div(minx, 256)), px1 = static_cast<int>(detail::floor_div(maxx, 256));
+    // No surface is wider than this: the reference need not test pixels beyond it.
+    px0 = std::max(px0, -(1 << 16));
+    px1 = std::min(px1, 1 << 16);
     for (int y = py0; y <= py1; ++y) {
         int64_t ys = 256 * static_cast<int64_t>(y) + 128;
         for (int x = px0; x <= px1; ++x) {

@@ -81,5 +81,6 @@ Region region_from_spans(const Span* s, size_t n);
 
 // Slow, obvious references (point-in-polygon at every pixel centre of the bounds).
 void polygon_spans_reference(const Contours& c, FillRule rule, SpanSink& out);
+void polygon_spans_reference(const Contours& c, FillRule rule, SpanSink& out, int clip_top, int clip_bottom);
 
 }  // namespace raster

@@ -399,7 +399,7 @@ COLORREF FAR PASCAL GetNearestColor(HDC hdc, COLORREF crColor) {
     DC* dc = get_dc(hdc);
     if (!dc) return 0x80000000UL;
     dc->ready();
-    return FromRgb(raster::pixel_rgb(dc->cs, raster::nearest_pixel(dc->cs, ToRgb(crColor))));
+    return FromRgb(raster::pixel_rgb(dc->cs, device_pixel(dc->cs, ToRgb(crColor))));
 }
 
 DWORD FAR PASCAL SetBrushOrg(HDC hdc, int x, int y) {

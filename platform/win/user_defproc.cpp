@@ -55,8 +55,8 @@ Layout LayoutOf(Wnd* w) {
         if (w->style & WS_MINIMIZEBOX) l.minbox = Rect{x - s, l.caption.top, x, l.caption.bottom};
         top = l.caption.bottom + 1;
     }
-    if (w->menu && !(w->style & WS_CHILD)) {
-        l.menu = Rect{l.b, top, f.right - l.b, top + m.menu - 1};
+    if (int rows = MenuBarRows(w, f.width())) {
+        l.menu = Rect{l.b, top, f.right - l.b, top + rows * m.menu - 1};
         top = l.menu.bottom + 1;
     }
     Rect c = w->node.client.translated(-w->node.frame.left, -w->node.frame.top);
@@ -125,6 +125,7 @@ void DrawFrame(Wnd* w) {
             c.fill(bar.translated(1, 1), kBlack);
             c.fill(bar, kWhite);
             c.frame(bar, kBlack);
+            if (SysMenuOpen(w)) c.invert(l.sysbox);
         }
         for (int i = 0; i < 2; ++i) {
             const Rect& bx = i ? l.maxbox : l.minbox;
@@ -177,8 +178,68 @@ static int NcHitTest(Wnd* w, raster::Point sp) {
     if (l.menu.contains(p)) return HTMENU;
     if (l.vscroll.contains(p)) return HTVSCROLL;
     if (l.hscroll.contains(p)) return HTHSCROLL;
-    if (w->style & WS_THICKFRAME) return HTBORDER;
+    if ((w->style & WS_THICKFRAME) && !w->maximized) {
+        // Edges of the sizing frame, corners as far as a caption's height.
+        int fw = w->node.frame.width(), fh = w->node.frame.height(), k = M().caption;
+        bool left = p.x < k, right = p.x >= fw - k, top = p.y < k, bottom = p.y >= fh - k;
+        bool in_x = p.x < l.b || p.x >= fw - l.b, in_y = p.y < l.b || p.y >= fh - l.b;
+        if (in_x || in_y) {
+            if (top && left) return HTTOPLEFT;
+            if (top && right) return HTTOPRIGHT;
+            if (bottom && left) return HTBOTTOMLEFT;
+            if (bottom && right) return HTBOTTOMRIGHT;
+            if (p.x < l.b) return HTLEFT;
+            if (p.x >= fw - l.b) return HTRIGHT;
+            if (p.y < l.b) return HTTOP;
+            return HTBOTTOM;
+        }
+    }
     return HTBORDER;
+}
+
+// Moving by the caption and sizing by the frame: the window follows the
+// pointer until the button is released; Escape puts it back.
+static void DragFrame(Wnd* w, int hit, raster::Point start) {
+    HWND h = w->hwnd;
+    Rect f0 = w->node.frame;
+    Rect pc = (w->style & WS_CHILD) && w->node.parent ? w->node.parent->client : Rect{};
+    const int min_w = GetSystemMetrics(SM_CXMINTRACK), min_h = GetSystemMetrics(SM_CYMINTRACK);
+    HWND prev = SetCapture(h);
+    auto place = [&](raster::Point p) {
+        int dx = p.x - start.x, dy = p.y - start.y;
+        Rect r = f0;
+        if (hit == HTCAPTION) r = f0.translated(dx, dy);
+        if (hit == HTLEFT || hit == HTTOPLEFT || hit == HTBOTTOMLEFT) r.left = std::min(f0.left + dx, f0.right - min_w);
+        if (hit == HTRIGHT || hit == HTTOPRIGHT || hit == HTBOTTOMRIGHT) r.right = std::max(f0.right + dx, f0.left + min_w);
+        if (hit == HTTOP || hit == HTTOPLEFT || hit == HTTOPRIGHT) r.top = std::min(f0.top + dy, f0.bottom - min_h);
+        if (hit == HTBOTTOM || hit == HTBOTTOMLEFT || hit == HTBOTTOMRIGHT) r.bottom = std::max(f0.bottom + dy, f0.top + min_h);
+        SetWindowPos(h, nullptr, r.left - pc.left, r.top - pc.top, r.width(), r.height(), SWP_NOZORDER | SWP_NOACTIVATE);
+    };
+    for (;;) {
+        MSG m;
+        FetchMessage(&m, nullptr, 0, 0, true, true);
+        if (m.message == WM_QUIT) {
+            PostQuitMessage(m.wParam);
+            break;
+        }
+        if (!W(h)) return;
+        if (m.message == WM_MOUSEMOVE || m.message == WM_NCMOUSEMOVE) {
+            place({m.pt.x, m.pt.y});
+        } else if (m.message == WM_LBUTTONUP || m.message == WM_NCLBUTTONUP) {
+            place({m.pt.x, m.pt.y});
+            break;
+        } else if (m.message == WM_KEYDOWN && m.wParam == VK_ESCAPE) {
+            SetWindowPos(h, nullptr, f0.left - pc.left, f0.top - pc.top, f0.width(), f0.height(),
+                         SWP_NOZORDER | SWP_NOACTIVATE);
+            break;
+        } else if ((m.message >= WM_KEYFIRST && m.message <= WM_KEYLAST) ||
+                   (m.message >= WM_MOUSEFIRST && m.message <= WM_MOUSELAST)) {
+            // Other input waits until the drag is over: dropped.
+        } else {
+            DispatchMessage(&m);
+        }
+    }
+    if (W(h)) SetCapture(prev);
 }
 
 // A click on a standard scroll bar: line or page steps by where it lands.
@@ -283,7 +344,16 @@ LONG FAR PASCAL DefWindowProc(HWND h, unsigned msg, WORD wp, LONG lp) {
                 case HTHSCROLL: ScrollClick(w, false, sp); return 0;
                 case HTCAPTION:
                     if (w->minimized) Send(w, WM_SYSCOMMAND, SC_RESTORE, lp);
+                    else if (!w->maximized) DragFrame(w, HTCAPTION, sp);
                     return 0;
+                case HTLEFT:
+                case HTRIGHT:
+                case HTTOP:
+                case HTBOTTOM:
+                case HTTOPLEFT:
+                case HTTOPRIGHT:
+                case HTBOTTOMLEFT:
+                case HTBOTTOMRIGHT: DragFrame(w, wp, sp); return 0;
                 default: return 0;
             }
         }
@@ -393,8 +463,7 @@ void FAR PASCAL ShowScrollBar(HWND h, WORD bar, BOOL show) {
     if (show) w->style |= bits;
     else w->style &= ~bits;
     if (old != w->style) {
-        bool menu = w->menu && !(w->style & WS_CHILD);
-        D().set_rects(w->node, w->node.frame, ComputeClient(w->style, menu, w->node.frame));
+        D().set_rects(w->node, w->node.frame, ClientFor(w, w->node.frame));
         GeometryChanged();
         Rect c = w->node.client;
         Send(w, WM_SIZE, SIZENORMAL, MAKELONG(c.width(), c.height()));

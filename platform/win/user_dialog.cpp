@@ -63,6 +63,27 @@ void PopModal(ModalLoop* m) {
 
 bool IsDialog(Wnd* w) { return DS(w) != nullptr; }
 
+// A focused push button shows the bold frame of the default button; when the
+// focus goes to a control that is no push button the dialog's own default
+// button takes the frame back.
+void DialogFocusChanged(Wnd* control) {
+    Wnd* dlg = control ? W(control->node.parent) : nullptr;
+    DialogState* s = DS(dlg);
+    if (!s) return;
+    auto push = [](Wnd* c) {
+        if (!IsControlKind(c, "BUTTON")) return false;
+        DWORD k = c->style & 0x0F;
+        return k == BS_PUSHBUTTON || k == BS_DEFPUSHBUTTON;
+    };
+    Wnd* want = push(control) ? control : W(GetDlgItem(dlg->hwnd, s->defid ? s->defid : IDOK));
+    for (Wnd* c : Controls(dlg)) {
+        if (!push(c)) continue;
+        DWORD k = c->style & 0x0F;
+        DWORD should = c == want ? BS_DEFPUSHBUTTON : BS_PUSHBUTTON;
+        if (k != should) Send(c, BM_SETSTYLE, static_cast<WORD>(should), 1);
+    }
+}
+
 Wnd* ActiveDialog() {
     for (ModalLoop* m = g_modal; m; m = m->outer)
         if (m->dialog && W(m->dialog->hwnd)) return m->dialog;
@@ -80,7 +101,7 @@ int DialogDefaultId(Wnd* dlg) {
 
 Rect DialogUnitsToPixels(int x, int y, int cx, int cy) {
     const Metrics& m = M();
-    return Rect::from_xywh(x * m.char_w / 4, y * m.char_h / 8, cx * m.char_w / 4, cy * m.char_h / 8);
+    return Rect::from_xywh(x * m.du_x / 4, y * m.char_h / 8, cx * m.du_x / 4, cy * m.char_h / 8);
 }
 
 HWND CreateDialogFromTemplate(HINSTANCE inst, const DialogResource& t, HWND owner, DLGPROC proc,
@@ -532,4 +553,4 @@ void FAR PASCAL MapDialogRect(HWND, LPRECT r) {
     *r = RECT{p.left, p.top, q.left, q.top};
 }
 
-LONG FAR PASCAL GetDialogBaseUnits(void) { return MAKELONG(M().char_w, M().char_h); }
+LONG FAR PASCAL GetDialogBaseUnits(void) { return MAKELONG(M().du_x, M().char_h); }

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cstring>
 
+#include "raster/text.h"
 #include "user_control.h"
 
 namespace win::user {
@@ -51,6 +52,32 @@ std::vector<Line> Lines(const std::string& t) {
     return v;
 }
 
+// The lines as shown: a multi-line field without horizontal scrolling
+// breaks its lines at spaces so that they fit its width.
+std::vector<Line> Shown(Wnd* w) {
+    const std::string& t = w->text;
+    std::vector<Line> hard = Lines(t);
+    if (!(w->style & ES_MULTILINE) || (w->style & ES_AUTOHSCROLL)) return hard;
+    int room = w->node.client.width() - 2 * 2;
+    if (room <= 0) return hard;
+    const raster::Font& f = SysFont();
+    std::vector<Line> out;
+    for (const Line& l : hard) {
+        int s = l.start;
+        do {
+            int n = l.end - s;
+            if (TextWidth(std::string_view(t).substr(s, n), false) > room)
+                n = std::max(1, raster::fit_chars(f, t.data() + s, n, room, true));
+            int e = s + n;
+            out.push_back({s, e});
+            s = e;
+            while (s < l.end && t[s] == ' ' && e < l.end) ++s;
+            if (s > e) out.back().end = s;  // trailing spaces stay on the line
+        } while (s < l.end);
+    }
+    return out;
+}
+
 int LineOf(const std::vector<Line>& ls, int pos) {
     for (int i = 0; i < static_cast<int>(ls.size()); ++i)
         if (pos <= ls[i].end) return i;
@@ -77,7 +104,7 @@ void Visible(Wnd* w) {
     const std::string& t = w->text;
     int lh = M().char_h;
     if (Multi(w)) {
-        auto ls = Lines(t);
+        auto ls = Shown(w);
         int line = LineOf(ls, s->caret);
         int rows = std::max(1, (CH(w) - kInset) / lh);
         if (line < s->top) s->top = line;
@@ -102,7 +129,7 @@ void Draw(Wnd* w, Canvas& c) {
     bool grey = w->style & WS_DISABLED;
     int lh = M().char_h;
     int a = std::min(s->caret, s->anchor), b = std::max(s->caret, s->anchor);
-    auto ls = Lines(t);
+    auto ls = Shown(w);
     int first = Multi(w) ? s->top : 0;
     int y = Multi(w) ? kInset / 2 : (r.height() - lh) / 2;
     for (int i = first; i < static_cast<int>(ls.size()) && y < r.bottom; ++i, y += lh) {
@@ -168,7 +195,7 @@ void Key(Wnd* w, WORD vk) {
     EditState* s = ES(w);
     const std::string& t = w->text;
     bool shift = GetKeyState(VK_SHIFT) < 0;
-    auto ls = Lines(t);
+    auto ls = Shown(w);
     int line = LineOf(ls, s->caret);
     switch (vk) {
         case VK_LEFT: {
@@ -292,7 +319,7 @@ LONG FAR PASCAL EditProc(HWND h, unsigned msg, WORD wp, LONG lp) {
             if (!(w = W(h))) return 0;
             int x = static_cast<int16_t>(LOWORD(lp)) - kInset + s->xoff;
             int y = static_cast<int16_t>(HIWORD(lp));
-            auto ls = Lines(w->text);
+            auto ls = Shown(w);
             int line = Multi(w) ? std::clamp(s->top + y / M().char_h, 0, static_cast<int>(ls.size()) - 1) : 0;
             MoveCaret(w, PosAtX(w->text, ls[line], x), false);
             return 0;
@@ -316,19 +343,19 @@ LONG FAR PASCAL EditProc(HWND h, unsigned msg, WORD wp, LONG lp) {
         }
         case EM_GETMODIFY: return s->modified;
         case EM_SETMODIFY: s->modified = wp != 0; return 0;
-        case EM_GETLINECOUNT: return static_cast<LONG>(Lines(w->text).size());
+        case EM_GETLINECOUNT: return static_cast<LONG>(Shown(w).size());
         case EM_LINEINDEX: {
-            auto ls = Lines(w->text);
+            auto ls = Shown(w);
             int line = static_cast<int16_t>(wp) < 0 ? LineOf(ls, s->caret) : wp;
             return line < static_cast<int>(ls.size()) ? ls[line].start : -1;
         }
         case EM_LINELENGTH: {
-            auto ls = Lines(w->text);
+            auto ls = Shown(w);
             int line = LineOf(ls, static_cast<int16_t>(wp) < 0 ? s->caret : wp);
             return ls[line].end - ls[line].start;
         }
         case EM_GETLINE: {
-            auto ls = Lines(w->text);
+            auto ls = Shown(w);
             char* buf = static_cast<char*>(LParamToPtr(lp));
             if (!buf || wp >= ls.size()) return 0;
             int room = static_cast<uint8_t>(buf[0]) | (static_cast<uint8_t>(buf[1]) << 8);

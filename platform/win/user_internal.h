@@ -66,7 +66,7 @@ struct Wnd : Object {
 
 Wnd* W(HWND h);
 inline Wnd* W(desktop::Node* n) { return n ? static_cast<Wnd*>(n->user) : nullptr; }
-inline HWND H(desktop::Node* n) { return n ? W(n)->hwnd : nullptr; }
+inline HWND H(desktop::Node* n) { return n && n->user ? W(n)->hwnd : nullptr; }
 
 desktop::Desktop& D();
 desktop::Queue& Q();
@@ -82,6 +82,7 @@ void ResetForTests();
 const raster::Font& SysFont();
 struct Metrics {
     int char_w = 8, char_h = 16;  // average width and cell height of the system font
+    int du_x = 8;                 // horizontal dialog base unit
     int border = 1, frame = 4, dlgframe = 4;
     int caption = 20, menu = 18;
     int vscroll = 16, hscroll = 16;
@@ -99,7 +100,12 @@ void Present();
 // Window geometry (screen coordinates).
 raster::Rect FrameRect(Wnd* w);
 raster::Rect ClientRect(Wnd* w);  // in screen coordinates
-raster::Rect ComputeClient(DWORD style, bool has_menu, const raster::Rect& frame);
+// The client area inside a frame, with `menu_rows` rows of menu bar.
+raster::Rect ComputeClient(DWORD style, int menu_rows, const raster::Rect& frame);
+// The client area a window's frame gives it now (its menu bar wraps to rows).
+raster::Rect ClientFor(Wnd* w, const raster::Rect& frame);
+// How many rows the window's menu bar takes at a frame width (0: no menu bar).
+int MenuBarRows(Wnd* w, int frame_width);
 bool HasCaption(DWORD style);
 bool IsTopLevel(Wnd* w);
 Wnd* TopLevelOf(Wnd* w);
@@ -158,6 +164,7 @@ void DrawMenuBarNow(Wnd* w);
 bool MenuKey(Wnd* w, unsigned msg, WORD wp, LONG lp);  // Alt/F10/Alt+key handling
 void TrackMenuFromMouse(Wnd* w, raster::Point screen_pt, bool sysmenu);
 bool MenuLoopActive();
+bool SysMenuOpen(Wnd* w);  // the window's system menu is pulled down
 // Script: open the bar popup with this text / choose the item. Returns false when not found.
 bool ScriptMenu(Wnd* w, const std::vector<std::string>& path, std::string& error);
 HMENU SystemMenuOf(Wnd* w);
@@ -165,6 +172,8 @@ void DestroyMenuTree(HMENU m);
 
 // Dialogs.
 bool IsDialog(Wnd* w);
+// The focus moved to a control (of a dialog, perhaps): the default button follows.
+void DialogFocusChanged(Wnd* control);
 Wnd* ActiveDialog();
 int DialogDefaultId(Wnd* dlg);
 std::string StripMnemonic(const std::string& s);  // without '&' and the '\t' part

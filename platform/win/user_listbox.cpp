@@ -95,7 +95,19 @@ LONG FAR PASCAL ListBoxProc(HWND h, unsigned msg, WORD wp, LONG lp) {
     ListState* s = LS(w);
     int n = static_cast<int>(s->items.size());
     switch (msg) {
-        case WM_CREATE: UpdateScroll(w); return 0;
+        case WM_CREATE: {
+            // Whole items only: the box loses the part of a row that would be cut.
+            int extra = CH(w) % ItemH();
+            if (!(w->style & LBS_NOINTEGRALHEIGHT) && extra && CH(w) > ItemH()) {
+                raster::Rect f = w->node.frame;
+                raster::Rect pc = w->node.parent ? w->node.parent->client : raster::Rect{};
+                SetWindowPos(h, nullptr, f.left - pc.left, f.top - pc.top, f.width(), f.height() - extra,
+                             SWP_NOZORDER | SWP_NOACTIVATE);
+                if (!(w = W(h))) return 0;
+            }
+            UpdateScroll(w);
+            return 0;
+        }
         case WM_SIZE: UpdateScroll(w); return 0;
         case WM_PAINT: PaintWith(w, Draw); return 0;
         case WM_ERASEBKGND: return 1;

@@ -151,10 +151,10 @@ HMENU FAR PASCAL GetMenu(HWND h) {
 BOOL FAR PASCAL SetMenu(HWND h, HMENU menu) {
     Wnd* w = W(h);
     if (!w || (w->style & WS_CHILD)) return FALSE;
-    bool had = w->menu != nullptr;
+    int had = MenuBarRows(w, w->node.frame.width());
     w->menu = menu;
-    if (had != (menu != nullptr)) {
-        D().set_rects(w->node, w->node.frame, ComputeClient(w->style, menu != nullptr, w->node.frame));
+    if (had != MenuBarRows(w, w->node.frame.width())) {
+        D().set_rects(w->node, w->node.frame, ClientFor(w, w->node.frame));
         GeometryChanged();
         raster::Rect c = w->node.client;
         Send(w, WM_SIZE, w->maximized ? SIZEFULLSCREEN : SIZENORMAL, MAKELONG(c.width(), c.height()));

@@ -32,6 +32,7 @@ struct Tracker {
     Rect popup_rect;        // screen
     int sel = -1;           // selected item of the drop-down
     desktop::SavedBits saved;
+    desktop::Node node;     // the drop-down's place in front of every window
     bool done = false;
     WORD chosen = 0;
     bool chose = false;
@@ -49,30 +50,42 @@ MenuObj* BarMenu(Wnd* w) { return w ? MO(w->menu) : nullptr; }
 }  // namespace
 
 bool MenuLoopActive() { return g_track != nullptr; }
+bool SysMenuOpen(Wnd* w) { return g_track && g_track->owner == w && g_track->bar == kSys; }
 
-void LayoutMenuBar(Wnd* w) {
+// Items go left to right and wrap to a new row when the bar is full; items
+// from the first MF_HELP one on sit at the right end of the last row.
+static int LayoutBarItems(Wnd* w, int frame_width, bool store) {
     MenuObj* m = BarMenu(w);
-    Rect bar = MenuBarRect(w);
-    if (!m || bar.empty()) return;
+    if (!m || !HasCaption(w->style) || (w->style & WS_CHILD)) return 0;
     const Metrics& mt = M();
-    int x = bar.left - w->node.frame.left + mt.char_w / 2;
-    int top = bar.top - w->node.frame.top;
+    int b = (w->style & WS_THICKFRAME) ? mt.frame : mt.border;
+    int left = b + mt.char_w / 2, right = frame_width - b - mt.char_w / 2;
+    int top = b + mt.caption - mt.border;
+    int x = left, row = 0;
     int help_at = -1;
     for (size_t i = 0; i < m->items.size(); ++i) {
         MenuItem& it = m->items[i];
         int wd = TextWidth(ShownText(it.text), false) + mt.char_w * 2;
+        if (x + wd > right && x > left) {
+            x = left;
+            ++row;
+            help_at = -1;
+        }
         if ((it.flags & MF_HELP) && help_at < 0) help_at = static_cast<int>(i);
-        it.rect = Rect{x, top, x + wd, top + bar.height()};
+        if (store) it.rect = Rect{x, top + row * mt.menu, x + wd, top + (row + 1) * mt.menu - 1};
         x += wd;
     }
-    if (help_at >= 0) {
-        // Help items sit at the right end of the bar.
-        int right = bar.right - w->node.frame.left - mt.char_w / 2;
+    if (store && help_at >= 0) {
         int shift = right - m->items.back().rect.right;
         if (shift > 0)
             for (size_t i = help_at; i < m->items.size(); ++i) m->items[i].rect = m->items[i].rect.translated(shift, 0);
     }
+    return row + 1;
 }
+
+int MenuBarRows(Wnd* w, int frame_width) { return LayoutBarItems(w, frame_width, false); }
+
+void LayoutMenuBar(Wnd* w) { LayoutBarItems(w, w->node.frame.width(), true); }
 
 void DrawMenuBarNow(Wnd* w) {
     Rect bar = MenuBarRect(w);
@@ -92,9 +105,6 @@ void DrawMenuBarNow(Wnd* w) {
         int ty = it.rect.top + (it.rect.height() - M().char_h) / 2;
         c.text(it.rect.left + M().char_w, ty, it.text.substr(0, it.text.find('\t')), grey ? kGrey : kBlack, false);
         if (g_track && g_track->owner == w && g_track->bar == static_cast<int>(i)) c.invert(it.rect);
-    }
-    if (g_track && g_track->owner == w && g_track->bar == kSys) {
-        // The system menu box shows inverted while its menu is up.
     }
     Present();
 }
@@ -167,7 +177,13 @@ void DrawPopup(Tracker& t) {
 void ClosePopup(Tracker& t) {
     if (!t.popup) return;
     P().hide();
-    desktop::restore_bits(Screen(), t.saved);
+    // Something below changed while the menu was up: repaint instead of
+    // putting stale pixels back.
+    bool stale = t.node.frame_dirty || !t.node.update.empty();
+    D().detach_overlay(t.node);
+    GeometryChanged();
+    if (stale) D().expose(Region(t.popup_rect));
+    else desktop::restore_bits(Screen(), t.saved);
     t.saved = {};
     t.popup = nullptr;
     t.sel = -1;
@@ -196,8 +212,10 @@ Rect BarItemScreen(Tracker& t, int index) {
 void SelectBar(Tracker& t, int index, bool open) {
     if (t.bar == index && (t.popup != nullptr) == open) return;
     ClosePopup(t);
+    bool sys = t.bar == kSys || index == kSys;
     t.bar = index;
-    DrawMenuBarNow(t.owner);
+    if (sys && g_track == &t) DrawFrame(t.owner);
+    else DrawMenuBarNow(t.owner);
     if (!open || index == -1) return;
     HMENU pm = BarPopup(t, index);
     MenuObj* m = MO(pm);
@@ -219,6 +237,8 @@ void SelectBar(Tracker& t, int index, bool open) {
     t.popup_rect = r;
     t.sel = -1;
     t.saved = desktop::save_bits(Screen(), r);
+    D().attach_overlay(t.node, r);
+    GeometryChanged();
     DrawPopup(t);
 }
 
@@ -397,6 +417,11 @@ void RunLoop(Tracker& t) {
     modal.menu = true;
     PushModal(&modal);
     HWND prev_capture = SetCapture(t.hwnd);
+    if (!t.done) {
+        // With its highlight, now that the loop is the current one.
+        if (t.bar == kSys) DrawFrame(t.owner);
+        else DrawMenuBarNow(t.owner);
+    }
     while (!t.done && W(t.hwnd)) {
         MSG msg;
         FetchMessage(&msg, nullptr, 0, 0, true, true);
@@ -422,7 +447,7 @@ void RunLoop(Tracker& t) {
     g_track = outer;
     PopModal(&modal);
     if (Wnd* w = W(t.hwnd)) {
-        DrawMenuBarNow(w);
+        DrawFrame(w);
         if (t.chose) PostMessage(t.hwnd, t.chose_sys ? WM_SYSCOMMAND : WM_COMMAND, t.chosen, 0);
     }
 }

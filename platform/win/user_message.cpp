@@ -163,7 +163,7 @@ bool PumpOne() {
                 // The user closed the screen: close the program as from its system menu.
                 if (Wnd* dlg = ActiveDialog()) PostMessage(dlg->hwnd, WM_COMMAND, IDCANCEL, 0);
                 for (desktop::Node* n : D().root().children)
-                    if (!W(n)->owner) {
+                    if (W(n) && !W(n)->owner) {
                         PostMessage(H(n), WM_SYSCOMMAND, SC_CLOSE, 0);
                         break;
                     }
@@ -497,7 +497,10 @@ HWND FAR PASCAL SetFocus(HWND h) {
     old = H(d.focus);
     d.focus = w ? &w->node : nullptr;
     if (Wnd* o = W(old)) Send(o, WM_KILLFOCUS, HandleToWord(h), 0);
-    if ((w = W(h)) && d.focus == &w->node) Send(w, WM_SETFOCUS, HandleToWord(old), 0);
+    if ((w = W(h)) && d.focus == &w->node) {
+        Send(w, WM_SETFOCUS, HandleToWord(old), 0);
+        if ((w = W(h)) && (w->style & WS_CHILD)) DialogFocusChanged(w);
+    }
     return old;
 }
 

@@ -43,7 +43,7 @@ using namespace win::user;
 int FAR PASCAL MessageBox(HWND owner, LPCSTR text, LPCSTR caption, WORD type) {
     EnsureStarted();
     const Metrics& m = M();
-    auto du_x = [&](int px) { return (px * 4 + m.char_w - 1) / m.char_w; };
+    auto du_x = [&](int px) { return (px * 4 + m.du_x - 1) / m.du_x; };
     auto du_y = [&](int px) { return (px * 8 + m.char_h - 1) / m.char_h; };
 
     std::vector<std::pair<const char*, int>> buttons;
@@ -102,8 +102,8 @@ int FAR PASCAL MessageBox(HWND owner, LPCSTR text, LPCSTR caption, WORD type) {
     d.cx = cx;
     d.cy = cy;
     // Centred on the screen.
-    int px = (m.screen_w - cx * m.char_w / 4) / 2, py = (m.screen_h - cy * m.char_h / 8) / 2;
-    d.x = px * 4 / m.char_w;
+    int px = (m.screen_w - cx * m.du_x / 4) / 2, py = (m.screen_h - cy * m.char_h / 8) / 2;
+    d.x = px * 4 / m.du_x;
     d.y = py * 8 / m.char_h;
     d.style |= DS_ABSALIGN;
     d.caption = caption ? caption : "Error";

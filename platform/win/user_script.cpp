@@ -61,8 +61,10 @@ std::string Sanitise(const std::string& s) {
 
 Wnd* MainWindow() {
     for (auto it = D().root().children.rbegin(); it != D().root().children.rend(); ++it)
-        if (!W(*it)->owner && !IsDialog(W(*it))) return W(*it);
-    return D().root().children.empty() ? nullptr : W(D().root().children.back());
+        if (W(*it) && !W(*it)->owner && !IsDialog(W(*it))) return W(*it);
+    for (auto it = D().root().children.rbegin(); it != D().root().children.rend(); ++it)
+        if (W(*it)) return W(*it);
+    return nullptr;
 }
 
 // The dialog whose modal loop is the innermost one now (it is the one waiting).

@@ -1,5 +1,6 @@
 // The results file byte for byte: the header block, every section of a Run
 // All Tests in the three flavours, and files that cannot be opened.
+#include <ctype.h>
 #include <gtest/gtest.h>
 #include <stdio.h>
 #include <string.h>
@@ -7,7 +8,6 @@
 #include <unistd.h>
 
 #include <fstream>
-#include <regex>
 #include <sstream>
 #include <string>
 
@@ -39,6 +39,25 @@ const char* kRopNames[15] = {"SRCCOPY",    "SRCPAINT", "SRCAND",   "SRCINVERT", 
                              "NOTSRCCOPY", "NOTSRCERASE", "MERGECOPY", "MERGEPAINT", "PATCOPY",
                              "PATPAINT",   "PATINVERT", "DSTINVERT", "ZERO",      "ONE"};
 
+void Set(char* slot, const std::string& text) {
+    ASSERT_LT(text.size(), (size_t)RESULT_TEXT_SIZE);
+    memcpy(slot, text.c_str(), text.size() + 1);
+}
+
+// "Tue Jan 01 00:00:00 1970": weekday, month, two-digit day, time, year.
+bool IsDateText(const std::string& s) {
+    static const std::string days = "MonTueWedThuFriSatSun", months = "JanFebMarAprMayJunJulAugSepOctNovDec";
+    auto digits = [&](size_t at, size_t n) {
+        for (size_t i = at; i < at + n; i++)
+            if (i >= s.size() || !isdigit((unsigned char)s[i])) return false;
+        return true;
+    };
+    return s.size() == 24 && days.find(s.substr(0, 3)) % 3 == 0 && days.find(s.substr(0, 3)) != std::string::npos &&
+           s[3] == ' ' && months.find(s.substr(4, 3)) != std::string::npos && months.find(s.substr(4, 3)) % 3 == 0 &&
+           s[7] == ' ' && digits(8, 2) && s[10] == ' ' && digits(11, 2) && s[13] == ':' && digits(14, 2) &&
+           s[16] == ':' && digits(17, 2) && s[19] == ' ' && digits(20, 4);
+}
+
 class ResultsFile : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -49,11 +68,11 @@ protected:
         saved_ = SpreadSheet;
         // Every result text tells where it belongs: "c.r", "A<size><case>", "R<kind>.<entry>".
         for (int c = 16; c <= 103; c++)
-            for (int r = 1; r <= 11; r++) snprintf(ResultText(c, r), RESULT_TEXT_SIZE, "%d.%d", c, r);
+            for (int r = 1; r <= 11; r++) Set(ResultText(c, r), std::to_string(c) + "." + std::to_string(r));
         for (int s = 0; s < 4; s++)
-            for (int k = 0; k < 4; k++) snprintf(AlignResults[s][k], RESULT_TEXT_SIZE, "A%d%d", s, k);
+            for (int k = 0; k < 4; k++) Set(AlignResults[s][k], "A" + std::to_string(s) + std::to_string(k));
         for (int k = 0; k < 3; k++)
-            for (int i = 0; i < 16; i++) snprintf(RopResults[k][i], RESULT_TEXT_SIZE, "R%d.%d", k, i);
+            for (int i = 0; i < 16; i++) Set(RopResults[k][i], "R" + std::to_string(k) + "." + std::to_string(i));
     }
     void TearDown() override {
         SpreadSheet = saved_;
@@ -183,14 +202,15 @@ TEST_F(ResultsFile, HeaderBlock) {
     WriteResultsHeader();
     WriteResultsSection(87);
     std::string got = ReadAll(path_);
-    std::regex expected(
-        "\r\n\r\n\r\nKelvaneLabs Windows Benchmark version 1\\.1\r\n\r\n"
-        "\t(Mon|Tue|Wed|Thu|Fri|Sat|Sun) (Jan|Feb|Mar|Apr|May|Jun|Jul|Aug|Sep|Oct|Nov|Dec) [0-3][0-9] "
-        "[0-2][0-9]:[0-5][0-9]:[0-6][0-9] [0-9]{4}\r\n\r\n"
-        "\tIteration count = 7\r\n\tWindow size     = 640 x 441\r\n\t# Planes        = 1\r\n"
+    const std::string before = "\r\n\r\n\r\nKelvaneLabs Windows Benchmark version 1.1\r\n\r\n\t";
+    const std::string after =
+        "\r\n\r\n\tIteration count = 7\r\n\tWindow size     = 640 x 441\r\n\t# Planes        = 1\r\n"
         "\t# Bits/Pixel    = 4\r\n\r\n\r\nLab \"A\" 100%\r\n"
-        "\r\nERASE WINDOW\t87\\.1\r\n");
-    EXPECT_TRUE(std::regex_match(got, expected)) << got;
+        "\r\nERASE WINDOW\t87.1\r\n";
+    ASSERT_EQ(got.size(), before.size() + 24 + after.size()) << got;
+    EXPECT_EQ(got.substr(0, before.size()), before);
+    EXPECT_TRUE(IsDateText(got.substr(before.size(), 24))) << got.substr(before.size(), 24);
+    EXPECT_EQ(got.substr(before.size() + 24), after);
     W = savedW, H = savedH, Multiplier = savedMult, Planes = savedPlanes, BitsPixel = savedBits;
     strcpy(Header, "Benchmark Results");
 }

@@ -53,7 +53,7 @@ size_t ExpectHeader(const std::vector<std::string>& lines, size_t at, const std:
     EXPECT_EQ(lines[at + 2], "");
     EXPECT_EQ(lines[at + 3], "KelvaneLabs Windows Benchmark version 1.1");
     EXPECT_EQ(lines[at + 5].size(), 25u) << lines[at + 5];   // tab and the 24-character date
-    EXPECT_EQ(lines[at + 7], "\tIteration count = 5");
+    EXPECT_EQ(lines[at + 7], "\tIteration count = 1");
     EXPECT_EQ(lines[at + 8].rfind("\tWindow size     = ", 0), 0u) << lines[at + 8];
     EXPECT_EQ(lines[at + 9].rfind("\t# Planes        = ", 0), 0u);
     EXPECT_EQ(lines[at + 10].rfind("\t# Bits/Pixel    = ", 0), 0u);
@@ -81,7 +81,7 @@ TEST(RunAllTests, WritesEverySectionInSuiteOrderInEachFlavour) {
     const char* names[] = {"", "Text", "Excel", "Lotus"};
     for (int flavour = 1; flavour <= 3; flavour++) {
         BenchRunSpec spec;
-        spec.profile = "[Bench]\nDialogs=0\nSpreadSheet=" + std::to_string(flavour) + "\nHeader=Run " +
+        spec.profile = "[Bench]\nMultiplier=1\nDialogs=0\nSpreadSheet=" + std::to_string(flavour) + "\nHeader=Run " +
                        names[flavour] + "\n";
         spec.script = kRunAll;
         spec.args = {"--auto-dismiss"};
@@ -97,7 +97,7 @@ TEST(RunAllTests, WritesEverySectionInSuiteOrderInEachFlavour) {
 
 TEST(RunAllTests, WithDialogsEveryTimingDialogIsShownAndClosed) {
     BenchRunSpec spec;
-    spec.profile = "[Bench]\nSpreadSheet=1\n";
+    spec.profile = "[Bench]\nMultiplier=1\nSpreadSheet=1\n";
     spec.script = kRunAll;
     spec.args = {"--auto-dismiss"};
     BenchRun run = RunBench(spec);
@@ -107,6 +107,95 @@ TEST(RunAllTests, WithDialogsEveryTimingDialogIsShownAndClosed) {
     ExpectSuite(Sections(lines, ExpectHeader(lines, 0, "Benchmark Results")), "Text");
     // The start-up box and 27 timing dialogs, each captured once.
     EXPECT_EQ(run.screenshots.size(), 28u);
+}
+
+// Hand-edited multipliers: no crash, no read past the random point table
+// (13 asks for 6500 points), no division by a zero call count (0, -3 and
+// a text make loops of no calls). 4000 makes 16-bit counts wrap negative;
+// it runs the BitBlt family and Region Clipping (the Partial Arcs test
+// alone would draw 50 x M x (50 x M as 16 bits) arcs at that multiplier).
+TEST(RunAllTests, HandEditedMultipliersRunToTheEnd) {
+    struct Case {
+        const char* multiplier;
+        const char* script;
+        size_t sections;
+    } cases[] = {
+        {"0", kRunAll, 27},
+        {"-3", kRunAll, 27},
+        {"13", kRunAll, 27},
+        {"many", kRunAll, 27},
+        {"4000", "wait idle\nmenu \"BitBlt\" \"All\"\nwait idle\nmenu \"Clipping\" \"Region Clipping\"\nwait idle\nquit\n", 5},
+    };
+    for (const Case& c : cases) {
+        BenchRunSpec spec;
+        spec.profile = std::string("[Bench]\nDialogs=0\nSpreadSheet=1\nMultiplier=") + c.multiplier + "\n";
+        spec.script = c.script;
+        spec.args = {"--auto-dismiss"};
+        BenchRun run = RunBench(spec);
+        if (!run.started) GTEST_SKIP() << "no bench executable";
+        ASSERT_EQ(run.status, 0) << c.multiplier << "\n" << run.log;
+        std::vector<std::string> lines = SplitCrLf(run.results);
+        size_t at = kHeaderLines;
+        ASSERT_GE(lines.size(), at) << c.multiplier;
+        EXPECT_EQ(Sections(lines, at).size(), c.sections) << c.multiplier;
+    }
+}
+
+TEST(Options, SavedOptionsAreReadByTheNextStart) {
+    BenchRunSpec first;
+    first.profile = "[Bench]\nMultiplier=1\nDialogs=0\nSpreadSheet=1\n";
+    first.script =
+        "wait idle\nkey Ctrl+M\nwait dialog \"Modify Options\"\nclick \"Lotus\"\nclick \"Save\"\nclick \"OK\"\n"
+        "wait idle\nquit\n";
+    first.args = {"--auto-dismiss"};
+    first.resultsName = "ravix.wks";
+    BenchRun one = RunBench(first);
+    if (!one.started) GTEST_SKIP() << "no bench executable";
+    ASSERT_EQ(one.status, 0) << one.log;
+    EXPECT_NE(one.profile.find("SpreadSheet=3"), std::string::npos) << one.profile;
+    EXPECT_NE(one.profile.find("OutputFile=ravix.wks"), std::string::npos) << one.profile;
+    // OK with file output on appended a header block to the new file.
+    EXPECT_EQ(SplitCrLf(one.results).size(), (size_t)kHeaderLines);
+
+    BenchRunSpec second;
+    second.profile = one.profile;
+    second.script = kRunAll;
+    second.args = {"--auto-dismiss"};
+    second.resultsName = "ravix.wks";
+    BenchRun two = RunBench(second);
+    ASSERT_EQ(two.status, 0) << two.log;
+    std::vector<std::string> lines = SplitCrLf(two.results);
+    ExpectSuite(Sections(lines, ExpectHeader(lines, 0, "Benchmark Results")), "Lotus");
+}
+
+TEST(DemoMode, DialogsCloseThemselvesAndTheOptionsComeBack) {
+    BenchRunSpec spec;
+    spec.profile = "[Bench]\nMultiplier=1\nDialogs=0\nSpreadSheet=3\n";
+    // No robot: the start-up box is closed by hand, every timing dialog of
+    // the first pass closes itself, the last one is closed by hand, which
+    // ends the demo. A Run All Tests afterwards shows no dialogs and writes
+    // the Lotus flavour again.
+    spec.script =
+        "click \"OK\"\nwait idle\nkey Ctrl+D\nwait dialog \"Multiple region clipping tests\"\nclick \"OK\"\n"
+        "wait idle\nscreenshot \"after-demo.png\"\nmenu \"Options\" \"Run All Tests\"\nwait idle\nquit\n";
+    // Real timers on the virtual clock: a dialog waiting for input moves the
+    // clock on to its 5-second timer at once.
+    spec.args = {"--wait-timeout=10000000"};
+    BenchRun run = RunBench(spec);
+    if (!run.started) GTEST_SKIP() << "no bench executable";
+    ASSERT_EQ(run.status, 0) << run.log;
+    std::vector<std::string> lines = SplitCrLf(run.results);
+    ExpectSuite(Sections(lines, ExpectHeader(lines, 0, "Benchmark Results")), "Lotus");
+    // The demo's 27 timing dialogs were shown (and captured) before the
+    // screenshot taken after it; the run after it showed none.
+    size_t after = 0;
+    for (size_t i = 0; i < run.screenshots.size(); i++)
+        if (run.screenshots[i] == "after-demo.png") after = i;
+    int timing = 0;
+    for (const std::string& s : run.screenshots)
+        if (s != "after-demo.png") timing++;
+    EXPECT_GE(timing, 28) << "start-up box and 27 timing dialogs";
+    (void)after;
 }
 
 }  // namespace

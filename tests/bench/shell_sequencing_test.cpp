@@ -52,6 +52,7 @@ class Sequencing : public ::testing::Test {
 protected:
     void SetUp() override {
         hWnd_ = platform_.mainWindow();
+        SetFocus(hWnd_);   // keys go to the main window, as after a click on it
         Multiplier = 1;
         Dialogs = 0;
         SpreadSheet = 1;
@@ -73,16 +74,33 @@ TEST_F(Sequencing, RunAllTestsWritesTheWholeSuite) {
     EXPECT_EQ(CancelFlag, 0);
 }
 
+// Timer procedures that fire at the first idle moment of a run (timers fire
+// as soon as the queue is idle: inside the first timing dialog) and hand
+// the main window an Escape, as the character or as the key's release.
+unsigned g_escapeMessage;
+void FAR PASCAL EscapeLater(HWND hWnd, unsigned, WORD id, DWORD) {
+    KillTimer(hWnd, id);
+    PostMessage(hWnd, g_escapeMessage, g_escapeMessage == WM_CHAR ? 27 : VK_ESCAPE, 1L);
+}
+
 TEST_F(Sequencing, EscapeThenYesCancelsTheRestAndTheNextRunIsWhole) {
-    int shots = platform_.screenshotCount();
-    Press("Escape");
-    Command(CMD_RUN_ALL);
-    EXPECT_TRUE(platform_.screenshotWith("Run All Tests", shots)) << "the question was not asked";
-    EXPECT_EQ(CountSections(File()), 0);
-    EXPECT_EQ(CancelFlag, 0);   // cleared at the end of the run
-    EXPECT_EQ(RunAllFlag, 0);
-    Command(CMD_RUN_ALL);
-    EXPECT_EQ(CountSections(File()), 27);
+    for (unsigned message : {WM_CHAR, WM_KEYUP}) {
+        unlink(OutputFile);
+        Dialogs = 1;
+        int shots = platform_.screenshotCount();
+        g_escapeMessage = message;
+        SetTimer(hWnd_, 7, 1, (FARPROC)(void (*)())EscapeLater);
+        Command(CMD_RUN_ALL);
+        EXPECT_TRUE(platform_.screenshotWith("Run All Tests", shots)) << "the question was not asked";
+        // The test running when Yes was answered finishes with its section.
+        EXPECT_EQ(CountSections(File()), 1) << File();
+        EXPECT_NE(File().find("BITBLT ALIGNMENT"), std::string::npos);
+        EXPECT_EQ(CancelFlag, 0);   // cleared at the end of the run
+        EXPECT_EQ(RunAllFlag, 0);
+        Dialogs = 0;
+        Command(CMD_RUN_ALL);
+        EXPECT_EQ(CountSections(File()), 28);
+    }
 }
 
 TEST_F(Sequencing, EscapeOutsideARunAsksNothing) {
@@ -114,7 +132,9 @@ TEST_F(Sequencing, DemoModeShowsDialogsWritesNothingAndRestoresTheOptions) {
     Dialogs = 0;
     SpreadSheet = 3;
     int shots = platform_.screenshotCount();
-    Command(CMD_DEMO);   // the robot's press of the first dialog ends the demo
+    g_escapeMessage = WM_CHAR;   // the Escape question, answered Yes, ends the demo
+    SetTimer(hWnd_, 7, 1, (FARPROC)(void (*)())EscapeLater);
+    Command(CMD_DEMO);
     EXPECT_GT(platform_.screenshotCount(), shots);
     EXPECT_EQ(File(), "");
     EXPECT_EQ(Dialogs, 0);

@@ -253,6 +253,40 @@ TEST(BenchDrawing, AlternateFillLeavesTheBowTie) {
     EXPECT_EQ(win.Pixel(c - q - 4, H / 4), kWhite);
 }
 
+TEST(BenchDrawing, WindingFillFillsWhereTheFigureOverlapsItself) {
+    QuietOptions();
+    BenchWindow win(640, 440);
+    ASSERT_EQ(W, 640);
+    ASSERT_EQ(H, 440);
+    // (320, 260) lies inside the upper triangle and inside the lower figure
+    // too, both edges to its right running down: winding number 2, so the
+    // winding mode fills it and the alternate mode would not.
+    COLORREF green = win.Nearest(0x0000FF00);
+    PolygonFamily(win.hwnd(), 35);
+    EXPECT_EQ(win.Pixel(320, 260), green);
+    EXPECT_EQ(win.Pixel(320, 400), green);   // the lower figure alone
+    EXPECT_EQ(win.Pixel(100, 300), kWhite);  // left of it, below the triangle
+}
+
+TEST(BenchDrawing, PartialArcsLeaveBothHalvesOfTheTallEllipseOnly) {
+    QuietOptions();
+    BenchWindow win(640, 440);
+    CurveFamily(win.hwnd(), 17);
+    COLORREF blue = win.Nearest(0x00FF0000);
+    auto blueIn = [&](int x0, int x1, int y0, int y1) {
+        for (int y = y0; y <= y1; y++)
+            for (int x = x0; x <= x1; x++)
+                if (win.Pixel(x, y) == blue) return true;
+        return false;
+    };
+    // The tall box runs from (W / 4, 50) to (3W / 4, H - 50).
+    EXPECT_TRUE(blueIn(W / 2 - 2, W / 2 + 2, 47, 53)) << "upper half";
+    EXPECT_TRUE(blueIn(W / 2 - 2, W / 2 + 2, H - 53, H - 47)) << "lower half";
+    EXPECT_TRUE(blueIn(W / 4 - 3, W / 4 + 3, H / 2 - 2, H / 2 + 2)) << "left end";
+    // The wide box's ellipse, drawn first, was cleared with its pass.
+    EXPECT_FALSE(blueIn(97, 110, H / 2 - 2, H / 2 + 2)) << "wide ellipse left behind";
+}
+
 TEST(BenchDrawing, BackgroundMixEndsWithOpaqueYellowTextOnGrey) {
     QuietOptions();
     BenchWindow win(640, 440);

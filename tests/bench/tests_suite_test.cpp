@@ -46,6 +46,16 @@ INSTANTIATE_TEST_SUITE_P(Sizes, BenchSuiteSmall,
                                            std::make_pair(64, 64), std::make_pair(100, 90),
                                            std::make_pair(300, 150)));
 
+// A main window minimised by the user: its size messages give 0 x 0.
+TEST(BenchSuite, EveryTestRunsInAMinimisedWindow) {
+    QuietOptions();
+    BenchWindow window(640, 440);
+    ShowWindow(window.hwnd(), SW_MINIMIZE);
+    EXPECT_EQ(W, 0);
+    EXPECT_EQ(H, 0);
+    for (const TestCommand& t : kTestCommands) RunAndCheck(t, "a minimised window");
+}
+
 // A multiplier above 10 asks for more random points than the table holds;
 // zero and negative ones make every loop empty.
 TEST(BenchSuite, MultipliersOutsideTheDialogsChoices) {

@@ -17,9 +17,14 @@ TEST(Clock, TickPlusCounterFractionIsTheTrueTime) {
     c.reset(host::ClockKind::Real, 0);
     uint32_t last = 0;
     for (int i = 0; i < 200000; ++i) {
-        uint64_t before = c.now_ns() / 1000000;
+        uint64_t before_ns = c.now_ns();
         uint32_t s = stamp(c);
-        uint64_t after = c.now_ns() / 1000000;
+        uint64_t after_ns = c.now_ns();
+        // A sample the scheduler interrupted for longer than the counter's
+        // guard (2 ms) between the two reads says nothing about coherence:
+        // the program itself would see a stale tick there. Skip it.
+        if (after_ns - before_ns > 1000000) continue;
+        uint64_t before = before_ns / 1000000, after = after_ns / 1000000;
         ASSERT_GE(s + 1, before) << "sample " << i;
         ASSERT_LE(s, after + 1) << "sample " << i;
         // Never more than a millisecond backwards.

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <random>
+#include <set>
 
 #include "geom_test_util.h"
 #include "raster/polygon.h"
@@ -80,15 +81,17 @@ TEST(Polygons, IntegerConventionsAndRules) {
     // Far-away vertices are clamped, not overflowed.
     Point huge[] = {{-2000000000, -2000000000}, {2000000000, -2000000000}, {0, 2000000000}};
     struct Rows final : SpanSink {
-        int n = 0;
-        void spans(const Span*, size_t k) override { n += static_cast<int>(k); }
+        std::set<int> ys;
+        void spans(const Span* s, size_t k) override {
+            for (size_t i = 0; i < k; ++i) ys.insert(s[i].y);
+        }
     } rows;
     Contours hc;
     hc.clear();
     hc.begin_contour();
     for (Point p : huge) hc.add(FixPoint::from_double(p.x, p.y));
     polygon_spans(hc, FillRule::Winding, rows, 0, 10);
-    EXPECT_EQ(rows.n, 10);
+    EXPECT_EQ(rows.ys.size(), 10u);
 }
 
 TEST(Polygons, RegionFromPolygonAndSpans) {

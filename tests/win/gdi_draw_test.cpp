@@ -172,6 +172,9 @@ TEST(GdiDraw, TextColoursAndBackgroundMode) {
     TextOut(c.dc, 0, 0, "HH", 2);
     EXPECT_GT(count(kBlue), 0);
     EXPECT_EQ(count(kYellow), 0);
+    // Negative counts (a caller that fits text into a zero-width window) draw and measure nothing.
+    EXPECT_FALSE(TextOut(c.dc, 0, 0, "HH", -1));
+    EXPECT_EQ(GetTextExtent(c.dc, "HH", -5), 0u);
     TEXTMETRIC tm{};
     ASSERT_TRUE(GetTextMetrics(c.dc, &tm));
     EXPECT_EQ(tm.tmHeight, h);
@@ -349,6 +352,35 @@ TEST(GdiPens, WideAndStyledLines) {
     SelectObject(c.dc, old);
     DeleteObject(wide);
     DeleteObject(dot);
+}
+
+}  // namespace
+
+namespace {
+
+BOOL FAR PASCAL DrawBar(HDC dc, LPCSTR, int) {
+    // A 4 x 2 black bar at (2, 1) of the string's bitmap.
+    return PatBlt(dc, 2, 1, 4, 2, BLACKNESS);
+}
+
+TEST(GdiText, GrayStringShowsHalfOfWhatTheOutputDrewInTheTextColour) {
+    Canvas c(20, 10);
+    SetTextColor(c.dc, kRed);
+    ASSERT_TRUE(GrayString(c.dc, nullptr, DrawBar, "", 0, 5, 5, 10, 4));
+    int red = 0, other = 0;
+    for (int y = 0; y < 10; ++y)
+        for (int x = 0; x < 20; ++x) {
+            COLORREF p = c.at(x, y);
+            bool in_bar = x >= 7 && x < 11 && y >= 6 && y < 8;
+            if (p == kRed) {
+                ++red;
+                EXPECT_TRUE(in_bar) << x << "," << y;
+            } else if (p != kWhite) {
+                ++other;
+            }
+        }
+    EXPECT_EQ(red, 4);  // the 50% grey keeps every other pixel of the 8-pixel bar
+    EXPECT_EQ(other, 0);
 }
 
 }  // namespace

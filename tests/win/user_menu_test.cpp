@@ -141,3 +141,41 @@ TEST_F(MenuTest, ScriptChoosesByShownText) {
     MSG m;
     EXPECT_FALSE(PeekMessage(&m, nullptr, 0, 0, PM_NOREMOVE));
 }
+
+TEST_F(MenuTest, MouseDragsDownTheMenuAndReleasesOnAnItem) {
+    HMENU bar = GetMenu(main_);
+    RECT wr;
+    GetWindowRect(main_, &wr);
+    POINT client{0, 0};
+    ClientToScreen(main_, &client);
+    int bar_y = client.y - GetSystemMetrics(SM_CYMENU) / 2;  // the middle of the bar
+    int file_x = wr.left + GetSystemMetrics(SM_CXFRAME) + 12;
+    int item_h = GetSystemMetrics(SM_CYMENU);
+    auto ev = [](host::EventType t, int x, int y, uint8_t buttons) {
+        host::Event e;
+        e.type = t;
+        e.x = x;
+        e.y = y;
+        e.button = host::ButtonLeft;
+        e.buttons = buttons;
+        return e;
+    };
+    // Press on "File", drag to its third row ("Exit", below a separator), release.
+    int exit_y = client.y + 1 + item_h + (item_h - 2) / 2 + item_h / 2;  // item, separator, half an item
+    host::machine().inject(std::vector<host::Event>{
+        ev(host::EventType::MouseMove, file_x, bar_y, 0), ev(host::EventType::MouseDown, file_x, bar_y, 1),
+        ev(host::EventType::MouseMove, file_x + 10, exit_y, 1), ev(host::EventType::MouseUp, file_x + 10, exit_y, 0)});
+    Drain();
+    ASSERT_EQ(Commands().size(), 1u);
+    EXPECT_EQ(Commands()[0].second, 12);
+    // A click outside the open menu leaves it without a command.
+    Commands().clear();
+    host::machine().inject(std::vector<host::Event>{
+        ev(host::EventType::MouseDown, file_x, bar_y, 1), ev(host::EventType::MouseUp, file_x, bar_y, 0),
+        ev(host::EventType::MouseDown, wr.right - 20, wr.bottom - 20, 1),
+        ev(host::EventType::MouseUp, wr.right - 20, wr.bottom - 20, 0)});
+    Drain();
+    EXPECT_TRUE(Commands().empty());
+    EXPECT_FALSE(win::user::MenuLoopActive());
+    (void)bar;
+}

@@ -139,3 +139,41 @@ TEST_F(UserTest, ScrollWindowMovesPixelsAndInvalidatesTheUncoveredStrip) {
     EXPECT_EQ(u.top, 80);
     EXPECT_EQ(u.bottom, 100);
 }
+
+TEST_F(UserTest, CaptionDragMovesAndFrameDragSizes) {
+    HWND h = CreateWindow("Rec", "Drag", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 100, 100, 300, 200, nullptr, nullptr,
+                          nullptr, nullptr);
+    UpdateWindow(h);
+    auto drag = [](int x0, int y0, int x1, int y1) {
+        host::Event mv;
+        mv.type = host::EventType::MouseMove;
+        mv.x = x0;
+        mv.y = y0;
+        host::Event dn = mv;
+        dn.type = host::EventType::MouseDown;
+        dn.button = host::ButtonLeft;
+        dn.buttons = host::ButtonLeftBit;
+        host::Event to = dn;
+        to.type = host::EventType::MouseMove;
+        to.x = x1;
+        to.y = y1;
+        host::Event up = to;
+        up.type = host::EventType::MouseUp;
+        up.buttons = 0;
+        host::machine().inject(std::vector<host::Event>{mv, dn, to, up});
+    };
+    drag(250, 108, 280, 148);  // on the caption
+    Drain();
+    RECT r;
+    GetWindowRect(h, &r);
+    EXPECT_EQ(r.left, 130);
+    EXPECT_EQ(r.top, 140);
+    EXPECT_EQ(r.right - r.left, 300);
+    drag(r.right - 1, r.top + 100, r.right + 49, r.top + 100);  // the right edge of the sizing frame
+    Drain();
+    RECT s;
+    GetWindowRect(h, &s);
+    EXPECT_EQ(s.left, 130);
+    EXPECT_EQ(s.right - s.left, 350);
+    EXPECT_EQ(s.bottom - s.top, 200);
+}
