@@ -20,7 +20,9 @@
 #include "blit_convert.h"
 #include "fastpath.h"
 #include "reference.h"
+#include "rop.h"
 #include "rop3_rows.h"
+#include "simd.h"
 #include "span.h"
 
 namespace raster {
@@ -62,6 +64,31 @@ void pat_blt(Surface& dst, const Rect& r, const Pattern& pattern, Point origin, 
 
 namespace {
 
+namespace mono_ops {
+typedef uint64_t V;
+#include "rop3_rows_impl.h"
+}  // namespace mono_ops
+
+// One Mono1 row under a pattern-free code C (a function of S and D): nb
+// bytes at d from the bits s, the first byte only where lm is set, the last
+// only where rm is. Edge bytes are worked out in registers and stored once.
+template <int C>
+inline void mono_combine(uint8_t* d, const uint8_t* s, int nb, uint8_t lm, uint8_t rm) {
+    auto f = [](unsigned sv, unsigned dv, unsigned m) {
+        return static_cast<uint8_t>((mono_ops::f2<C, unsigned>(sv, dv) & m) | (dv & ~m));
+    };
+    if (nb == 1) {
+        d[0] = f(s[0], d[0], lm & rm);
+        return;
+    }
+    const uint8_t first = f(s[0], d[0], lm), last = f(s[nb - 1], d[nb - 1], rm);
+    int j = 1;
+    for (; j + 8 <= nb - 1; j += 8) simd::st8(d + j, mono_ops::f2<C, uint64_t>(simd::ld8(s + j), simd::ld8(d + j)));
+    for (; j < nb - 1; ++j) d[j] = f(s[j], d[j], 0xFF);
+    d[0] = first;
+    d[nb - 1] = last;
+}
+
 int pixel_bytes(Format f) { return f == Format::Xrgb32 ? 4 : 1; }
 
 thread_local std::vector<uint8_t> tl_sline;
@@ -74,6 +101,7 @@ struct Blitter {
     Format df, sf;
     bool same = false;
     detail::Rop3Row fn = nullptr;
+    detail::Rop3Rect rect_fn = nullptr;
     alignas(16) uint8_t mask[32];
     // Line buffers live on between calls so a blit allocates nothing.
     std::vector<uint8_t>& sline = tl_sline;
@@ -87,6 +115,7 @@ struct Blitter {
         pat = op.pattern ? op.pattern : &black;
         const Pixel planes = op.planes & format_mask(df);
         fn = detail::rop3_row(op.rop, planes != format_mask(df));
+        rect_fn = detail::rop3_rect(op.rop, planes != format_mask(df));
         if (df == Format::Xrgb32)
             for (int i = 0; i < 32; i += 4) std::memcpy(mask + i, &planes, 4);
         else
@@ -111,8 +140,10 @@ struct Blitter {
             }
             const Pixel* t = &pat->px[ry * 8];
             if (df == Format::Index8) {
-                for (int i = 0; i < 8; ++i) o[i] = static_cast<uint8_t>(t[(x0 + i - ox) & 7]);
-                for (int k = 8; k < 64; k += 8) std::memcpy(o + k, o, 8);
+                // Built in a register: stores of 8 bytes read back as 32 would stall.
+                uint64_t w = 0;
+                for (int i = 0; i < 8; ++i) w |= static_cast<uint64_t>(t[(x0 + i - ox) & 7] & 0xFF) << (8 * i);
+                for (int k = 0; k < 64; k += 8) std::memcpy(o + k, &w, 8);
             } else {
                 uint32_t w[8];
                 for (int i = 0; i < 8; ++i) w[i] = t[(x0 + i - ox) & 7] & 0x00FFFFFFu;
@@ -154,15 +185,11 @@ struct Blitter {
             // One format, source rows distinct from destination rows: the kernel straight on both.
             const ptrdiff_t ds = bottom_up ? -dst.stride() : dst.stride();
             const ptrdiff_t ss = bottom_up ? -src->stride() : src->stride();
-            int y = bottom_up ? c.bottom - 1 : c.top;
-            const int step = bottom_up ? -1 : 1;
+            const int y = bottom_up ? c.bottom - 1 : c.top;
             uint8_t* d = dst.row(y) + static_cast<size_t>(c.left) * bpp;
             const uint8_t* s = src->row(y + dy) + static_cast<size_t>(c.left + dx) * bpp;
-            const bool up = rop3_uses_pattern(op.rop);
-            const int oy = op.pattern_origin.y, pm = prow_mask;
-            const detail::Rop3Row kernel = fn;
-            for (int k = c.height(); k > 0; --k, d += ds, s += ss, y += step)
-                kernel(d, s, up ? prow[(y - oy) & pm] : nullptr, nbytes, mask);
+            rect_fn(d, ds, s, ss, &prow[0][0], y - op.pattern_origin.y, bottom_up ? -1 : 1, prow_mask, c.height(),
+                    nbytes, mask);
             return;
         }
         for (int k = 0; k < c.height(); ++k) {
@@ -194,7 +221,44 @@ struct Blitter {
         }
     }
 
+    // Mono1 destinations under codes that leave the pattern out: the source
+    // bits (read in place when byte-aligned) combined straight into the row.
+    template <int C>
+    void rect_mono_sd(const Rect& c, bool bottom_up) {
+        const int b0 = c.left >> 3, b1 = (c.right - 1) >> 3, nb = b1 - b0 + 1;
+        const uint8_t lm = static_cast<uint8_t>(0xFFu >> (c.left & 7));
+        const uint8_t rm = static_cast<uint8_t>(0xFFu << (7 - ((c.right - 1) & 7)));
+        if (sline.size() < static_cast<size_t>(nb) + 32) sline.resize(static_cast<size_t>(nb) + 32);
+        uint8_t* const line = sline.data();
+        const long st = static_cast<long>(c.left + dx) - (c.left & 7);  // source bit of d's first bit
+        const long row_bytes = (src_bits() + 7) >> 3;
+        const bool in_place = sf == Format::Mono1 && !same && (st & 7) == 0 && st >= 0 && (st >> 3) + nb <= row_bytes;
+        const int bpp = pixel_bytes(sf);
+        for (int k = 0; k < c.height(); ++k) {
+            const int y = bottom_up ? c.bottom - 1 - k : c.top + k;
+            const int sy = y + dy;
+            const uint8_t* sb = line;
+            if (in_place) sb = src->row(sy) + (st >> 3);
+            else if (sf == Format::Mono1) detail::fetch_bits(src->row(sy), src_bits(), st, line, nb);
+            else
+                detail::compare_to_mono(src->row(sy) + static_cast<size_t>(c.left + dx) * bpp, sf, c.width(),
+                                        op.background, c.left & 7, line);
+            mono_combine<C>(dst.row(y) + b0, sb, nb, lm, rm);
+        }
+    }
+
     void rect_mono(const Rect& c, bool bottom_up) {
+        if (!rop3_uses_pattern(op.rop)) {
+            using MonoRect = void (Blitter::*)(const Rect&, bool);
+            static constexpr MonoRect kByCode[16] = {
+                &Blitter::rect_mono_sd<0>,  &Blitter::rect_mono_sd<1>,  &Blitter::rect_mono_sd<2>,
+                &Blitter::rect_mono_sd<3>,  &Blitter::rect_mono_sd<4>,  &Blitter::rect_mono_sd<5>,
+                &Blitter::rect_mono_sd<6>,  &Blitter::rect_mono_sd<7>,  &Blitter::rect_mono_sd<8>,
+                &Blitter::rect_mono_sd<9>,  &Blitter::rect_mono_sd<10>, &Blitter::rect_mono_sd<11>,
+                &Blitter::rect_mono_sd<12>, &Blitter::rect_mono_sd<13>, &Blitter::rect_mono_sd<14>,
+                &Blitter::rect_mono_sd<15>};
+            return (this->*kByCode[op.rop & 0xF])(c, bottom_up);
+        }
         const int b0 = c.left >> 3, b1 = (c.right - 1) >> 3, nb = b1 - b0 + 1;
         const uint8_t lm = static_cast<uint8_t>(0xFFu >> (c.left & 7));
         const uint8_t rm = static_cast<uint8_t>(0xFFu << (7 - ((c.right - 1) & 7)));

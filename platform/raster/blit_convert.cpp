@@ -5,7 +5,49 @@
 #include <memory>
 #include <vector>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace raster::detail {
+
+namespace {
+inline uint64_t be64(const uint8_t* p) {
+    uint64_t v;
+    std::memcpy(&v, p, 8);
+#if __BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__
+    v = __builtin_bswap64(v);
+#endif
+    return v;
+}
+inline void put_be64(uint8_t* p, uint64_t v) {
+#if __BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__
+    v = __builtin_bswap64(v);
+#endif
+    std::memcpy(p, &v, 8);
+}
+
+// One bit per byte of v (little-endian: the byte at the lowest address is the
+// leftmost pixel), 1 where the byte equals the matching byte of b, packed MSB
+// first: the leftmost pixel becomes bit 7.
+inline unsigned eq_bits8(uint64_t v, uint64_t b) {
+    const uint64_t t = ~(v ^ b);  // 0xFF bytes where equal
+    const uint64_t hi = ((t & 0x7F7F7F7F7F7F7F7Full) + 0x0101010101010101ull) & t & 0x8080808080808080ull;
+    // Byte k's flag (bit 8k+7) lands on bit 63-k: only the diagonal terms reach the top byte.
+    return static_cast<unsigned>(((hi >> 7) * 0x8040201008040201ull) >> 56);
+}
+struct Reverse {
+    uint8_t v[256];
+    constexpr Reverse() : v() {
+        for (int i = 0; i < 256; ++i) {
+            int r = 0;
+            for (int k = 0; k < 8; ++k) r |= ((i >> k) & 1) << (7 - k);
+            v[i] = static_cast<uint8_t>(r);
+        }
+    }
+};
+[[maybe_unused]] constexpr Reverse kReverse;
+}  // namespace
 
 void fetch_bits(const uint8_t* row, long row_bits, long start, uint8_t* out, int nbytes) {
     const long row_bytes = (row_bits + 7) >> 3;
@@ -21,7 +63,13 @@ void fetch_bits(const uint8_t* row, long row_bits, long start, uint8_t* out, int
         if (j1 > j0) std::memcpy(out + j0, row + b + j0, static_cast<size_t>(j1 - j0));
     } else {
         const uint8_t* r = row + b;
-        for (long j = j0; j < j1; ++j) out[j] = static_cast<uint8_t>((r[j] << sh) | (r[j + 1] >> (8 - sh)));
+        long j = j0;
+        // Eight output bytes per step from nine input bytes, as big-endian words.
+        for (; j + 8 <= j1; j += 8) {
+            const uint64_t w = be64(r + j);
+            put_be64(out + j, (w << sh) | (r[j + 8] >> (8 - sh)));
+        }
+        for (; j < j1; ++j) out[j] = static_cast<uint8_t>((r[j] << sh) | (r[j + 1] >> (8 - sh)));
     }
     for (long j = std::max(j0, j1); j < nbytes; ++j)
         out[j] = static_cast<uint8_t>((byte_at(b + j) << sh) | (sh ? byte_at(b + j + 1) >> (8 - sh) : 0));
@@ -118,31 +166,61 @@ void expand_mono_rect(const Surface& src, Point s0, Surface& dst, const Rect& r,
     }
 }
 
+// Packs n flags into bits from bit `bit0` of out: one(i) gives pixel i's
+// flag, eight(i) the byte of pixels i..i+7 (MSB first). Every output byte is
+// built in a register and stored once; bits outside the n are 0.
+template <class One, class Eight>
+static inline void pack_bits(int n, int bit0, uint8_t* out, One one, Eight eight) {
+    int i = 0;
+    if (bit0) {
+        unsigned v = 0;
+        for (int k = bit0; k < 8 && i < n; ++k, ++i) v |= one(i) << (7 - k);
+        *out++ = static_cast<uint8_t>(v);
+    }
+    for (; i + 8 <= n; i += 8) *out++ = static_cast<uint8_t>(eight(i));
+    if (i < n) {
+        unsigned v = 0;
+        for (int k = 7; i < n; ++i, --k) v |= one(i) << k;
+        *out = static_cast<uint8_t>(v);
+    }
+}
+
 void compare_to_mono(const uint8_t* src, Format from, int n, Pixel bg, int bit0, uint8_t* out) {
-    std::memset(out, 0, static_cast<size_t>((bit0 + n + 7) >> 3));
-    auto run = [&](auto pixel) {
-        int i = 0;
-        // Up to the next whole output byte one bit at a time, then 8 pixels per byte.
-        for (; i < n && ((bit0 + i) & 7); ++i)
-            out[(bit0 + i) >> 3] |= static_cast<uint8_t>(pixel(i) << (7 - ((bit0 + i) & 7)));
-        for (; i + 8 <= n; i += 8) {
-            unsigned v = 0;
-            for (int k = 0; k < 8; ++k) v = (v << 1) | pixel(i + k);
-            out[(bit0 + i) >> 3] = static_cast<uint8_t>(v);
-        }
-        for (; i < n; ++i) out[(bit0 + i) >> 3] |= static_cast<uint8_t>(pixel(i) << (7 - ((bit0 + i) & 7)));
-    };
     if (from == Format::Index8) {
         const uint8_t b = static_cast<uint8_t>(bg);
-        run([&](int i) -> unsigned { return src[i] == b; });
-    } else {
-        const uint32_t b = bg & 0xFFFFFF;
-        run([&](int i) -> unsigned {
-            uint32_t v;
-            std::memcpy(&v, src + 4 * i, 4);
-            return (v & 0xFFFFFF) == b;
-        });
+        const uint64_t bb = 0x0101010101010101ull * b;
+        pack_bits(n, bit0, out, [&](int i) -> unsigned { return src[i] == b; },
+                  [&](int i) -> unsigned {
+                      uint64_t v;
+                      std::memcpy(&v, src + i, 8);
+                      return eq_bits8(v, bb);
+                  });
+        return;
     }
+    const uint32_t b = bg & 0xFFFFFF;
+    auto one = [&](int i) -> unsigned {
+        uint32_t v;
+        std::memcpy(&v, src + 4 * i, 4);
+        return (v & 0xFFFFFF) == b;
+    };
+#if defined(__SSE2__)
+    // Four lanes per compare; the lane masks come out with pixel k in bit k.
+    const __m128i mk = _mm_set1_epi32(0xFFFFFF), bv = _mm_set1_epi32(static_cast<int>(b));
+    pack_bits(n, bit0, out, one, [&](int i) -> unsigned {
+        const __m128i lo = _mm_loadu_si128(reinterpret_cast<const __m128i*>(src + 4 * i));
+        const __m128i hi = _mm_loadu_si128(reinterpret_cast<const __m128i*>(src + 4 * i + 16));
+        const unsigned m = static_cast<unsigned>(
+            _mm_movemask_ps(_mm_castsi128_ps(_mm_cmpeq_epi32(_mm_and_si128(lo, mk), bv))) |
+            (_mm_movemask_ps(_mm_castsi128_ps(_mm_cmpeq_epi32(_mm_and_si128(hi, mk), bv))) << 4));
+        return kReverse.v[m];
+    });
+#else
+    pack_bits(n, bit0, out, one, [&](int i) -> unsigned {
+        unsigned v = 0;
+        for (int k = 0; k < 8; ++k) v = (v << 1) | one(i + k);
+        return v;
+    });
+#endif
 }
 
 namespace {

@@ -25,4 +25,13 @@ using Rop3Row = void (*)(uint8_t* d, const uint8_t* s, const uint8_t* p, size_t 
 
 Rop3Row rop3_row(uint8_t rop, bool mask_always);
 
+// h rows of the same kernel: row k is d + k*ds, s + k*ss (s unused when the
+// code does not read the source) and pattern row prows + 64 * ((py + k*pstep) & pm)
+// (prows holds eight 64-byte rows laid out as for Rop3Row; pm is 7, or 0 for
+// one row serving all).
+using Rop3Rect = void (*)(uint8_t* d, ptrdiff_t ds, const uint8_t* s, ptrdiff_t ss, const uint8_t* prows, int py,
+                          int pstep, int pm, int h, size_t n, const uint8_t* mask);
+
+Rop3Rect rop3_rect(uint8_t rop, bool mask_always);
+
 }  // namespace raster::detail

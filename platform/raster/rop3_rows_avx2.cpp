@@ -27,6 +27,14 @@ constexpr std::array<Rop3Row, 256> make_table(std::index_sequence<I...>) {
 constexpr std::array<Rop3Row, 256> kRows = make_table<false>(std::make_index_sequence<256>{});
 constexpr std::array<Rop3Row, 256> kMaskedRows = make_table<true>(std::make_index_sequence<256>{});
 
+template <bool Always, size_t... I>
+constexpr std::array<Rop3Rect, 256> make_rects(std::index_sequence<I...>) {
+    return {&rect<static_cast<int>(I), Always>...};
+}
+
+constexpr std::array<Rop3Rect, 256> kRects = make_rects<false>(std::make_index_sequence<256>{});
+constexpr std::array<Rop3Rect, 256> kMaskedRects = make_rects<true>(std::make_index_sequence<256>{});
+
 }  // namespace avx2
 }  // namespace
 }  // namespace raster::detail
@@ -37,9 +45,14 @@ const std::array<Rop3Row, 256>* rop3_rows_avx2(bool mask_always) {
     if (!__builtin_cpu_supports("avx2")) return nullptr;
     return mask_always ? &avx2::kMaskedRows : &avx2::kRows;
 }
+const std::array<Rop3Rect, 256>* rop3_rects_avx2(bool mask_always) {
+    if (!__builtin_cpu_supports("avx2")) return nullptr;
+    return mask_always ? &avx2::kMaskedRects : &avx2::kRects;
+}
 }  // namespace raster::detail
 #else
 namespace raster::detail {
 const std::array<Rop3Row, 256>* rop3_rows_avx2(bool) { return nullptr; }
+const std::array<Rop3Rect, 256>* rop3_rects_avx2(bool) { return nullptr; }
 }  // namespace raster::detail
 #endif

@@ -55,7 +55,8 @@ inline V ld(const uint8_t* q) {
 }
 
 template <int R, bool Always>
-void row(uint8_t* d, const uint8_t* s, const uint8_t* p, size_t n, const uint8_t* mask) {
+__attribute__((always_inline)) inline void row_body(uint8_t* d, const uint8_t* s, const uint8_t* p, size_t n,
+                                                    const uint8_t* mask) {
     constexpr bool masked = Always || (R & 1);
     // Operands the code does not read may be null: never load them.
     constexpr bool P = rop3_uses_pattern(R), S = rop3_uses_source(R), D = rop3_uses_dest(R);
@@ -95,5 +96,22 @@ void row(uint8_t* d, const uint8_t* s, const uint8_t* p, size_t n, const uint8_t
         uint8_t r = static_cast<uint8_t>(f3<R>(P ? p[i & 31] : 0, S ? s[i] : 0, D ? d[i] : 0));
         if constexpr (masked) r &= mask[i & 3];
         d[i] = r;
+    }
+}
+
+template <int R, bool Always>
+void row(uint8_t* d, const uint8_t* s, const uint8_t* p, size_t n, const uint8_t* mask) {
+    row_body<R, Always>(d, s, p, n, mask);
+}
+
+// A whole rectangle: the row loop lives inside the specialised function, so
+// a row costs no call and no setup beyond its pointers.
+template <int R, bool Always>
+void rect(uint8_t* d, ptrdiff_t ds, const uint8_t* s, ptrdiff_t ss, const uint8_t* prows, int py, int pstep,
+          int pm, int h, size_t n, const uint8_t* mask) {
+    constexpr bool P = rop3_uses_pattern(R), S = rop3_uses_source(R);
+    for (; h > 0; --h, d += ds, py += pstep) {
+        row_body<R, Always>(d, s, P ? prows + 64 * (py & pm) : nullptr, n, mask);
+        if constexpr (S) s += ss;
     }
 }

@@ -56,6 +56,26 @@ TEST(Blit, BetweenSurfacesMatchesReference) {
     }
 }
 
+// Mono1 destinations over long rows (the word-wide paths): every source
+// format, bit offsets on both sides, codes with and without the pattern.
+TEST(Blit, WideMonoDestinationsMatchReference) {
+    for (uint32_t seed = 1; seed <= 600; ++seed) {
+        rt::Rng r(seed);
+        Format sf = rt::random_format(r);
+        int w = r.in(60, 300), h = r.in(1, 6);
+        Surface a = rt::random_surface(r, Format::Mono1, w, h);
+        Surface b = a.clone();
+        Surface src = rt::random_surface(r, sf, r.in(60, 300), r.in(1, 6));
+        BlitCase c = random_case(r, Format::Mono1, sf, src, ~0u, w, h);
+        if (r.chance(60)) c.op.rop = static_cast<uint8_t>(r.in(0, 15) * 0x11);  // source and destination only
+        c.dst_rect = Rect::from_xywh(r.in(-4, w / 2), r.in(0, h - 1), r.in(1, w), r.in(1, h));
+        c.src_pos = {r.in(-4, src.width() / 2), r.in(-1, src.height() - 1)};
+        bit_blt(a, c.dst_rect, &src, c.src_pos, c.op, nullptr);
+        reference::bit_blt(b, c.dst_rect, &src, c.src_pos, c.op, nullptr);
+        ASSERT_EQ(rt::diff(a, b), "") << "seed " << seed << " rop " << int(c.op.rop) << " from format " << int(sf);
+    }
+}
+
 // Source and destination on one surface, overlapping in every direction.
 TEST(Blit, OverlappingOnOneSurfaceMatchesReference) {
     for (uint32_t seed = 1; seed <= 3000; ++seed) {
