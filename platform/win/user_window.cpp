@@ -68,8 +68,11 @@ void EnsureStarted() {
     Metrics& mt = s.metrics;
     mt.char_w = std::max(1, fm.ave_char_width);
     mt.char_h = fm.height;
-    // Dialog units follow the system font's average width, as the platform's did.
-    mt.du_x = mt.char_w;
+    // Dialog units follow the system font's average width, as the platform's
+    // did, widened by 15%: the bitmap faces we map the system font to run
+    // 10-20% wider than the fonts the programs' templates were laid out for,
+    // and without it labels such as a timing dialog's "ms" are cut off.
+    mt.du_x = (mt.char_w * 115 + 50) / 100;
     mt.caption = fm.height + 4;
     mt.menu = fm.height + 2;
     mt.screen_w = screen.width();
