@@ -60,6 +60,9 @@ BenchRun RunBench(const BenchRunSpec& spec) {
     std::string cmd = "cd " + Quote(run.dir) + " && mkdir -p shots && timeout 300 " + Quote(bench) +
                       " --headless --clock=virtual --screenshots=" + Quote(shots) + " --profile=" + Quote(profile) +
                       " --script=" + Quote(script);
+    // Waits are timed on the wall clock; on the slow reference paths under the
+    // sanitizers a whole suite takes far longer than a user would wait.
+    cmd += " --wait-timeout=600000";
     for (const std::string& a : spec.args) cmd += " " + Quote(a);
     cmd += " > " + Quote(run.dir + "/log.txt") + " 2>&1";
     int rc = system(cmd.c_str());

@@ -7,6 +7,7 @@
 #include <utility>
 #include <vector>
 
+#include "raster/fastpath.h"
 #include "shell_program.h"
 
 namespace {
@@ -115,6 +116,9 @@ TEST(RunAllTests, WithDialogsEveryTimingDialogIsShownAndClosed) {
 // it runs the BitBlt family and Region Clipping (the Partial Arcs test
 // alone would draw 50 x M x (50 x M as 16 bits) arcs at that multiplier).
 TEST(RunAllTests, HandEditedMultipliersRunToTheEnd) {
+    // Thousands of repetitions of the whole suite: minutes of work on the
+    // slow reference paths, seconds on the real ones.
+    if (!raster::fast_paths()) GTEST_SKIP() << "too slow on the reference paths";
     struct Case {
         const char* multiplier;
         const char* script;

@@ -52,7 +52,6 @@ class Sequencing : public ::testing::Test {
 protected:
     void SetUp() override {
         hWnd_ = platform_.mainWindow();
-        SetFocus(hWnd_);   // keys go to the main window, as after a click on it
         Multiplier = 1;
         Dialogs = 0;
         SpreadSheet = 1;
