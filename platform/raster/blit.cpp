@@ -172,6 +172,14 @@ struct Blitter {
         if (plain_copy && sf == Format::Mono1)
             return detail::expand_mono_rect(*src, Point{c.left + dx, c.top + dy}, dst, c, op.mono_zero, op.mono_one);
         if (plain_copy && sf == df) {
+            // Whole rows of surfaces without row padding: one block (memmove
+            // sorts out any overlap itself).
+            const ptrdiff_t row_bytes = static_cast<ptrdiff_t>(dst.width()) * bpp;
+            if (c.left == 0 && c.right == dst.width() && dx == 0 && src->width() == dst.width() &&
+                dst.stride() == row_bytes && src->stride() == row_bytes) {
+                std::memmove(dst.row(c.top), src->row(c.top + dy), static_cast<size_t>(row_bytes) * c.height());
+                return;
+            }
             // Row by row memmove, in the order overlap needs.
             const ptrdiff_t ds = bottom_up ? -dst.stride() : dst.stride();
             const ptrdiff_t ss = bottom_up ? -src->stride() : src->stride();

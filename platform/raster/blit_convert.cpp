@@ -5,6 +5,8 @@
 #include <memory>
 #include <vector>
 
+#include "simd.h"
+
 #if defined(__SSE2__)
 #include <emmintrin.h>
 #endif
@@ -156,7 +158,13 @@ void expand_mono_rect(const Surface& src, Point s0, Surface& dst, const Rect& r,
         }
         if (t8) {
             uint8_t* d = dst.row(y) + r.left;
-            for (int j = 0; j < full; ++j) std::memcpy(d + 8 * j, &t8[bits[j]], 8);
+            int j = 0;
+            // Two lookups joined into one 16-byte store: stores are what this loop waits on.
+            for (; j + 2 <= full; j += 2) {
+                const simd::v2 v = {t8[bits[j]], t8[bits[j + 1]]};
+                simd::st(d + 8 * j, v);
+            }
+            for (; j < full; ++j) std::memcpy(d + 8 * j, &t8[bits[j]], 8);
             if (rest) std::memcpy(d + 8 * full, &t8[bits[full]], static_cast<size_t>(rest));
         } else {
             uint8_t* d = dst.row(y) + 4 * static_cast<size_t>(r.left);

@@ -62,7 +62,48 @@ __attribute__((always_inline)) inline void row_body(uint8_t* d, const uint8_t* s
     constexpr bool P = rop3_uses_pattern(R), S = rop3_uses_source(R), D = rop3_uses_dest(R);
     constexpr size_t W = sizeof(V);
     const V z = {};
-    if (n >= W) {
+    if (n < 4 * W) {
+        // Short rows: whole words from the start, then ever narrower steps;
+        // nothing is loaded twice and no word overlaps another.
+        size_t i = 0;
+        for (; i + W <= n; i += W) {
+            V r = f3<R>(P ? ld(p + (i & 31)) : z, S ? ld(s + i) : z, D ? ld(d + i) : z);
+            if constexpr (masked) r &= ld(mask);
+            std::memcpy(d + i, &r, W);
+        }
+        if constexpr (W > 16) {
+            if (i + 16 <= n) {
+                const simd::v2 z2 = {};
+                simd::v2 r = f3<R>(P ? simd::ld(p + (i & 31)) : z2, S ? simd::ld(s + i) : z2, D ? simd::ld(d + i) : z2);
+                if constexpr (masked) r &= simd::ld(mask);
+                simd::st(d + i, r);
+                i += 16;
+            }
+        }
+        if (i + 8 <= n) {
+            uint64_t r = f3<R>(P ? simd::ld8(p + (i & 31)) : 0, S ? simd::ld8(s + i) : 0, D ? simd::ld8(d + i) : 0);
+            if constexpr (masked) r &= simd::ld8(mask);
+            simd::st8(d + i, r);
+            i += 8;
+        }
+        if (i + 4 <= n) {
+            uint32_t pv = 0, sv = 0, dv = 0, mv;
+            if (P) std::memcpy(&pv, p + (i & 31), 4);
+            if (S) std::memcpy(&sv, s + i, 4);
+            if (D) std::memcpy(&dv, d + i, 4);
+            uint32_t r = f3<R>(pv, sv, dv);
+            if constexpr (masked) std::memcpy(&mv, mask, 4), r &= mv;
+            std::memcpy(d + i, &r, 4);
+            i += 4;
+        }
+        for (; i < n; ++i) {
+            uint8_t r = static_cast<uint8_t>(f3<R>(P ? p[i & 31] : 0, S ? s[i] : 0, D ? d[i] : 0));
+            if constexpr (masked) r &= mask[i & 3];
+            d[i] = r;
+        }
+        return;
+    }
+    {
         // The first and last words are worked out from the original pixels
         // before anything is written and stored last: the loop in between
         // runs on destination-aligned words (no stores split across cache
@@ -70,8 +111,7 @@ __attribute__((always_inline)) inline void row_body(uint8_t* d, const uint8_t* s
         // byte-by-byte head or tail.
         const V m = ld(mask);  // masks repeat every 4 bytes (32-bit pixels are 4-aligned)
         const size_t t = n - W;
-        // Short rows skip the alignment: one word fewer matters more there.
-        const size_t head = n >= 4 * W ? (W - (reinterpret_cast<uintptr_t>(d) & (W - 1))) & (W - 1) : 0;
+        const size_t head = (W - (reinterpret_cast<uintptr_t>(d) & (W - 1))) & (W - 1);
         V first = z;
         if (head) first = f3<R>(P ? ld(p) : z, S ? ld(s) : z, D ? ld(d) : z);
         V last = f3<R>(P ? ld(p + (t & 31)) : z, S ? ld(s + t) : z, D ? ld(d + t) : z);
@@ -84,18 +124,6 @@ __attribute__((always_inline)) inline void row_body(uint8_t* d, const uint8_t* s
         }
         if (head) std::memcpy(d, &first, W);
         std::memcpy(d + t, &last, W);
-        return;
-    }
-    size_t i = 0;
-    for (; i + 8 <= n; i += 8) {
-        uint64_t r = f3<R>(P ? simd::ld8(p + (i & 31)) : 0, S ? simd::ld8(s + i) : 0, D ? simd::ld8(d + i) : 0);
-        if constexpr (masked) r &= simd::ld8(mask);
-        simd::st8(d + i, r);
-    }
-    for (; i < n; ++i) {
-        uint8_t r = static_cast<uint8_t>(f3<R>(P ? p[i & 31] : 0, S ? s[i] : 0, D ? d[i] : 0));
-        if constexpr (masked) r &= mask[i & 3];
-        d[i] = r;
     }
 }
 

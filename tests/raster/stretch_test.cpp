@@ -59,6 +59,11 @@ TEST(Scroll, MovesInsideAreaAndReportsUncoveredStrip) {
         Surface a = orig.clone();
         Rect area = rt::random_rect(r, w, h);
         int dx = r.in(-8, 8), dy = r.in(-8, 8);
+        if (r.chance(25)) {  // whole rows moved up or down (the one-block copy when rows are unpadded)
+            const int top = r.in(0, h - 1);
+            area = Rect{0, top, w, r.in(top + 1, h)};
+            dx = 0;
+        }
         Region storage;
         const Region* clip = rt::random_clip(r, w, h, storage);
         Region exposed = scroll(a, area, dx, dy, clip);
