@@ -69,11 +69,19 @@ Layout LayoutOf(Wnd* w) {
 
 }  // namespace
 
+bool PaintIconic(Wnd* w) {
+    if (!w || !w->minimized || !w->cls->wc.hIcon) return false;
+    D().validate_all(w->node);
+    DrawFrame(w);
+    return true;
+}
+
 void DrawFrame(Wnd* w) {
     if (!w || !D().shown(w->node)) return;
     w->node.frame_dirty = false;
     Region nc = VisibleRegion(w, true);
-    nc.subtract(Region(w->node.client));
+    // An icon window with a class icon is all the system's to draw.
+    if (!(w->minimized && w->cls->wc.hIcon)) nc.subtract(Region(w->node.client));
     if (nc.empty()) return;
     Canvas c(w, true, &nc);
     Layout l = LayoutOf(w);
