@@ -68,13 +68,31 @@ void EnsureStarted() {
     Metrics& mt = s.metrics;
     mt.char_w = std::max(1, fm.ave_char_width);
     mt.char_h = fm.height;
-    // Dialog units follow the system font's average width, as the platform's did.
-    mt.du_x = mt.char_w;
+    // Dialog units follow the system font's average width, as the platform's
+    // did, widened by 15%: the bitmap faces we map the system font to run
+    // 10-20% wider than the fonts the programs' templates were laid out for,
+    // and without it labels such as a timing dialog's "ms" are cut off.
+    mt.du_x = (mt.char_w * 115 + 50) / 100;
     mt.caption = fm.height + 4;
     mt.menu = fm.height + 2;
     mt.screen_w = screen.width();
     mt.screen_h = screen.height();
     mt.vscroll = mt.hscroll = screen.height() <= 350 ? 14 : 16;
+    // The window lays the pointer over each frame, so it shows (and follows
+    // SetCursor and SetCursorPos) while a program runs without waiting.
+    s.pointer.on_change = [](const desktop::Pointer& p) {
+        host::PointerSprite sp;
+        if (const desktop::PointerShape* sh = p.shape(); sh && p.visible()) {
+            sp.visible = true;
+            sp.left = p.position().x - sh->hot_x;
+            sp.top = p.position().y - sh->hot_y;
+            sp.width = sh->width;
+            sp.height = sh->height;
+            sp.image = sh->image;
+            sp.mask = sh->mask;
+        }
+        host::machine().set_pointer_sprite(sp);
+    };
     s.pointer.set_screen(&screen, m.color_space());
     s.pointer.set_shape(&desktop::arrow_pointer());
     s.pointer.move_to({screen.width() / 2, screen.height() / 2});
