@@ -4,6 +4,8 @@ namespace host {
 
 namespace {
 constexpr uint64_t kCountsPerTick = 65536;
+// What a program takes from the counter: (0xFFFF - count) / 1191 milliseconds.
+constexpr uint64_t kCountsPerMs = 1191;
 // Counts within which a counter read still belongs to the preceding tick-count read (2 ms).
 constexpr uint64_t kPairWindow = 2 * kPitHz / 1000;
 }  // namespace
@@ -35,11 +37,35 @@ uint64_t Clock::pit_counts() const {
 
 uint32_t Clock::ms_counter() const { return static_cast<uint32_t>(now_ns() / 1000000u); }
 
+static uint64_t tick_ms(uint64_t ticks) { return ticks * kCountsPerTick * 1000u / kPitHz; }
+
 uint32_t Clock::tick_count() {
     uint64_t c = pit_counts();
     last_tick_read_ = c;
+    return static_cast<uint32_t>(tick_ms(c / kCountsPerTick));
+}
+
+// The count the counter shows at PIT time c. Programs turn it into
+// milliseconds with (0xFFFF - count) / 1191 and add the tick count; the
+// tick count moves in whole ticks of 54.925 ms, truncated to 54 or 55 ms
+// steps, so a count running down at the crystal's rate would make that sum
+// run up to a millisecond past the next tick's start and then step back.
+// Instead the count is placed so that the sum is exactly the true
+// millisecond, with the sub-millisecond part below it: stamps never go back.
+static uint16_t count_at(uint64_t c) {
     uint64_t ticks = c / kCountsPerTick;
-    return static_cast<uint32_t>(ticks * kCountsPerTick * 1000u / kPitHz);
+    uint64_t milli = c * 1000u;  // PIT counts x 1000: true milliseconds x kPitHz
+    uint64_t f = milli / kPitHz - tick_ms(ticks);
+    uint64_t v = f * kCountsPerMs + (milli % kPitHz) * kCountsPerMs / kPitHz;
+    if (v > 0xFFFF) v = 0xFFFF;
+    return static_cast<uint16_t>(0xFFFF - v);
+}
+
+// The end of tick `ticks`: the count whose milliseconds bring the tick count
+// to the next tick's start.
+static uint16_t end_of_tick(uint64_t ticks) {
+    uint64_t v = (tick_ms(ticks + 1) - tick_ms(ticks)) * kCountsPerMs;
+    return static_cast<uint16_t>(0xFFFF - (v > 0xFFFF ? 0xFFFF : v));
 }
 
 uint8_t Clock::inp(uint16_t port) {
@@ -49,9 +75,9 @@ uint8_t Clock::inp(uint16_t port) {
             uint64_t c = pit_counts();
             if (last_tick_read_ != UINT64_MAX && c / kCountsPerTick == last_tick_read_ / kCountsPerTick + 1 &&
                 c - last_tick_read_ < kPairWindow)
-                snapshot_ = 0;  // the end of the tick the program just read
+                snapshot_ = end_of_tick(last_tick_read_ / kCountsPerTick);  // the tick the program just read
             else
-                snapshot_ = static_cast<uint16_t>(0xFFFF - c % kCountsPerTick);
+                snapshot_ = count_at(c);
         }
         high_next_ = true;
         return static_cast<uint8_t>(snapshot_ & 0xFF);
@@ -64,8 +90,7 @@ uint8_t Clock::inp(uint16_t port) {
 void Clock::outp(uint16_t port, uint8_t value) {
     // Control word: counter 0 (bits 7-6 = 0) with access bits 5-4 = 0 is the latch command.
     if (port == 0x43 && (value & 0xF0) == 0x00 && !latched_) {
-        uint64_t c = pit_counts();
-        snapshot_ = static_cast<uint16_t>(0xFFFF - c % kCountsPerTick);
+        snapshot_ = count_at(pit_counts());
         latched_ = true;
         high_next_ = false;
     }

@@ -34,11 +34,15 @@ TEST_F(Stopwatch, FractionRunsFromZeroToFiftyFiveThroughATick) {
         uint64_t counts;   // timer counts since start
         DWORD fraction;
     } cases[] = {
+        // The counter shows the milliseconds since the tick count's last step
+        // (1193.18 timer counts each), so the fraction is the true time less
+        // the tick count.
         {0, 0},                         // counter at 0xFFFF
-        {1190, 0},
-        {1191, 1},
+        {1193, 0},                      // 0.9999 ms
+        {1194, 1},                      // 1.0007 ms
         {30000, 25},
-        {kTickCounts - 1, 55},          // counter at 0: 65535 / 1191
+        {kTickCounts - 1, 54},          // tick 0 ends at 54.92 ms; the next tick count is 54
+        {2 * kTickCounts - 1, 55},      // tick 1 runs from 54 to 109 ms
         {kTickCounts, 0},               // the next tick starts over
         {5 * kTickCounts + 1191 * 7, 7},
     };

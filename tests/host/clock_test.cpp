@@ -27,8 +27,8 @@ TEST(Clock, TickPlusCounterFractionIsTheTrueTime) {
         uint64_t before = before_ns / 1000000, after = after_ns / 1000000;
         ASSERT_GE(s + 1, before) << "sample " << i;
         ASSERT_LE(s, after + 1) << "sample " << i;
-        // Never more than a millisecond backwards.
-        ASSERT_GE(s + 1, last) << "sample " << i;
+        // Never backwards: a loop never measures a negative time.
+        ASSERT_GE(s, last) << "sample " << i;
         last = s;
         if (i % 1000 == 0) {
             // Spread the samples over a few ticks.
@@ -56,7 +56,7 @@ TEST(Clock, VirtualClockSweepsEveryPhaseOfATick) {
         uint32_t s = tick + static_cast<uint16_t>(0xFFFF - count) / 1191u;
         ASSERT_LE(s, truth + 2) << "call " << i;
         ASSERT_GE(s + 1, truth) << "call " << i;
-        ASSERT_GE(s + 1, last) << "call " << i;
+        ASSERT_GE(s, last) << "call " << i;
         last = s;
     }
 }
@@ -70,20 +70,21 @@ TEST(Clock, CounterRunsDownThroughTheTick) {
     };
     EXPECT_EQ(count(), 0xFFFF);  // start of a tick: fraction 0
     EXPECT_EQ(c.tick_count(), 0u);
-    // Half a tick later (32768 counts = 27462.6 us).
+    // Half a tick later (27462.6 us): 27 whole milliseconds of 1191 counts, and a part of one.
     c.advance_ns(27462600);
-    EXPECT_NEAR(count(), 0xFFFF - 32768, 1);
+    EXPECT_EQ((0xFFFF - count()) / 1191, 27);
+    EXPECT_NEAR(count(), 0xFFFF - 27 * 1191 - 551, 2);
     // Just after the first tick: tick count 54, counter back near the top.
     c.advance_ns(27462600 + 10000);
     EXPECT_EQ(c.tick_count(), 54u);
-    EXPECT_GT(count(), 0xFFFF - 20);
+    EXPECT_EQ((0xFFFF - count()) / 1191, 0);
     EXPECT_EQ(c.ms_counter(), 54u);
 
     // A latch command freezes the count until both halves are read.
     c.outp(0x43, 0x00);
     c.advance_ns(10000000);
     uint16_t latched = count();
-    EXPECT_GT(latched, 0xFFFF - 20);
+    EXPECT_EQ((0xFFFF - latched) / 1191, 0);
     EXPECT_LT(count(), latched - 10000);
 
     // Other ports read as an open bus.
@@ -99,13 +100,13 @@ TEST(Clock, CounterReadAcrossATickBoundaryReportsTheEndOfTheReadTick) {
     c.advance_ns(5000);  // the tick passes between the two reads
     uint16_t lo = c.inp(0x40);
     uint16_t count = static_cast<uint16_t>(lo | c.inp(0x40) << 8);
-    EXPECT_EQ(count, 0);
-    EXPECT_EQ(tick + (0xFFFF - count) / 1191u, 55u);
+    // The stamp lands on the next tick's start (54 ms), never past the true time.
+    EXPECT_EQ(tick + (0xFFFF - count) / 1191u, 54u);
     // A read well after the tick count is live again.
     c.advance_ns(3000000);
     lo = c.inp(0x40);
     count = static_cast<uint16_t>(lo | c.inp(0x40) << 8);
-    EXPECT_GT(count, 0xFFFF - 4000);
+    EXPECT_EQ(c.tick_count() + (0xFFFF - count) / 1191u, c.ms_counter());
 }
 
 TEST(Clock, MillisecondCounterWrapsAt32Bits) {
