@@ -76,6 +76,16 @@ void init_edge_at(Edge& e, int y) {
     e.r = step - e.q * e.D;
 }
 
+// One row down. Without a branch: on slanted edges the carry comes and goes
+// at random and a mispredicted jump costs more than the whole step.
+inline void step(Edge& e) {
+    e.c += e.q;
+    int64_t rem = e.rem - e.r;
+    int64_t borrow = rem >> 63;  // -1 when rem < 0
+    e.rem = rem + (e.D & borrow);
+    e.c -= borrow;
+}
+
 void build_edges(const Contours& c, std::vector<Edge>& edges, int& ymin, int& ymax) {
     ymin = INT32_MAX;
     ymax = INT32_MIN;
@@ -173,14 +183,8 @@ void scan_monotone(std::vector<Edge>& edges, SpanSink& out, int ymin, int ymax) 
         }
         int64_t ca = a->c, cb = b->c;
         sb.add(y, std::min(ca, cb), std::max(ca, cb));
-        for (Edge* e : {a, b}) {
-            e->c += e->q;
-            e->rem -= e->r;
-            if (e->rem < 0) {
-                e->rem += e->D;
-                e->c += 1;
-            }
-        }
+        step(*a);
+        step(*b);
     }
 }
 
@@ -243,14 +247,7 @@ void scan(const Contours& c, FillRule rule, SpanSink& out, int clip_top, int cli
                 else if (before != 0 && wind == 0) sb.add(y, x0, e->c);
             }
         }
-        for (Edge* e : active) {
-            e->c += e->q;
-            e->rem -= e->r;
-            if (e->rem < 0) {
-                e->rem += e->D;
-                e->c += 1;
-            }
-        }
+        for (Edge* e : active) step(*e);
     }
 }
 
