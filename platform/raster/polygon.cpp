@@ -95,19 +95,21 @@ void build_edges(const Contours& c, std::vector<Edge>& edges, int& ymin, int& ym
             FixPoint a = clamp_point(c.pts[start + i]);
             FixPoint b = clamp_point(c.pts[start + (i + 1) % cnt]);
             if (a.y == b.y) continue;
-            Edge e{};
-            e.dir = a.y < b.y ? 1 : -1;
+            int dir = a.y < b.y ? 1 : -1;
             if (a.y > b.y) std::swap(a, b);
-            e.ytop = first_row(a.y);
-            e.ybot = first_row(b.y);
-            if (e.ytop >= e.ybot) continue;
+            int ytop = first_row(a.y), ybot = first_row(b.y);
+            if (ytop >= ybot) continue;
+            // Built in place: the stepping state is set when the edge is reached.
+            Edge& e = edges.emplace_back();
+            e.ytop = ytop;
+            e.ybot = ybot;
+            e.dir = dir;
             e.x0 = a.x;
             e.y0 = a.y;
             e.dx = static_cast<int64_t>(b.x) - a.x;
             e.dy = static_cast<int64_t>(b.y) - a.y;
-            ymin = std::min(ymin, e.ytop);
-            ymax = std::max(ymax, e.ybot);
-            edges.push_back(e);
+            ymin = std::min(ymin, ytop);
+            ymax = std::max(ymax, ybot);
         }
         start += static_cast<size_t>(cnt);
     }
