@@ -77,6 +77,7 @@ void Pointer::set_screen(Surface* screen, raster::ColorSpace cs) {
     hide();
     screen_ = screen;
     cs_ = cs;
+    changed();
 }
 
 void Pointer::set_shape(const PointerShape* shape) {
@@ -85,6 +86,7 @@ void Pointer::set_shape(const PointerShape* shape) {
     hide();
     shape_ = shape;
     if (redraw) draw();
+    changed();
 }
 
 void Pointer::move_to(raster::Point p) {
@@ -93,11 +95,13 @@ void Pointer::move_to(raster::Point p) {
     hide();
     pos_ = p;
     if (redraw) draw();
+    changed();
 }
 
 int Pointer::show(bool on) {
     count_ += on ? 1 : -1;
     if (count_ < 0) hide();
+    if (count_ == 0 || count_ == -1) changed();
     return count_;
 }
 

@@ -2,16 +2,24 @@
 //
 // The pointer is a small 1-bit picture with a mask (1 = opaque; opaque pixels
 // are black where the picture bit is set, white elsewhere) and a hot spot.
-// It is put on the screen only while the program waits for input: the pixels
-// under it are saved first and put back before the program draws again
-// (hide()), so no drawing ever has to know about it. Changing its shape or
-// position while it is up redraws it at once.
+// It is put into the screen's pixels only while the program waits for input:
+// the pixels under it are saved first and put back before the program draws
+// again (hide()), so no drawing ever has to know about it. Changing its shape
+// or position while it is up redraws it at once.
+//
+// While the program runs (a command drawing for seconds) the pointer must
+// still show, with the shape and position it was last given. The display
+// therefore also gets it as a sprite laid over each frame it shows
+// (`on_change`, called on every change of shape, position or visibility):
+// nothing is drawn into the screen's pixels for it, so drawing calls pay
+// nothing and reads of the screen never see it.
 //
 // Save-bits: a pulled-down menu saves the screen under it and puts those
 // pixels back when it closes, so nothing below has to repaint.
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 #include "raster/color.h"
@@ -43,8 +51,15 @@ public:
     void draw();
     void hide();
     bool drawn() const { return drawn_; }
+    // Whether the pointer is to be seen (a screen, a shape, counter >= 0).
+    bool visible() const { return screen_ && shape_ && count_ >= 0; }
+    // Told of every change of shape, position or visibility.
+    std::function<void(const Pointer&)> on_change;
 
 private:
+    void changed() {
+        if (on_change) on_change(*this);
+    }
     raster::Surface* screen_ = nullptr;
     raster::ColorSpace cs_{};
     const PointerShape* shape_ = nullptr;

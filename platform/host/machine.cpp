@@ -129,6 +129,19 @@ bool Machine::wait_event(Event& ev, int timeout_ms) {
     return poll_event(ev);
 }
 
+void Machine::set_pointer_sprite(const PointerSprite& sprite) {
+    {
+        std::lock_guard lock(sprite_mutex_);
+        sprite_ = sprite;
+    }
+    present();
+}
+
+PointerSprite Machine::pointer_sprite() const {
+    std::lock_guard lock(sprite_mutex_);
+    return sprite_;
+}
+
 void Machine::set_mouse_position(int x, int y) {
     x = std::clamp(x, 0, display_->width - 1);
     y = std::clamp(y, 0, display_->height - 1);

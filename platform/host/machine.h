@@ -15,6 +15,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <mutex>
 #include <string>
 #include <vector>
 
@@ -29,6 +30,15 @@
 namespace host {
 
 class Window;
+
+// The mouse pointer as the window shows it on top of the screen: 1-bit rows
+// of (width + 7) / 8 bytes, MSB leftmost; opaque (mask) pixels are black where
+// the image bit is set, white elsewhere. `left`/`top` is the picture's corner.
+struct PointerSprite {
+    bool visible = false;
+    int left = 0, top = 0, width = 0, height = 0;
+    std::vector<uint8_t> image, mask;
+};
 
 class Machine {
 public:
@@ -68,6 +78,11 @@ public:
     // Moves the pointer (the window layer's SetCursorPos), clamped to the screen;
     // queues a MouseMove there.
     void set_mouse_position(int x, int y);
+    // The pointer the window draws over every frame (never into the screen,
+    // so drawing and screenshots do not see it). Thread-safe; marks the
+    // window dirty so the change shows within a frame.
+    void set_pointer_sprite(const PointerSprite& sprite);
+    PointerSprite pointer_sprite() const;
 
     // Clocks (see clock.h). tick_count() is what GetTickCount returns.
     uint32_t ms_counter() const { return clock_.ms_counter(); }
@@ -110,6 +125,8 @@ private:
     Clock clock_;
     int mouse_x_ = 0, mouse_y_ = 0;
     uint8_t mouse_buttons_ = 0;
+    mutable std::mutex sprite_mutex_;
+    PointerSprite sprite_;
     struct Queue;
     std::unique_ptr<Queue> queue_;
     std::unique_ptr<Window> window_;

@@ -297,6 +297,26 @@ void Window::Impl::frame() {
         for (int k = 1; k < s; ++k)
             std::memcpy(base + (static_cast<ptrdiff_t>(y) * s + k) * surf->pitch, out, static_cast<size_t>(w) * s * 4);
     }
+    // The pointer on top, scaled like the screen.
+    const PointerSprite sp = machine.pointer_sprite();
+    if (sp.visible && sp.width > 0) {
+        const uint32_t black = SDL_MapRGB(pf, 0, 0, 0), white = SDL_MapRGB(pf, 255, 255, 255);
+        const int bpr = (sp.width + 7) / 8;
+        for (int y = 0; y < sp.height; ++y) {
+            int sy = sp.top + y;
+            if (sy < 0 || sy >= h) continue;
+            for (int x = 0; x < sp.width; ++x) {
+                int sx = sp.left + x;
+                uint8_t bit = static_cast<uint8_t>(0x80 >> (x & 7));
+                if (sx < 0 || sx >= w || !(sp.mask[y * bpr + x / 8] & bit)) continue;
+                uint32_t v = (sp.image[y * bpr + x / 8] & bit) ? black : white;
+                for (int ky = 0; ky < s; ++ky) {
+                    auto* out = reinterpret_cast<uint32_t*>(base + static_cast<ptrdiff_t>(sy * s + ky) * surf->pitch);
+                    for (int kx = 0; kx < s; ++kx) out[sx * s + kx] = v;
+                }
+            }
+        }
+    }
     SDL_UnlockSurface(surf);
     SDL_UpdateWindowSurface(window);
 }

@@ -83,8 +83,17 @@ inline void mono_combine(uint8_t* d, const uint8_t* s, int nb, uint8_t lm, uint8
     }
     const uint8_t first = f(s[0], d[0], lm), last = f(s[nb - 1], d[nb - 1], rm);
     int j = 1;
-    for (; j + 8 <= nb - 1; j += 8) simd::st8(d + j, mono_ops::f2<C, uint64_t>(simd::ld8(s + j), simd::ld8(d + j)));
-    for (; j < nb - 1; ++j) d[j] = f(s[j], d[j], 0xFF);
+    const int end = nb - 1;
+    for (; j + 8 <= end; j += 8) simd::st8(d + j, mono_ops::f2<C, uint64_t>(simd::ld8(s + j), simd::ld8(d + j)));
+    if (j + 4 <= end) {
+        uint32_t sv, dv;
+        std::memcpy(&sv, s + j, 4);
+        std::memcpy(&dv, d + j, 4);
+        const uint32_t r = mono_ops::f2<C, uint32_t>(sv, dv);
+        std::memcpy(d + j, &r, 4);
+        j += 4;
+    }
+    for (; j < end; ++j) d[j] = f(s[j], d[j], 0xFF);
     d[0] = first;
     d[nb - 1] = last;
 }
