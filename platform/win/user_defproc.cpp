@@ -69,11 +69,19 @@ Layout LayoutOf(Wnd* w) {
 
 }  // namespace
 
+bool PaintIconic(Wnd* w) {
+    if (!w || !w->minimized || !w->cls->wc.hIcon) return false;
+    D().validate_all(w->node);
+    DrawFrame(w);
+    return true;
+}
+
 void DrawFrame(Wnd* w) {
     if (!w || !D().shown(w->node)) return;
     w->node.frame_dirty = false;
     Region nc = VisibleRegion(w, true);
-    nc.subtract(Region(w->node.client));
+    // An icon window with a class icon is all the system's to draw.
+    if (!(w->minimized && w->cls->wc.hIcon)) nc.subtract(Region(w->node.client));
     if (nc.empty()) return;
     Canvas c(w, true, &nc);
     Layout l = LayoutOf(w);
@@ -134,10 +142,12 @@ void DrawFrame(Wnd* w) {
             c.fill(bx, kWhite);
             c.vline(bx.left - 1, bx.top, bx.bottom, kBlack);
             if (i && w->maximized) {
-                Rect up{bx.left, bx.top, bx.right, bx.top + bx.height() / 2 + 1};
-                Rect dn{bx.left, bx.top + bx.height() / 2 - 1, bx.right, bx.bottom};
-                DrawArrow(c, up, 0, kBlack);
-                DrawArrow(c, dn, 1, kBlack);
+                // Restore: an up and a down arrow, each as tall as half the box allows.
+                Rect up{bx.left, bx.top, bx.right, bx.top + bx.height() / 2};
+                Rect dn{bx.left, bx.top + bx.height() / 2, bx.right, bx.bottom};
+                int rows = std::max(2, std::min(bx.width() / 4, up.height() - 3));
+                DrawArrow(c, up, 0, kBlack, rows);
+                DrawArrow(c, dn, 1, kBlack, rows);
             } else {
                 DrawArrow(c, bx, i ? 0 : 1, kBlack);
             }

@@ -174,10 +174,10 @@ void Canvas::mono(const Rect& r, const uint8_t* bits, int w, int h, int pitch, r
     }
 }
 
-void DrawArrow(Canvas& c, const Rect& box, int dir, raster::Rgb col) {
+void DrawArrow(Canvas& c, const Rect& box, int dir, raster::Rgb col, int rows) {
     // dir: 0 up, 1 down, 2 left, 3 right; a solid triangle in the box.
     int cx = (box.left + box.right) / 2, cy = (box.top + box.bottom) / 2;
-    int n = std::max(2, std::min(box.width(), box.height()) / 4);
+    int n = rows > 0 ? rows : std::max(2, std::min(box.width(), box.height()) / 4);
     for (int i = 0; i < n; ++i) {
         switch (dir) {
             case 0: c.hline(cx - i, cx + i + 1, cy - n / 2 + i, col); break;

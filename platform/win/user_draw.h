@@ -55,7 +55,8 @@ private:
 };
 
 // A solid triangle pointing up (0), down (1), left (2) or right (3) in the box.
-void DrawArrow(Canvas& c, const raster::Rect& box, int dir, raster::Rgb col);
+// `rows`: the triangle's height (0: a quarter of the box's smaller side).
+void DrawArrow(Canvas& c, const raster::Rect& box, int dir, raster::Rgb col, int rows = 0);
 // A scroll bar: arrows at the ends and the thumb at `pos` within [lo, hi].
 void DrawScrollBar(Canvas& c, const raster::Rect& r, bool vertical, int lo, int hi, int pos);
 

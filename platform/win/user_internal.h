@@ -123,6 +123,9 @@ Wnd* ActiveWnd();
 // Fills part of a client area (screen coordinates) with a brush or a system colour index + 1.
 void FillWithBrush(Wnd* w, const raster::Region& area, HBRUSH brush);
 void DrawFrame(Wnd* w);      // the non-client area, now
+// A minimised window whose class has an icon: the icon is drawn in place of
+// the window's own painting, which is not asked for (false: paint as usual).
+bool PaintIconic(Wnd* w);
 void RedrawFrame(Wnd* w);    // mark and draw at the next paint
 // Pixels of a whole-window or client canvas (screen coordinates).
 raster::Region VisibleRegion(Wnd* w, bool whole);

@@ -370,6 +370,7 @@ LONG FAR PASCAL DispatchMessage(const MSG FAR* m) {
     Wnd* w = W(m->hwnd);
     if (!w) return 0;
     if (m->message == WM_PAINT) {
+        if (PaintIconic(w)) return 0;
         HWND h = w->hwnd;
         LONG r = CallProc(w, WM_PAINT, 0, 0);
         // A window that leaves its update region alone would be asked forever.

@@ -31,6 +31,19 @@ HICON IconFor(Wnd* w) {
     return LoadIcon(w->instance, t.c_str());
 }
 
+// A frame's inside is the parent's background. Parents here never paint under
+// their children, so the frame fills it itself, except where a sibling lies
+// (in front of the frame or behind it): those draw themselves.
+void FillUncovered(Wnd* w, Canvas& c) {
+    const desktop::Node& n = w->node;
+    raster::Region in(n.client);
+    if (n.parent)
+        for (const desktop::Node* sib : n.parent->children)
+            if (sib != &n && sib->visible) in.subtract(raster::Region(sib->frame));
+    in.translate(-n.client.left, -n.client.top);
+    for (const Rect& r : in.rects()) c.fill(r, kWhite);
+}
+
 void Draw(Wnd* w, Canvas& c) {
     Rect r{0, 0, CW(w), CH(w)};
     DWORD k = w->style & 0x0F;
@@ -42,9 +55,12 @@ void Draw(Wnd* w, Canvas& c) {
         case SS_BLACKRECT: c.fill(r, kBlack); return;
         case SS_GRAYRECT: c.fill(r, kGrey); return;
         case SS_WHITERECT: c.fill(r, kWhite); return;
-        case SS_BLACKFRAME: c.frame(r, kBlack); return;
-        case SS_GRAYFRAME: c.frame(r, kGrey); return;
-        case SS_WHITEFRAME: c.frame(r, kWhite); return;
+        case SS_BLACKFRAME:
+        case SS_GRAYFRAME:
+        case SS_WHITEFRAME:
+            FillUncovered(w, c);
+            c.frame(r, k == SS_BLACKFRAME ? kBlack : k == SS_GRAYFRAME ? kGrey : kWhite);
+            return;
         default: break;
     }
     c.fill(r, kWhite);
@@ -87,7 +103,12 @@ LONG FAR PASCAL StaticProc(HWND h, unsigned msg, WORD wp, LONG lp) {
     if (!w) return 0;
     switch (msg) {
         case WM_CREATE:
-            if ((w->style & 0x0F) == SS_ICON) SS(w)->icon = IconFor(w);
+            if ((w->style & 0x0F) == SS_ICON) {
+                // An icon control takes the display's icon size, whatever the template says.
+                SS(w)->icon = IconFor(w);
+                if (SS(w)->icon)
+                    SetWindowPos(h, nullptr, 0, 0, M().icon, M().icon, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE | SWP_NOREDRAW);
+            }
             return 0;
         case WM_PAINT: PaintWith(w, Draw); return 0;
         case WM_ERASEBKGND: return 1;

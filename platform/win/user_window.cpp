@@ -565,7 +565,7 @@ void FAR PASCAL UpdateWindow(HWND h) {
         Send(w, WM_NCPAINT, 0, 0);
         if (!(w = W(h))) return;
     }
-    if (!w->node.update.empty()) {
+    if (!w->node.update.empty() && !PaintIconic(w)) {
         Send(w, WM_PAINT, 0, 0);
         if (!(w = W(h))) return;
     }
