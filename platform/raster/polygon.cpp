@@ -174,19 +174,27 @@ void scan_monotone(std::vector<Edge>& edges, SpanSink& out, int ymin, int ymax) 
     if (a == a_end || b == b_end) return;
     init_edge_at(*a, std::max(ymin, a->ytop));
     init_edge_at(*b, std::max(ymin, b->ytop));
-    for (int y = ymin; y < ymax; ++y) {
-        while (a->ybot <= y) {
+    // The two current edges are stepped in locals: the edges in memory are
+    // only touched when a chain moves on to its next edge.
+    Edge ea = *a, eb = *b;
+    for (int y = ymin; y < ymax;) {
+        while (ea.ybot <= y) {
             if (++a == a_end) return;
             init_edge_at(*a, y);
+            ea = *a;
         }
-        while (b->ybot <= y) {
+        while (eb.ybot <= y) {
             if (++b == b_end) return;
             init_edge_at(*b, y);
+            eb = *b;
         }
-        int64_t ca = a->c, cb = b->c;
-        sb.add(y, std::min(ca, cb), std::max(ca, cb));
-        step(*a);
-        step(*b);
+        const int yend = std::min(std::min(ea.ybot, eb.ybot), ymax);
+        for (; y < yend; ++y) {
+            int64_t ca = ea.c, cb = eb.c;
+            sb.add(y, std::min(ca, cb), std::max(ca, cb));
+            step(ea);
+            step(eb);
+        }
     }
 }
 
