@@ -235,24 +235,27 @@ namespace {
 template <Format F, int M>
 void outline_direct_t(Surface& dst, const Rect& box, const detail::RopPair& rp) {
     const int64_t W = box.width(), H = box.height();
+    // Everything the writes need is held in locals: byte stores may alias
+    // the surface object and would otherwise force reloads of its fields.
     const ptrdiff_t stride = dst.stride();
+    uint8_t* const base = dst.data();
+    const uint32_t pa = rp.a, px = rp.x;
     auto run = [&](int y, int x0, int x1) {
-        uint8_t* row = dst.row(y);
+        uint8_t* row = base + y * stride;
         if constexpr (F == Format::Index8) {
             if (x1 - x0 == 1) {  // the sides: single pixels
                 uint8_t& d = row[x0];
-                d = M == detail::RopPair::Store ? static_cast<uint8_t>(rp.x)
-                                                : static_cast<uint8_t>((d & rp.a) ^ rp.x);
+                d = M == detail::RopPair::Store ? static_cast<uint8_t>(px) : static_cast<uint8_t>((d & pa) ^ px);
                 return;
             }
-            detail::run8<M>(row, x0, x1, static_cast<int>(stride), static_cast<uint8_t>(rp.a), static_cast<uint8_t>(rp.x));
+            detail::run8<M>(row, x0, x1, static_cast<int>(stride), static_cast<uint8_t>(pa), static_cast<uint8_t>(px));
         } else if constexpr (F == Format::Xrgb32) {
             if (x1 - x0 == 1) {
                 uint32_t& d = reinterpret_cast<uint32_t*>(row)[x0];
-                d = M == detail::RopPair::Store ? rp.x : (d & rp.a) ^ rp.x;
+                d = M == detail::RopPair::Store ? px : (d & pa) ^ px;
                 return;
             }
-            detail::run32<M>(row, x0, x1, rp.a, rp.x);
+            detail::run32<M>(row, x0, x1, pa, px);
         } else {
             detail::pen_run(dst, y, x0, x1, rp);
         }

@@ -76,6 +76,16 @@ void init_edge_at(Edge& e, int y) {
     e.r = step - e.q * e.D;
 }
 
+// One row down. Without a branch: on slanted edges the carry comes and goes
+// at random and a mispredicted jump costs more than the whole step.
+inline void step(Edge& e) {
+    e.c += e.q;
+    int64_t rem = e.rem - e.r;
+    int64_t borrow = rem >> 63;  // -1 when rem < 0
+    e.rem = rem + (e.D & borrow);
+    e.c -= borrow;
+}
+
 void build_edges(const Contours& c, std::vector<Edge>& edges, int& ymin, int& ymax) {
     ymin = INT32_MAX;
     ymax = INT32_MIN;
@@ -85,19 +95,21 @@ void build_edges(const Contours& c, std::vector<Edge>& edges, int& ymin, int& ym
             FixPoint a = clamp_point(c.pts[start + i]);
             FixPoint b = clamp_point(c.pts[start + (i + 1) % cnt]);
             if (a.y == b.y) continue;
-            Edge e{};
-            e.dir = a.y < b.y ? 1 : -1;
+            int dir = a.y < b.y ? 1 : -1;
             if (a.y > b.y) std::swap(a, b);
-            e.ytop = first_row(a.y);
-            e.ybot = first_row(b.y);
-            if (e.ytop >= e.ybot) continue;
+            int ytop = first_row(a.y), ybot = first_row(b.y);
+            if (ytop >= ybot) continue;
+            // Built in place: the stepping state is set when the edge is reached.
+            Edge& e = edges.emplace_back();
+            e.ytop = ytop;
+            e.ybot = ybot;
+            e.dir = dir;
             e.x0 = a.x;
             e.y0 = a.y;
             e.dx = static_cast<int64_t>(b.x) - a.x;
             e.dy = static_cast<int64_t>(b.y) - a.y;
-            ymin = std::min(ymin, e.ytop);
-            ymax = std::max(ymax, e.ybot);
-            edges.push_back(e);
+            ymin = std::min(ymin, ytop);
+            ymax = std::max(ymax, ybot);
         }
         start += static_cast<size_t>(cnt);
     }
@@ -162,24 +174,26 @@ void scan_monotone(std::vector<Edge>& edges, SpanSink& out, int ymin, int ymax) 
     if (a == a_end || b == b_end) return;
     init_edge_at(*a, std::max(ymin, a->ytop));
     init_edge_at(*b, std::max(ymin, b->ytop));
-    for (int y = ymin; y < ymax; ++y) {
-        while (a->ybot <= y) {
+    // The two current edges are stepped in locals: the edges in memory are
+    // only touched when a chain moves on to its next edge.
+    Edge ea = *a, eb = *b;
+    for (int y = ymin; y < ymax;) {
+        while (ea.ybot <= y) {
             if (++a == a_end) return;
             init_edge_at(*a, y);
+            ea = *a;
         }
-        while (b->ybot <= y) {
+        while (eb.ybot <= y) {
             if (++b == b_end) return;
             init_edge_at(*b, y);
+            eb = *b;
         }
-        int64_t ca = a->c, cb = b->c;
-        sb.add(y, std::min(ca, cb), std::max(ca, cb));
-        for (Edge* e : {a, b}) {
-            e->c += e->q;
-            e->rem -= e->r;
-            if (e->rem < 0) {
-                e->rem += e->D;
-                e->c += 1;
-            }
+        const int yend = std::min(std::min(ea.ybot, eb.ybot), ymax);
+        for (; y < yend; ++y) {
+            int64_t ca = ea.c, cb = eb.c;
+            sb.add(y, std::min(ca, cb), std::max(ca, cb));
+            step(ea);
+            step(eb);
         }
     }
 }
@@ -243,14 +257,7 @@ void scan(const Contours& c, FillRule rule, SpanSink& out, int clip_top, int cli
                 else if (before != 0 && wind == 0) sb.add(y, x0, e->c);
             }
         }
-        for (Edge* e : active) {
-            e->c += e->q;
-            e->rem -= e->r;
-            if (e->rem < 0) {
-                e->rem += e->D;
-                e->c += 1;
-            }
-        }
+        for (Edge* e : active) step(*e);
     }
 }
 

@@ -23,14 +23,17 @@ void outline_direct_t(Surface& dst, const RowShape& s, const RopPair& rp) {
     const int n = s.rows();
     const int* L = s.l.data();
     const int* R = s.r.data();
+    // Locals only: byte stores may alias the surface and the row vectors.
     const ptrdiff_t stride = dst.stride();
+    uint8_t* const base = dst.data();
+    const uint32_t pa = rp.a, px = rp.x;
     auto run = [&](int y, int x0, int x1) {
         if (x1 <= x0) return;
-        uint8_t* row = dst.row(y);
+        uint8_t* row = base + y * stride;
         if constexpr (F == Format::Index8)
-            run8<M>(row, x0, x1, static_cast<int>(stride), static_cast<uint8_t>(rp.a), static_cast<uint8_t>(rp.x));
+            run8<M>(row, x0, x1, static_cast<int>(stride), static_cast<uint8_t>(pa), static_cast<uint8_t>(px));
         else if constexpr (F == Format::Xrgb32)
-            run32<M>(row, x0, x1, rp.a, rp.x);
+            run32<M>(row, x0, x1, pa, px);
         else
             pen_run(dst, y, x0, x1, rp);
     };

@@ -126,7 +126,7 @@ void stroke(std::vector<V>& p, const WidePen& pen, bool closed, Contours& out) {
     };
     const bool round_join = pen.join == LineJoin::Round, round_cap = pen.cap == LineCap::Round;
     const std::vector<V>& hc = half_circle(nd);
-    std::vector<V> piece;
+    thread_local std::vector<V> piece;
     for (size_t i = 0; i < nseg; ++i) {
         V a = p[i], b = p[(i + 1) % p.size()];
         V d = dir(i);
@@ -190,13 +190,15 @@ void stroke(std::vector<V>& p, const WidePen& pen, bool closed, Contours& out) {
 }  // namespace
 
 void stroke_wide_polyline(const Point* p, size_t n, const WidePen& pen, bool closed, Contours& out) {
-    std::vector<V> v(n);
+    thread_local std::vector<V> v;
+    v.resize(n);
     for (size_t i = 0; i < n; ++i) v[i] = {p[i].x + 0.5, p[i].y + 0.5};
     stroke(v, pen, closed, out);
 }
 
 void stroke_wide_polyline(const FixPoint* p, size_t n, const WidePen& pen, bool closed, Contours& out) {
-    std::vector<V> v(n);
+    thread_local std::vector<V> v;
+    v.resize(n);
     for (size_t i = 0; i < n; ++i) v[i] = {p[i].x / 256.0, p[i].y / 256.0};
     stroke(v, pen, closed, out);
 }

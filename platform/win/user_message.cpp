@@ -6,6 +6,7 @@
 // the active window), the mouse to the capture or the window under it.
 #include <algorithm>
 #include <cstring>
+#include <optional>
 
 #include "host/keys.h"
 #include "host/machine.h"
@@ -25,6 +26,23 @@ DWORD g_msg_pos = 0;
 LONG g_msg_time = 0;
 int g_send_depth = 0;
 Point g_last_mouse{-1, -1};
+// The cursor shape follows the mouse when mouse input is read. A retrieval
+// that takes only other messages (a keyboard pump during a long command)
+// leaves the question for later, so a cursor the program set (the busy
+// cursor) stays up even though SetCursorPos queued a move.
+bool g_mouse_wanted = true;
+struct PendingSetCursor {
+    HWND target = nullptr;
+    int hit = 0;
+    unsigned base = 0;
+};
+std::optional<PendingSetCursor> g_set_cursor;
+
+void AskCursor(HWND target, int hit, unsigned base) {
+    Wnd* w = W(target);
+    if (!w || D().capture) return;
+    Send(w, WM_SETCURSOR, HandleToWord(target), MAKELONG(hit, base));
+}
 
 uint32_t Now() { return host::machine().ms_counter(); }
 
@@ -113,7 +131,14 @@ void QueueMouse(const host::Event& ev) {
         return;
     }
     // Cursor shape for the window under the pointer.
-    if (!d.capture) Send(target, WM_SETCURSOR, HandleToWord(target->hwnd), MAKELONG(hit, base));
+    if (!d.capture) {
+        if (g_mouse_wanted) {
+            g_set_cursor.reset();
+            AskCursor(target->hwnd, hit, base);
+        } else {
+            g_set_cursor = PendingSetCursor{target->hwnd, hit, base};
+        }
+    }
     if (!W(target->hwnd)) return;
     if (base == WM_LBUTTONDOWN || base == WM_RBUTTONDOWN) {
         Wnd* top = TopLevelOf(target);
@@ -218,6 +243,16 @@ bool FetchMessage(MSG* out, HWND hfilter, unsigned lo, unsigned hi, bool remove,
     f.min = lo;
     f.max = hi;
     bool unfiltered = !hfilter && lo == 0 && hi == 0;
+    struct MouseWanted {
+        bool saved = g_mouse_wanted;
+        ~MouseWanted() { g_mouse_wanted = saved; }
+    } mouse_wanted;
+    g_mouse_wanted = f.accepts_number(WM_MOUSEMOVE);
+    if (g_mouse_wanted && g_set_cursor) {
+        PendingSetCursor p = *g_set_cursor;
+        g_set_cursor.reset();
+        AskCursor(p.target, p.hit, p.base);
+    }
     for (;;) {
         desktop::Message dm;
         // Host input becomes messages one event at a time, as the queue is
@@ -303,6 +338,8 @@ void ResetMessageState() {
     g_quit_code = 0;
     std::memset(g_keys, 0, sizeof g_keys);
     g_last_mouse = {-1, -1};
+    g_mouse_wanted = true;
+    g_set_cursor.reset();
 }
 
 void PostQuit(int code) {

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <random>
+
 #include "geom_test_util.h"
 #include "raster/wideline.h"
 
@@ -66,6 +68,29 @@ TEST(WideLines, JoinsAndSingleCoverage) {
     // A closed figure joins its last point to the first.
     CoverSink box = stroke_cover({{10, 10}, {40, 10}, {40, 40}, {10, 40}}, pen, true);
     EXPECT_TRUE(box.covered(10, 25) && box.covered(7, 7));
+}
+
+// Single segments are one convex piece with many vertices (round caps), so
+// the two-chain scan changes edges often on both sides: it must give the
+// pixels of the per-centre reference, at any slope, width and sub-pixel end.
+TEST(WideLines, SegmentPiecesMatchReferenceScan) {
+    for (uint32_t seed = 0; seed < 400; ++seed) {
+        std::mt19937 rng(seed);
+        WidePen pen;
+        pen.width = 1 + static_cast<int>(rng() % 30);
+        pen.cap = static_cast<LineCap>(rng() % 3);
+        FixPoint pts[2];
+        for (FixPoint& q : pts) q = {static_cast<int32_t>(rng() % (60 * 256)), static_cast<int32_t>(rng() % (60 * 256))};
+        Contours c;
+        stroke_wide_polyline(pts, 2, pen, false, c);
+        CoverSink fast, ref;
+        {
+            geomtest::FastPaths fp(true);
+            polygon_spans(c, FillRule::Winding, fast);
+        }
+        polygon_spans_reference(c, FillRule::Winding, ref);
+        ASSERT_EQ(fast.hits, ref.hits) << "seed " << seed;
+    }
 }
 
 }  // namespace

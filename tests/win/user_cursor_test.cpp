@@ -1,6 +1,7 @@
 // The pointer while a program runs without waiting for input (SetCursor,
-// SetCursorPos and ShowCursor reach the display's pointer at once, and nothing
-// of it lands in the screen's pixels), and how icon and frame statics show.
+// SetCursorPos and ShowCursor reach the display's pointer at once, nothing of
+// it lands in the screen's pixels, and a keyboard pump leaves the shape the
+// program set), and how icon and frame statics show.
 #include "user_fixture.h"
 
 #include <windows.h>
@@ -28,6 +29,24 @@ TEST_F(UserTest, CursorCallsShowAtOnceWithoutTouchingTheScreen) {
     EXPECT_EQ(sp.left, 100);
     for (int y = 0; y < screen.height(); ++y)
         for (int x = 0; x < screen.width(); ++x) ASSERT_EQ(screen.pixel(x, y), before.pixel(x, y)) << x << "," << y;
+
+    // A command parks the pointer over its window with the busy cursor up and
+    // lets keystrokes through: the move it made must not bring the window's
+    // own cursor back until mouse input is read.
+    HWND main = CreateWindow("Rec", "Main", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 0, 0, 300, 200, nullptr, nullptr,
+                             nullptr, nullptr);
+    Drain();
+    SetCursor(LoadCursor(nullptr, IDC_WAIT));
+    POINT p{50, 50};
+    ClientToScreen(main, &p);
+    SetCursorPos(p.x, p.y);
+    MSG m;
+    while (PeekMessage(&m, main, WM_KEYFIRST, WM_KEYLAST, PM_REMOVE)) {
+    }
+    EXPECT_EQ(host::machine().pointer_sprite().width, 16);
+    Drain();
+    EXPECT_EQ(host::machine().pointer_sprite().width, 12);  // the class's arrow
+    DestroyWindow(main);
 }
 
 // A 64 x 64 icon on a display whose icons are 32 x 32: the control takes the
