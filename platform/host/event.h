@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <vector>
 
 namespace host {
 
@@ -33,5 +34,37 @@ struct Event {
     int x = 0, y = 0;      // mouse position in screen pixels
     uint32_t time = 0;     // ms_counter() when the program took the event from the queue
 };
+
+// A left-button press and release as a user would make it: move to
+// (x0, y0), press, move to (x1, y1) with the button held (a drag; skipped
+// when it is the same point), release.
+inline std::vector<Event> left_drag_events(int x0, int y0, int x1, int y1) {
+    std::vector<Event> out;
+    Event mv;
+    mv.type = EventType::MouseMove;
+    mv.x = x0;
+    mv.y = y0;
+    out.push_back(mv);
+    Event dn = mv;
+    dn.type = EventType::MouseDown;
+    dn.button = ButtonLeft;
+    dn.buttons = ButtonLeftBit;
+    out.push_back(dn);
+    Event up = dn;
+    if (x1 != x0 || y1 != y0) {
+        Event to = dn;
+        to.type = EventType::MouseMove;
+        to.x = x1;
+        to.y = y1;
+        out.push_back(to);
+        up = to;
+    }
+    up.type = EventType::MouseUp;
+    up.buttons = 0;
+    out.push_back(up);
+    return out;
+}
+
+inline std::vector<Event> left_click_events(int x, int y) { return left_drag_events(x, y, x, y); }
 
 }  // namespace host

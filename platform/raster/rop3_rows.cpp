@@ -17,22 +17,7 @@ namespace {
 
 typedef uint64_t V __attribute__((vector_size(16)));
 #include "rop3_rows_impl.h"
-
-template <bool Always, size_t... I>
-constexpr std::array<Rop3Row, 256> make_table(std::index_sequence<I...>) {
-    return {&row<static_cast<int>(I), Always>...};
-}
-
-constexpr std::array<Rop3Row, 256> kRows = make_table<false>(std::make_index_sequence<256>{});
-constexpr std::array<Rop3Row, 256> kMaskedRows = make_table<true>(std::make_index_sequence<256>{});
-
-template <bool Always, size_t... I>
-constexpr std::array<Rop3Rect, 256> make_rects(std::index_sequence<I...>) {
-    return {&rect<static_cast<int>(I), Always>...};
-}
-
-constexpr std::array<Rop3Rect, 256> kRects = make_rects<false>(std::make_index_sequence<256>{});
-constexpr std::array<Rop3Rect, 256> kMaskedRects = make_rects<true>(std::make_index_sequence<256>{});
+#include "rop3_tables.h"
 
 const std::array<Rop3Row, 256>* pick(bool mask_always) {
     if (const auto* t = rop3_rows_avx2(mask_always)) return t;

@@ -90,20 +90,7 @@ Wnd* FindButton(Wnd* parent, const std::string& text) {
 
 void ClickAt(Wnd* c) {
     raster::Rect r = c->node.client;
-    int x = (r.left + r.right) / 2, y = (r.top + r.bottom) / 2;
-    host::Event mv;
-    mv.type = host::EventType::MouseMove;
-    mv.x = x;
-    mv.y = y;
-    host::Event dn = mv;
-    dn.type = host::EventType::MouseDown;
-    dn.button = host::ButtonLeft;
-    dn.buttons = host::ButtonLeftBit;
-    host::Event up = mv;
-    up.type = host::EventType::MouseUp;
-    up.button = host::ButtonLeft;
-    up.buttons = 0;
-    host::machine().inject(std::vector<host::Event>{mv, dn, up});
+    host::machine().inject(host::left_click_events((r.left + r.right) / 2, (r.top + r.bottom) / 2));
 }
 
 void Capture(ModalLoop* m) {

@@ -145,22 +145,7 @@ TEST_F(UserTest, CaptionDragMovesAndFrameDragSizes) {
                           nullptr, nullptr);
     UpdateWindow(h);
     auto drag = [](int x0, int y0, int x1, int y1) {
-        host::Event mv;
-        mv.type = host::EventType::MouseMove;
-        mv.x = x0;
-        mv.y = y0;
-        host::Event dn = mv;
-        dn.type = host::EventType::MouseDown;
-        dn.button = host::ButtonLeft;
-        dn.buttons = host::ButtonLeftBit;
-        host::Event to = dn;
-        to.type = host::EventType::MouseMove;
-        to.x = x1;
-        to.y = y1;
-        host::Event up = to;
-        up.type = host::EventType::MouseUp;
-        up.buttons = 0;
-        host::machine().inject(std::vector<host::Event>{mv, dn, to, up});
+        host::machine().inject(host::left_drag_events(x0, y0, x1, y1));
     };
     drag(250, 108, 280, 148);  // on the caption
     Drain();
