@@ -1,0 +1,4 @@
+// The dos part of the interface (declared by the personality's dos layer).
+#pragma once
+
+#include "os2_def.h"
