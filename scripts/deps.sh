@@ -28,4 +28,4 @@ ravix_ensure_packages() {
     apt-get install -y -qq $missing >&2 || { echo "error: apt-get install failed" >&2; exit 1; }
 }
 
-ravix_jobs() { nproc 2>/dev/null || echo 2; }
+ravix_jobs() { echo "${RAVIX_JOBS:-$(nproc 2>/dev/null || echo 2)}"; }
