@@ -19,7 +19,7 @@ struct AccelObj : Object {
 };
 
 bool TranslateAccel(HACCEL h, HWND frame, QMSG* q) {
-    AccelObj* a = h > 0xFFFF ? nullptr : lookup<AccelObj>(h);
+    AccelObj* a = lookup<AccelObj>(h);
     if (!a || !q || q->msg != WM_CHAR) return false;
     USHORT fs = SHORT1FROMMP(q->mp1);
     if (fs & KC_KEYUP) return false;
@@ -76,6 +76,6 @@ BOOL APIENTRY WinTranslateAccel(HAB, HWND h, HACCEL a, PQMSG q) {
 }
 
 BOOL APIENTRY WinDestroyAccelTable(HACCEL h) {
-    if (h > 0xFFFF || !lookup<AccelObj>(h)) return FALSE;
+    if (!lookup<AccelObj>(h)) return FALSE;
     return handles().destroy(h) ? TRUE : FALSE;
 }

@@ -66,6 +66,9 @@ private:
     raster::Region clip_;
 };
 
+// A pointer drawn as an icon, its top-left corner at (x, y).
+void DrawPointerOn(Canvas& c, HPOINTER p, int x, int y);
+
 // Width of a text in the system font, '~' not counted.
 int TextWidth(std::string_view s, bool mnemonics = true);
 

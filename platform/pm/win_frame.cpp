@@ -64,17 +64,15 @@ void Place(Wnd* f, USHORT id, const Rect& local) {
 }
 
 void PaintFrame(Wnd* f) {
-    HPS hps = WinBeginPaint(f->hwnd, 0, nullptr);
-    Region area = f->paint_region;
+    Region area = TakeUpdate(f);
     Canvas c(f, &area);
     FrameData* fd = FrameDataOf(f);
     Rect r{0, 0, f->node.frame.width(), f->node.frame.height()};
     if (fd->minimized) {
         c.fill(r, look::kWhite);
         c.frame(r, look::kBlack);
-        extern void DrawPointerOn(Canvas & c, HPOINTER p, int x, int y);
         if (fd->icon) DrawPointerOn(c, fd->icon, (r.width() - M().icon) / 2, (r.height() - M().icon) / 2);
-        WinEndPaint(hps);
+        Present();
         return;
     }
     int b = FrameBorder(f);
@@ -99,7 +97,7 @@ void PaintFrame(Wnd* f) {
         if (!l.minmax.empty()) c.vline(l.minmax.left - 1, l.minmax.top, l.minmax.bottom, look::kBlack);
     }
     if (l.menu_line >= 0) c.hline(b, r.right - b, l.menu_line, look::kBlack);
-    WinEndPaint(hps);
+    Present();
 }
 
 void RedrawControls(Wnd* f) {
@@ -318,15 +316,14 @@ MRESULT EXPENTRY TitleBarProc(HWND h, USHORT msg, MPARAM mp1, MPARAM mp2) {
     if (!w) return 0;
     switch (msg) {
         case WM_PAINT: {
-            HPS hps = WinBeginPaint(h, 0, nullptr);
-            Region area = w->paint_region;
+            Region area = TakeUpdate(w);
             Canvas c(w, &area);
             Wnd* f = Parent(w);
             bool active = f && FrameDataOf(f) && FrameDataOf(f)->active;
             Rect r{0, 0, w->node.frame.width(), w->node.frame.height()};
             c.fill(r, active ? look::kActiveTitle : look::kInactiveTitle);
             c.text_centered(r, w->text, active ? look::kActiveTitleText : look::kInactiveTitleText);
-            WinEndPaint(hps);
+            Present();
             return 0;
         }
         case WM_BUTTON1DBLCLK:

@@ -3,6 +3,7 @@
 // queues and system values.
 #include <algorithm>
 
+#include "gpi_ps.h"
 #include "host/machine.h"
 #include "raster/pattern.h"
 #include "raster/span.h"
@@ -37,8 +38,28 @@ struct QueueObj : Object {
     QueueObj() : Object(Kind::MsgQueue) {}
 };
 
-constexpr HAB kAnchor = 0x00010001;  // the anchor block of the one thread
+struct AnchorObj : Object {
+    static constexpr Kind kKind = Kind::Anchor;
+    AnchorObj() : Object(Kind::Anchor) {}
+};
+
+HAB g_anchor = 0;
 HMQ g_queue = 0;
+
+// Where a window presentation space draws: the window's rectangle and the
+// pixels it shows.
+bool QueryWindow(HWND h, WindowGeometry& out) {
+    if (!h || IsDesktop(h)) {
+        out.rect = D().screen_rect();
+        out.visible = Region(out.rect);
+        return true;
+    }
+    Wnd* w = W(h);
+    if (!w) return false;
+    out.rect = w->node.frame;
+    out.visible = VisibleRegion(w);
+    return true;
+}
 
 }  // namespace
 
@@ -99,6 +120,7 @@ void EnsureStarted() {
         raster::fill_rect(Screen(), r.bounds(), pt, &r);
     };
     d.paint_background(Region(d.screen_rect()));
+    set_window_query(&QueryWindow);
     RegisterBuiltinClasses();
     Present();
 }
@@ -117,7 +139,10 @@ void ResetForTests() {
     s.desk.reset();
     s.started = false;
     g_queue = 0;
+    g_anchor = 0;
 }
+
+void GeometryChanged() { invalidate_geometry(); }
 
 desktop::Desktop& D() {
     EnsureStarted();
@@ -145,7 +170,7 @@ raster::ColorSpace ScreenCS() { return host::machine().color_space(); }
 raster::Surface& Screen() { return host::machine().screen(); }
 void Present() { host::machine().present(); }
 
-Wnd* W(HWND h) { return h > 0xFFFF || h < 16 ? nullptr : lookup<Wnd>(h); }
+Wnd* W(HWND h) { return lookup<Wnd>(h); }
 bool IsDesktop(HWND h) { return h == HWND_DESKTOP; }
 desktop::Node* NodeOf(HWND h) {
     if (IsDesktop(h)) return &D().root();
@@ -187,14 +212,20 @@ using namespace pm::wm;
 
 HAB APIENTRY WinInitialize(USHORT) {
     EnsureStarted();
-    return kAnchor;
+    if (!lookup<AnchorObj>(g_anchor)) g_anchor = handles().add(std::make_unique<AnchorObj>());
+    return g_anchor;
 }
 
-BOOL APIENTRY WinTerminate(HAB hab) { return hab == kAnchor; }
+BOOL APIENTRY WinTerminate(HAB hab) {
+    if (!hab || hab != g_anchor || !lookup<AnchorObj>(hab)) return FALSE;
+    handles().destroy(hab);
+    g_anchor = 0;
+    return TRUE;
+}
 
 HMQ APIENTRY WinCreateMsgQueue(HAB, SHORT) {
     EnsureStarted();
-    if (g_queue) return 0;  // one queue per thread
+    if (lookup<QueueObj>(g_queue)) return 0;  // one queue per thread
     g_queue = handles().add(std::make_unique<QueueObj>());
     return g_queue;
 }
@@ -206,7 +237,7 @@ BOOL APIENTRY WinDestroyMsgQueue(HMQ hmq) {
     return TRUE;
 }
 
-HAB APIENTRY WinQueryAnchorBlock(HWND) { return kAnchor; }
+HAB APIENTRY WinQueryAnchorBlock(HWND) { return g_anchor; }
 USHORT APIENTRY WinGetLastError(HAB) { return 0; }
 
 LONG APIENTRY WinQuerySysValue(HWND, SHORT i) {

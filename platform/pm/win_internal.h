@@ -25,7 +25,8 @@
 #include "os2.h"
 #include "raster/font.h"
 #include "raster/region.h"
-#include "win_handles_stub.h"
+#include "handles.h"
+#include "pm_resources.h"
 
 namespace pm::wm {
 
@@ -185,9 +186,11 @@ void SetProgramRunning();
 // ---- Painting -----------------------------------------------------------------
 
 raster::Region VisibleRegion(Wnd* w);
-// A micro presentation space on a window's visible pixels (and `clip`).
-HPS OpenWindowPS(Wnd* w, const raster::Region* clip);
-void CloseWindowPS(HPS hps);
+// What the window manager's own windows do for WM_PAINT: take (and validate)
+// the update region, to draw it straight through the engine.
+raster::Region TakeUpdate(Wnd* w);
+// Tells window presentation spaces that windows moved, sized, showed or restacked.
+void GeometryChanged();
 // Asks a window to paint what is invalid, now.
 void PaintNow(Wnd* w);
 
@@ -210,7 +213,13 @@ struct MenuData : Extra {
     HWND parent_menu = 0;      // for a pull-down: the menu holding it
     desktop::SavedBits saved;  // screen under a pull-down while it shows
     bool up = false;           // a pull-down on the screen
+    ~MenuData() override;
 };
+// Private message of menu windows: start tracking at item mp1 (the script's `menu`).
+constexpr USHORT kMenuTrack = 0x0FF0;
+int MenuItemAt(Wnd* menu, raster::Point screen_pt);
+// Highlights one row of a pull-down (-1: none).
+void HiliteRow(Wnd* pulldown, int row);
 MenuData* MenuDataOf(Wnd* w);
 HWND CreateMenuFromTemplate(const PmMenuTemplate& t, HWND owner, HWND parent, USHORT id);
 HWND CreateSystemMenu(Wnd* frame);

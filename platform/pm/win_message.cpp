@@ -8,6 +8,7 @@
 // focus window's frame turn a WM_CHAR into a WM_COMMAND as it is taken.
 #include <algorithm>
 #include <cctype>
+#include <cstring>
 
 #include "host/keys.h"
 #include "host/machine.h"
@@ -288,7 +289,10 @@ void Activate(Wnd* w) {
     if (!w) return;
     w = FrameOf(w);
     if (d.active == &w->node) {
-        if (!d.root().children.empty() && d.root().children.front() != &w->node) d.raise(w->node);
+        if (!d.root().children.empty() && d.root().children.front() != &w->node) {
+            d.raise(w->node);
+            GeometryChanged();
+        }
         return;
     }
     HWND h = w->hwnd;
@@ -301,6 +305,7 @@ void Activate(Wnd* w) {
     if (!(w = W(h))) return;
     d.active = &w->node;
     d.raise(w->node);
+    GeometryChanged();
     Send(w, WM_ACTIVATE, MPFROMSHORT(TRUE), 0);
 }
 
@@ -410,14 +415,34 @@ MRESULT APIENTRY WinDefWindowProc(HWND h, USHORT msg, MPARAM mp1, MPARAM mp2) {
         case WM_MOUSEMOVE:
             WinSetPointer(HWND_DESKTOP, WinQuerySysPointer(HWND_DESKTOP, SPTR_ARROW, FALSE));
             return MRFROMSHORT(TRUE);
+        case WM_SETWINDOWPARAMS: {
+            const WNDPARAMS* wp = static_cast<const WNDPARAMS*>(PVOIDFROMMP(mp1));
+            if (!wp || !(wp->fsStatus & WPM_TEXT)) return MRFROMSHORT(FALSE);
+            w->text = wp->pszText ? std::string(wp->pszText, wp->cchText) : std::string();
+            // A frame shows its text in its title bar.
+            if (Wnd* tb = Child(w, FID_TITLEBAR)) {
+                tb->text = w->text;
+                WinInvalidateRect(tb->hwnd, nullptr, FALSE);
+            } else if (w->created) {
+                WinInvalidateRect(h, nullptr, FALSE);
+            }
+            return MRFROMSHORT(TRUE);
+        }
+        case WM_QUERYWINDOWPARAMS: {
+            WNDPARAMS* wp = static_cast<WNDPARAMS*>(PVOIDFROMMP(mp1));
+            if (!wp) return MRFROMSHORT(FALSE);
+            if ((wp->fsStatus & WPM_TEXT) && wp->pszText && wp->cchText > 0) {
+                size_t n = std::min<size_t>(wp->cchText - 1, w->text.size());
+                std::memcpy(wp->pszText, w->text.data(), n);
+                wp->pszText[n] = 0;
+            }
+            if (wp->fsStatus & WPM_CCHTEXT) wp->cchText = static_cast<USHORT>(w->text.size());
+            return MRFROMSHORT(TRUE);
+        }
         case WM_CHAR:
-        case WM_COMMAND:
-        case WM_SYSCOMMAND:
-        case WM_HELP:
             // Passed up to the owner: keys a client does not want reach its frame.
             if (Wnd* o = W(w->owner)) return Send(o, msg, mp1, mp2);
             return 0;
-        case WM_SETWINDOWPARAMS: return 0;
         default: return 0;
     }
 }

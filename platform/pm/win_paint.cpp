@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <unordered_map>
 
+#include "gpi_ps.h"
 #include "raster/scroll.h"
 #include "win_internal.h"
 
@@ -37,6 +38,12 @@ Region VisibleRegion(Wnd* w) {
     return D().visible_region(w->node, true);
 }
 
+Region TakeUpdate(Wnd* w) {
+    Region update = w->node.update;
+    D().validate_all(w->node);
+    return update;
+}
+
 void PaintNow(Wnd* w) {
     if (!w || !D().shown(w->node) || w->node.update.empty()) return;
     Send(w, WM_PAINT, 0, 0);
@@ -49,15 +56,12 @@ using namespace pm::wm;
 
 HPS APIENTRY WinGetPS(HWND h) {
     EnsureStarted();
-    if (IsDesktop(h)) return OpenWindowPS(nullptr, nullptr);
-    Wnd* w = W(h);
-    if (!w) return 0;
-    return OpenWindowPS(w, nullptr);
+    if (!IsDesktop(h) && !W(h)) return 0;
+    return open_window_ps(h, nullptr);
 }
 
 BOOL APIENTRY WinReleasePS(HPS hps) {
-    if (!hps) return FALSE;
-    CloseWindowPS(hps);
+    if (!close_window_ps(hps)) return FALSE;
     Present();
     return TRUE;
 }
@@ -72,7 +76,7 @@ HPS APIENTRY WinBeginPaint(HWND h, HPS, PRECTL paint) {
     if (paint) {
         *paint = update.empty() ? RECTL{0, 0, 0, 0} : RectToPm(w->node, update.bounds());
     }
-    HPS hps = OpenWindowPS(w, &update);
+    HPS hps = open_window_ps(h, &update);
     if (hps) PaintPS()[hps] = h;
     P().hide();
     return hps;
@@ -81,7 +85,7 @@ HPS APIENTRY WinBeginPaint(HWND h, HPS, PRECTL paint) {
 BOOL APIENTRY WinEndPaint(HPS hps) {
     auto it = PaintPS().find(hps);
     if (it == PaintPS().end()) {
-        if (hps) CloseWindowPS(hps);
+        if (hps) close_window_ps(hps);
         return FALSE;
     }
     if (Wnd* w = W(it->second)) {
@@ -89,7 +93,7 @@ BOOL APIENTRY WinEndPaint(HPS hps) {
         w->paint_region.clear();
     }
     PaintPS().erase(it);
-    CloseWindowPS(hps);
+    close_window_ps(hps);
     Present();
     return TRUE;
 }

@@ -5,7 +5,6 @@
 #include "host/machine.h"
 #include "win_draw.h"
 #include "win_internal.h"
-#include "win_resources_stub.h"
 
 namespace pm::wm {
 
@@ -20,7 +19,7 @@ namespace {
 HPOINTER g_current = 0;
 
 // XBM rows (least significant bit leftmost) to MSB-leftmost rows.
-std::vector<uint8_t> FromXbm(const PmXbm& x) {
+std::vector<uint8_t> FromXbm(const PmImage& x) {
     int pitch = (x.width + 7) / 8;
     std::vector<uint8_t> out(static_cast<size_t>(pitch) * x.height, 0);
     if (!x.bits) return out;
@@ -66,7 +65,7 @@ const char* const kText[] = {
 
 }  // namespace
 
-PointerObj* PointerOf(HPOINTER h) { return h > 0xFFFF ? nullptr : lookup<PointerObj>(h); }
+PointerObj* PointerOf(HPOINTER h) { return lookup<PointerObj>(h); }
 
 void DrawPointerOn(Canvas& c, HPOINTER h, int x, int y) {
     PointerObj* p = PointerOf(h);
@@ -94,10 +93,10 @@ HPOINTER APIENTRY WinQuerySysPointer(HWND, SHORT id, BOOL) {
     return cache[slot];
 }
 
-HPOINTER APIENTRY WinLoadPointer(HWND, HMODULE, USHORT id) {
+HPOINTER APIENTRY WinLoadPointer(HWND, HMODULE hmod, USHORT id) {
     EnsureStarted();
-    for (const PmPointerResource& r : PmProgramResources().pointers) {
-        if (r.id != id) continue;
+    if (const PmPointerResource* found = find_pointer(hmod, id)) {
+        const PmPointerResource& r = *found;
         auto p = std::make_unique<PointerObj>();
         p->shape.width = r.image.width;
         p->shape.height = r.image.height;

@@ -1,30 +1,19 @@
 // The program's dialog templates, menus and accelerator tables, found by number.
 #include "win_internal.h"
-#include "win_resources_stub.h"
-
-__attribute__((weak)) const PmResourceTable& PmProgramResources() {
-    static const PmResourceTable empty;
-    return empty;
-}
 
 namespace pm::wm {
 
-const PmMenuTemplate* FindMenuTemplate(USHORT id) {
-    for (const PmMenuTemplate& t : PmProgramResources().menus)
-        if (t.id == id) return &t;
+namespace {
+template <class T>
+const T* FindIn(const std::vector<T>& list, USHORT id) {
+    for (const T& r : list)
+        if (r.id == id) return &r;
     return nullptr;
 }
+}  // namespace
 
-const PmAccelTable* FindAccelTable(USHORT id) {
-    for (const PmAccelTable& t : PmProgramResources().accels)
-        if (t.id == id) return &t;
-    return nullptr;
-}
-
-const PmDialogTemplate* FindDialogTemplate(USHORT id) {
-    for (const PmDialogTemplate& t : PmProgramResources().dialogs)
-        if (t.id == id) return &t;
-    return nullptr;
-}
+const PmMenuTemplate* FindMenuTemplate(USHORT id) { return FindIn(resources().menus, id); }
+const PmAccelTable* FindAccelTable(USHORT id) { return FindIn(resources().accels, id); }
+const PmDialogTemplate* FindDialogTemplate(USHORT id) { return FindIn(resources().dialogs, id); }
 
 }  // namespace pm::wm

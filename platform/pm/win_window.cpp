@@ -74,6 +74,7 @@ void FreeTree(HWND h) {
     if (d.focus == &w->node) d.focus = nullptr;
     if (d.active == &w->node) d.active = nullptr;
     if (w->node.parent) d.detach(w->node);
+    GeometryChanged();
     // Pull-downs and other state owned by the window go with it.
     w->extra.reset();
     w->dialog.reset();
@@ -133,6 +134,7 @@ void SetRect(Wnd* w, const Rect& r) {
     Rect old = w->node.frame;
     if (old == r) return;
     D().set_rects(w->node, r, r);
+    GeometryChanged();
     if (!(w = W(h))) return;
     if (old.width() != r.width() || old.height() != r.height()) {
         if (IsFrame(w)) FormatFrame(w);
@@ -195,6 +197,7 @@ HWND APIENTRY WinCreateWindow(HWND parent, PCSZ cls_name, PCSZ text, ULONG style
     if (IsDesktop(parent) && w->owner) w->node.owner = &FrameOf(W(w->owner))->node;
     Rect r = PlaceInParent(*pn, x, y, cx, cy);
     w->node.frame = w->node.client = r;
+    GeometryChanged();
 
     CREATESTRUCT cs{};
     cs.pPresParams = pres;
@@ -281,6 +284,7 @@ BOOL APIENTRY WinShowWindow(HWND h, BOOL show) {
     } else {
         d.set_visible(w->node, true);
     }
+    GeometryChanged();
     if ((w = W(h))) Send(w, WM_SHOW, MPFROMSHORT(show ? TRUE : FALSE), 0);
     return TRUE;
 }
@@ -341,6 +345,7 @@ BOOL APIENTRY WinSetWindowPos(HWND h, HWND behind, SHORT x, SHORT y, SHORT cx, S
     if ((fs & SWP_ZORDER) && w->node.parent) {
         if (behind == HWND_BOTTOM) D().lower(w->node);
         else D().raise(w->node);
+        GeometryChanged();
     }
     if (fs & SWP_SHOW) WinShowWindow(h, TRUE);
     if (fs & SWP_HIDE) WinShowWindow(h, FALSE);
@@ -364,27 +369,28 @@ BOOL APIENTRY WinQueryWindowPos(HWND h, PSWP pswp) {
     return TRUE;
 }
 
+// Texts go through the window's own procedure (WM_SETWINDOWPARAMS,
+// WM_QUERYWINDOWPARAMS), so an entry field or a frame keeps them its way.
 BOOL APIENTRY WinSetWindowText(HWND h, PCSZ text) {
     Wnd* w = W(h);
     if (!w) return FALSE;
-    w->text = text ? text : "";
-    // A frame shows its text in its title bar.
-    if (Wnd* tb = Child(w, FID_TITLEBAR)) {
-        tb->text = w->text;
-        WinInvalidateRect(tb->hwnd, nullptr, FALSE);
-    } else if (w->created) {
-        WinInvalidateRect(h, nullptr, FALSE);
-    }
-    return TRUE;
+    WNDPARAMS wp{};
+    wp.fsStatus = WPM_TEXT;
+    wp.pszText = const_cast<PSZ>(text ? text : "");
+    wp.cchText = static_cast<USHORT>(std::strlen(wp.pszText));
+    return Send(w, WM_SETWINDOWPARAMS, MPFROMP(&wp), 0) ? TRUE : FALSE;
 }
 
 SHORT APIENTRY WinQueryWindowText(HWND h, SHORT max, PCH buf) {
     Wnd* w = W(h);
     if (!w || !buf || max <= 0) return 0;
-    int n = std::min<int>(max - 1, static_cast<int>(w->text.size()));
-    std::memcpy(buf, w->text.data(), n);
-    buf[n] = 0;
-    return static_cast<SHORT>(n);
+    WNDPARAMS wp{};
+    wp.fsStatus = WPM_TEXT;
+    wp.cchText = static_cast<USHORT>(max);
+    wp.pszText = buf;
+    buf[0] = 0;
+    Send(w, WM_QUERYWINDOWPARAMS, MPFROMP(&wp), 0);
+    return static_cast<SHORT>(std::strlen(buf));
 }
 
 SHORT APIENTRY WinQueryWindowTextLength(HWND h) {

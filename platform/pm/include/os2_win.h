@@ -51,6 +51,8 @@ typedef struct _QMSG {
 #define WM_MOVE 0x0006
 #define WM_SIZE 0x0007
 #define WM_ADJUSTWINDOWPOS 0x0008
+#define WM_SETWINDOWPARAMS 0x000A
+#define WM_QUERYWINDOWPARAMS 0x000B
 #define WM_HITTEST 0x000C
 #define WM_ACTIVATE 0x000D
 #define WM_SETFOCUS 0x000F
@@ -97,6 +99,24 @@ typedef struct _QMSG {
 #define WM_MOUSELAST 0x0079
 #define WM_CHAR 0x007A
 #define WM_USER 0x1000
+
+// WM_SETWINDOWPARAMS / WM_QUERYWINDOWPARAMS: what WinSetWindowText and
+// WinQueryWindowText ask of a window.
+#define WPM_TEXT 0x0001
+#define WPM_CTLDATA 0x0002
+#define WPM_PRESPARAMS 0x0004
+#define WPM_CCHTEXT 0x0008
+#define WPM_CBCTLDATA 0x0010
+#define WPM_CBPRESPARAMS 0x0020
+typedef struct _WNDPARAMS {
+    USHORT fsStatus;
+    USHORT cchText;
+    PSZ pszText;
+    USHORT cbPresParams;
+    PVOID pPresParams;
+    USHORT cbCtlData;
+    PVOID pCtlData;
+} WNDPARAMS, *PWNDPARAMS;
 
 // WM_COMMAND's mp2: where the command came from.
 #define CMDSRC_PUSHBUTTON 1
