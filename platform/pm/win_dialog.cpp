@@ -8,19 +8,26 @@
 // order the dialog keys walk). WinLoadDlg builds it and sends WM_INITDLG;
 // WinProcessDlg shows it, disables its owner and runs the loop until
 // WinDismissDlg; WinDlgBox is the two with the destruction after.
+#include "win_dialog.h"
+
 #include <algorithm>
 #include <cstring>
 
-#include "win_dialog.h"
 #include "win_internal.h"
 
 namespace pm::wm {
 
 using raster::Rect;
 
-DialogState* DialogOf(Wnd* w) { return w ? static_cast<DialogState*>(w->dialog.get()) : nullptr; }
-bool IsDialog(Wnd* w) { return DialogOf(w) != nullptr; }
-USHORT DialogId(Wnd* dlg) { return dlg ? dlg->id : 0; }
+DialogState* DialogOf(Wnd* w) {
+    return w ? static_cast<DialogState*>(w->dialog.get()) : nullptr;
+}
+bool IsDialog(Wnd* w) {
+    return DialogOf(w) != nullptr;
+}
+USHORT DialogId(Wnd* dlg) {
+    return dlg ? dlg->id : 0;
+}
 
 Wnd* ActiveDialog() {
     for (ModalLoop* m = CurrentModal(); m; m = m->outer)
@@ -38,7 +45,9 @@ std::vector<Wnd*> DialogItems(Wnd* dlg) {
 
 USHORT DialogDefaultId(Wnd* dlg) {
     for (Wnd* c : DialogItems(dlg))
-        if (IsPushButton(c) && (c->style & BS_DEFAULT) && c->node.visible && !(c->style & WS_DISABLED)) return c->id;
+        if (IsPushButton(c) && (c->style & BS_DEFAULT) && c->node.visible &&
+            !(c->style & WS_DISABLED))
+            return c->id;
     return DID_OK;
 }
 
@@ -52,10 +61,10 @@ HWND CreateDialog(HWND parent, HWND owner, PFNWP proc, const PmDialogTemplate& t
     cd.cb = sizeof cd;
     cd.flCreateFlags = t.frame_flags;
     cd.idResources = t.id;
-    HWND h = WinCreateWindow(parent, WC_FRAME, t.title ? t.title : "", (t.style | FS_DLGBORDER) & ~WS_VISIBLE,
-                             static_cast<SHORT>(DuX(t.x)), static_cast<SHORT>(DuY(t.y)),
-                             static_cast<SHORT>(DuX(t.cx)), static_cast<SHORT>(DuY(t.cy)), owner, HWND_TOP, t.id, &cd,
-                             nullptr);
+    HWND h = WinCreateWindow(parent, WC_FRAME, t.title ? t.title : "",
+                             (t.style | FS_DLGBORDER) & ~WS_VISIBLE, static_cast<SHORT>(DuX(t.x)),
+                             static_cast<SHORT>(DuY(t.y)), static_cast<SHORT>(DuX(t.cx)),
+                             static_cast<SHORT>(DuY(t.cy)), owner, HWND_TOP, t.id, &cd, nullptr);
     Wnd* dlg = W(h);
     if (!dlg) return 0;
     auto ds = std::make_unique<DialogState>();
@@ -63,9 +72,9 @@ HWND CreateDialog(HWND parent, HWND owner, PFNWP proc, const PmDialogTemplate& t
     dlg->dialog = std::move(ds);
     dlg->proc = proc ? proc : WinDefDlgProc;
     for (const PmDialogItem& it : t.items) {
-        WinCreateWindow(h, it.cls, it.text, it.style, static_cast<SHORT>(DuX(it.x)), static_cast<SHORT>(DuY(it.y)),
-                        static_cast<SHORT>(DuX(it.cx)), static_cast<SHORT>(DuY(it.cy)), h, HWND_BOTTOM, it.id,
-                        nullptr, nullptr);
+        WinCreateWindow(h, it.cls, it.text, it.style, static_cast<SHORT>(DuX(it.x)),
+                        static_cast<SHORT>(DuY(it.y)), static_cast<SHORT>(DuX(it.cx)),
+                        static_cast<SHORT>(DuY(it.cy)), h, HWND_BOTTOM, it.id, nullptr, nullptr);
         if (!W(h)) return 0;
     }
     HWND first = FirstFocus(dlg);
@@ -138,7 +147,8 @@ USHORT APIENTRY WinProcessDlg(HWND h) {
     return result;
 }
 
-USHORT APIENTRY WinDlgBox(HWND parent, HWND owner, PFNWP proc, HMODULE hmod, USHORT id, PVOID params) {
+USHORT APIENTRY WinDlgBox(HWND parent, HWND owner, PFNWP proc, HMODULE hmod, USHORT id,
+                          PVOID params) {
     HWND h = WinLoadDlg(parent, owner, proc, hmod, id, params);
     if (!h) return DID_ERROR;
     USHORT r = WinProcessDlg(h);
@@ -164,14 +174,20 @@ MRESULT APIENTRY WinDefDlgProc(HWND h, USHORT msg, MPARAM mp1, MPARAM mp2) {
     Wnd* dlg = W(h);
     if (!dlg) return 0;
     switch (msg) {
-        case WM_INITDLG: return MRFROMSHORT(FALSE);
-        case WM_COMMAND: WinDismissDlg(h, SHORT1FROMMP(mp1)); return 0;
+        case WM_INITDLG:
+            return MRFROMSHORT(FALSE);
+        case WM_COMMAND:
+            WinDismissDlg(h, SHORT1FROMMP(mp1));
+            return 0;
         case WM_CLOSE:
             WinPostMsg(h, WM_COMMAND, MPFROMSHORT(DID_CANCEL), MPFROM2SHORT(CMDSRC_OTHER, FALSE));
             return 0;
-        case WM_CHAR: return MRFROMSHORT(DialogKey(dlg, mp1, mp2) ? TRUE : FALSE);
-        case WM_CONTROL: return 0;
-        default: return FrameProc(h, msg, mp1, mp2);
+        case WM_CHAR:
+            return MRFROMSHORT(DialogKey(dlg, mp1, mp2) ? TRUE : FALSE);
+        case WM_CONTROL:
+            return 0;
+        default:
+            return FrameProc(h, msg, mp1, mp2);
     }
 }
 
@@ -194,7 +210,9 @@ USHORT APIENTRY WinQueryDlgItemText(HWND dlg, USHORT id, SHORT max, PSZ buf) {
 
 BOOL APIENTRY WinSetDlgItemShort(HWND dlg, USHORT id, USHORT value, BOOL is_signed) {
     char buf[16];
-    if (is_signed) std::snprintf(buf, sizeof buf, "%d", static_cast<SHORT>(value));
-    else std::snprintf(buf, sizeof buf, "%u", value);
+    if (is_signed)
+        std::snprintf(buf, sizeof buf, "%d", static_cast<SHORT>(value));
+    else
+        std::snprintf(buf, sizeof buf, "%u", value);
     return WinSetDlgItemText(dlg, id, buf);
 }

@@ -5,7 +5,9 @@
 namespace pm::wm {
 
 namespace {
-bool CanFocus(Wnd* c) { return c->node.visible && !(c->style & WS_DISABLED); }
+bool CanFocus(Wnd* c) {
+    return c->node.visible && !(c->style & WS_DISABLED);
+}
 }  // namespace
 
 HWND FirstFocus(Wnd* dlg) {
@@ -49,7 +51,8 @@ bool DialogKey(Wnd* dlg, MPARAM mp1, MPARAM mp2) {
             }
             return true;
         }
-        default: return false;
+        default:
+            return false;
     }
 }
 

@@ -17,7 +17,8 @@ Canvas::Canvas(Wnd* w, const Region* extra) : s_(&Screen()), cs_(ScreenCS()) {
     P().hide();
 }
 
-Canvas::Canvas(raster::Point origin, const Region& clip) : s_(&Screen()), cs_(ScreenCS()), origin_(origin), clip_(clip) {
+Canvas::Canvas(raster::Point origin, const Region& clip)
+    : s_(&Screen()), cs_(ScreenCS()), origin_(origin), clip_(clip) {
     clip_.intersect(s_->bounds());
     P().hide();
 }
@@ -70,8 +71,8 @@ int Canvas::text(int x, int y, std::string_view s, raster::Rgb fg, bool mnemonic
     }
     raster::TextStyle st;
     st.fg = px(fg);
-    int w = raster::draw_text(*s_, f, x + origin_.x, y + origin_.y, plain.data(), static_cast<int>(plain.size()), st,
-                              &clip_);
+    int w = raster::draw_text(*s_, f, x + origin_.x, y + origin_.y, plain.data(),
+                              static_cast<int>(plain.size()), st, &clip_);
     if (underline_at >= 0 && underline_at < static_cast<int>(plain.size())) {
         int ux = x;
         for (int i = 0; i < underline_at; ++i) ux += f.advance(static_cast<uint8_t>(plain[i]));
@@ -92,16 +93,24 @@ void Canvas::arrow(const Rect& box, int dir, raster::Rgb c, int rows) {
     int n = rows > 0 ? rows : std::max(2, std::min(box.width(), box.height()) / 4);
     for (int i = 0; i < n; ++i) {
         switch (dir) {
-            case 0: hline(cx - i, cx + i + 1, cy - n / 2 + i, c); break;
-            case 1: hline(cx - i, cx + i + 1, cy + n / 2 - i, c); break;
-            case 2: vline(cx - n / 2 + i, cy - i, cy + i + 1, c); break;
-            default: vline(cx + n / 2 - i, cy - i, cy + i + 1, c); break;
+            case 0:
+                hline(cx - i, cx + i + 1, cy - n / 2 + i, c);
+                break;
+            case 1:
+                hline(cx - i, cx + i + 1, cy + n / 2 - i, c);
+                break;
+            case 2:
+                vline(cx - n / 2 + i, cy - i, cy + i + 1, c);
+                break;
+            default:
+                vline(cx + n / 2 - i, cy - i, cy + i + 1, c);
+                break;
         }
     }
 }
 
-void Canvas::mono(int x, int y, const uint8_t* bits, int w, int h, int pitch, raster::Rgb one, raster::Rgb zero,
-                  const uint8_t* mask) {
+void Canvas::mono(int x, int y, const uint8_t* bits, int w, int h, int pitch, raster::Rgb one,
+                  raster::Rgb zero, const uint8_t* mask) {
     if (!bits || w <= 0 || h <= 0) return;
     raster::Pixel p1 = px(one), p0 = px(zero);
     Rect area = Rect::from_xywh(x + origin_.x, y + origin_.y, w, h).intersected(clip_.bounds());

@@ -21,22 +21,22 @@ namespace look {
 // The system colours of the time: a white window world with black lines,
 // dark blue title bars and highlights.
 constexpr raster::Rgb kBlack = 0x000000, kWhite = 0xFFFFFF, kGrey = 0x808080, kLight = 0xC0C0C0;
-constexpr raster::Rgb kDesktop = 0xC0C0C0;        // the bare screen
-constexpr raster::Rgb kActiveTitle = 0x000080;    // title bar of the active frame
+constexpr raster::Rgb kDesktop = 0xC0C0C0;      // the bare screen
+constexpr raster::Rgb kActiveTitle = 0x000080;  // title bar of the active frame
 constexpr raster::Rgb kActiveTitleText = 0xFFFFFF;
 constexpr raster::Rgb kInactiveTitle = 0xFFFFFF;
 constexpr raster::Rgb kInactiveTitleText = 0x000000;
-constexpr raster::Rgb kActiveBorder = 0x000080;   // the dialog border of the active frame
+constexpr raster::Rgb kActiveBorder = 0x000080;  // the dialog border of the active frame
 constexpr raster::Rgb kInactiveBorder = 0xC0C0C0;
 constexpr raster::Rgb kMenu = 0xFFFFFF, kMenuText = 0x000000;
 constexpr raster::Rgb kHilite = 0x000080, kHiliteText = 0xFFFFFF;
-constexpr raster::Rgb kDialog = 0xFFFFFF;         // dialog background
-constexpr raster::Rgb kButton = 0xC0C0C0;          // button face
+constexpr raster::Rgb kDialog = 0xFFFFFF;  // dialog background
+constexpr raster::Rgb kButton = 0xC0C0C0;  // button face
 constexpr raster::Rgb kDisabledText = 0x808080;
 }  // namespace look
 
 class Canvas {
-public:
+  public:
     // The window's pixels, further limited by `extra` (screen coordinates).
     explicit Canvas(Wnd* w, const raster::Region* extra = nullptr);
     Canvas(raster::Point origin, const raster::Region& clip);
@@ -56,10 +56,10 @@ public:
     void arrow(const raster::Rect& box, int dir, raster::Rgb c, int rows = 0);
     // A 1-bit image (MSB-leftmost rows) at (x, y), 1 bits in `one`, 0 bits
     // in `zero`, only where `mask` (same layout) has 1 bits when given.
-    void mono(int x, int y, const uint8_t* bits, int w, int h, int pitch, raster::Rgb one, raster::Rgb zero,
-              const uint8_t* mask = nullptr);
+    void mono(int x, int y, const uint8_t* bits, int w, int h, int pitch, raster::Rgb one,
+              raster::Rgb zero, const uint8_t* mask = nullptr);
 
-private:
+  private:
     raster::Surface* s_;
     raster::ColorSpace cs_;
     raster::Point origin_;

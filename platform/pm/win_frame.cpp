@@ -24,7 +24,9 @@ struct Layout {
     int title_line = -1, menu_line = -1;           // rows of the separating lines
 };
 
-bool HasTitleRow(Wnd* f) { return Child(f, FID_TITLEBAR) || Child(f, FID_SYSMENU) || Child(f, FID_MINMAX); }
+bool HasTitleRow(Wnd* f) {
+    return Child(f, FID_TITLEBAR) || Child(f, FID_SYSMENU) || Child(f, FID_MINMAX);
+}
 
 Layout LayoutOf(Wnd* f) {
     const Metrics& m = M();
@@ -40,7 +42,8 @@ Layout LayoutOf(Wnd* f) {
             left += t + 1;
         }
         if (Wnd* mm = Child(f, FID_MINMAX)) {
-            int n = std::max<int>(1, static_cast<int>(MenuDataOf(mm) ? MenuDataOf(mm)->items.size() : 2));
+            int n = std::max<int>(
+                1, static_cast<int>(MenuDataOf(mm) ? MenuDataOf(mm)->items.size() : 2));
             l.minmax = Rect{right - n * (t + 1) + 1, y, right, y + t};
             right = l.minmax.left - 1;
         }
@@ -71,7 +74,8 @@ void PaintFrame(Wnd* f) {
     if (fd->minimized) {
         c.fill(r, look::kWhite);
         c.frame(r, look::kBlack);
-        if (fd->icon) DrawPointerOn(c, fd->icon, (r.width() - M().icon) / 2, (r.height() - M().icon) / 2);
+        if (fd->icon)
+            DrawPointerOn(c, fd->icon, (r.width() - M().icon) / 2, (r.height() - M().icon) / 2);
         Present();
         return;
     }
@@ -81,7 +85,8 @@ void PaintFrame(Wnd* f) {
     c.fill(r, IsDialog(f) ? look::kDialog : look::kWhite);
     if (dlg && b >= 2) {
         c.frame(r, look::kBlack);
-        c.frame(Rect{1, 1, r.right - 1, r.bottom - 1}, fd->active ? look::kActiveBorder : look::kInactiveBorder, b - 2);
+        c.frame(Rect{1, 1, r.right - 1, r.bottom - 1},
+                fd->active ? look::kActiveBorder : look::kInactiveBorder, b - 2);
         c.frame(Rect{b - 1, b - 1, r.right - b + 1, r.bottom - b + 1}, look::kBlack);
     } else if (b >= 2) {
         c.frame(r, look::kBlack);
@@ -93,8 +98,10 @@ void PaintFrame(Wnd* f) {
     Layout l = LayoutOf(f);
     if (l.title_line >= 0) {
         c.hline(b, r.right - b, l.title_line, look::kBlack);
-        if (!l.sysmenu.empty()) c.vline(l.sysmenu.right, l.sysmenu.top, l.sysmenu.bottom, look::kBlack);
-        if (!l.minmax.empty()) c.vline(l.minmax.left - 1, l.minmax.top, l.minmax.bottom, look::kBlack);
+        if (!l.sysmenu.empty())
+            c.vline(l.sysmenu.right, l.sysmenu.top, l.sysmenu.bottom, look::kBlack);
+        if (!l.minmax.empty())
+            c.vline(l.minmax.left - 1, l.minmax.top, l.minmax.bottom, look::kBlack);
     }
     if (l.menu_line >= 0) c.hline(b, r.right - b, l.menu_line, look::kBlack);
     Present();
@@ -129,7 +136,8 @@ bool FrameKey(Wnd* f, MPARAM mp1, MPARAM mp2) {
         return true;
     }
     if ((fs & KC_ALT) && (fs & KC_VIRTUALKEY) && vk == VK_F4) {
-        WinPostMsg(f->hwnd, WM_SYSCOMMAND, MPFROMSHORT(SC_CLOSE), MPFROM2SHORT(CMDSRC_ACCELERATOR, FALSE));
+        WinPostMsg(f->hwnd, WM_SYSCOMMAND, MPFROMSHORT(SC_CLOSE),
+                   MPFROM2SHORT(CMDSRC_ACCELERATOR, FALSE));
         return true;
     }
     if ((fs & KC_ALT) && (fs & KC_VIRTUALKEY) && vk == VK_SPACE) {
@@ -151,8 +159,12 @@ bool FrameKey(Wnd* f, MPARAM mp1, MPARAM mp2) {
 
 }  // namespace
 
-FrameData* FrameDataOf(Wnd* w) { return w ? dynamic_cast<FrameData*>(w->extra.get()) : nullptr; }
-bool IsFrame(Wnd* w) { return FrameDataOf(w) != nullptr; }
+FrameData* FrameDataOf(Wnd* w) {
+    return w ? dynamic_cast<FrameData*>(w->extra.get()) : nullptr;
+}
+bool IsFrame(Wnd* w) {
+    return FrameDataOf(w) != nullptr;
+}
 
 int FrameBorder(Wnd* f) {
     const Metrics& m = M();
@@ -179,8 +191,8 @@ void CreateFrameControls(Wnd* f, ULONG fcf, USHORT res) {
     HWND h = f->hwnd;
     if (fcf & FCF_SYSMENU) CreateSystemMenu(f);
     if (fcf & FCF_TITLEBAR)
-        WinCreateWindow(h, WC_TITLEBAR, f->text.c_str(), WS_VISIBLE, 0, 0, 0, 0, h, HWND_BOTTOM, FID_TITLEBAR, nullptr,
-                        nullptr);
+        WinCreateWindow(h, WC_TITLEBAR, f->text.c_str(), WS_VISIBLE, 0, 0, 0, 0, h, HWND_BOTTOM,
+                        FID_TITLEBAR, nullptr, nullptr);
     if (fcf & (FCF_MINBUTTON | FCF_MAXBUTTON)) CreateMinMax(f);
     if (fcf & FCF_MENU) {
         if (const PmMenuTemplate* t = FindMenuTemplate(res)) {
@@ -204,6 +216,7 @@ void MaximizeFrame(Wnd* f) {
     fd->maximized = true;
     fd->minimized = false;
     for (desktop::Node* c : f->node.children) c->visible = true;
+    GeometryChanged();
     int b = FrameBorder(f);
     Rect s = D().screen_rect();
     SetRect(f, Rect{s.left - b, s.top - b, s.right + b, s.bottom + b});
@@ -216,6 +229,7 @@ void RestoreFrame(Wnd* f) {
     fd->maximized = fd->minimized = false;
     if (was_min)
         for (desktop::Node* c : f->node.children) c->visible = true;
+    GeometryChanged();
     if (!fd->normal.empty()) SetRect(f, fd->normal);
     FormatFrame(f);
 }
@@ -227,6 +241,7 @@ void MinimizeFrame(Wnd* f) {
     fd->maximized = false;
     // An icon at the bottom left of the screen; the frame controls hide.
     for (desktop::Node* c : f->node.children) c->visible = false;
+    GeometryChanged();
     int s = M().icon + 8;
     Rect scr = D().screen_rect();
     SetRect(f, Rect::from_xywh(8, scr.bottom - s - 8, s, s));
@@ -273,27 +288,39 @@ MRESULT EXPENTRY FrameProc(HWND h, USHORT msg, MPARAM mp1, MPARAM mp2) {
                     Send(client ? client : f, WM_CLOSE, 0, 0);
                     return 0;
                 }
-                case SC_MINIMIZE: WinSetWindowPos(h, 0, 0, 0, 0, 0, SWP_MINIMIZE); return 0;
-                case SC_MAXIMIZE: WinSetWindowPos(h, 0, 0, 0, 0, 0, SWP_MAXIMIZE); return 0;
-                case SC_RESTORE: WinSetWindowPos(h, 0, 0, 0, 0, 0, SWP_RESTORE); return 0;
+                case SC_MINIMIZE:
+                    WinSetWindowPos(h, 0, 0, 0, 0, 0, SWP_MINIMIZE);
+                    return 0;
+                case SC_MAXIMIZE:
+                    WinSetWindowPos(h, 0, 0, 0, 0, 0, SWP_MAXIMIZE);
+                    return 0;
+                case SC_RESTORE:
+                    WinSetWindowPos(h, 0, 0, 0, 0, 0, SWP_RESTORE);
+                    return 0;
                 case SC_SYSMENU:
                     if (Wnd* sys = Child(f, FID_SYSMENU)) TrackMenu(sys, 0, false);
                     return 0;
                 case SC_APPMENU:
                     if (Wnd* menu = Child(f, FID_MENU)) TrackMenu(menu, 0, false);
                     return 0;
-                default: return 0;
+                default:
+                    return 0;
             }
-        case WM_CHAR: return MRFROMSHORT(FrameKey(f, mp1, mp2) ? TRUE : FALSE);
-        case WM_CLOSE: WinPostMsg(h, WM_QUIT, 0, 0); return 0;
+        case WM_CHAR:
+            return MRFROMSHORT(FrameKey(f, mp1, mp2) ? TRUE : FALSE);
+        case WM_CLOSE:
+            WinPostMsg(h, WM_QUIT, 0, 0);
+            return 0;
         case WM_SETICON:
             if (fd) fd->icon = static_cast<HPOINTER>(LONGFROMMP(mp1));
             return MRFROMSHORT(TRUE);
-        case WM_QUERYICON: return fd ? MRFROMLONG(fd->icon) : 0;
+        case WM_QUERYICON:
+            return fd ? MRFROMLONG(fd->icon) : 0;
         case WM_SETACCELTABLE:
             if (fd) fd->accel = static_cast<HACCEL>(LONGFROMMP(mp1));
             return MRFROMSHORT(TRUE);
-        case WM_QUERYACCELTABLE: return fd ? MRFROMLONG(fd->accel) : 0;
+        case WM_QUERYACCELTABLE:
+            return fd ? MRFROMLONG(fd->accel) : 0;
         case WM_BUTTON1DBLCLK:
             if (fd && fd->minimized) WinSetWindowPos(h, 0, 0, 0, 0, 0, SWP_RESTORE);
             return 0;
@@ -305,7 +332,8 @@ MRESULT EXPENTRY FrameProc(HWND h, USHORT msg, MPARAM mp1, MPARAM mp2) {
             if (fd && fd->icon) WinDestroyPointer(fd->icon);
             if (fd) fd->accel = fd->icon = 0;
             return 0;
-        default: return WinDefWindowProc(h, msg, mp1, mp2);
+        default:
+            return WinDefWindowProc(h, msg, mp1, mp2);
     }
 }
 
@@ -328,10 +356,13 @@ MRESULT EXPENTRY TitleBarProc(HWND h, USHORT msg, MPARAM mp1, MPARAM mp2) {
         }
         case WM_BUTTON1DBLCLK:
             if (Wnd* f = Parent(w); f && (FrameDataOf(f)->fcf & FCF_MAXBUTTON))
-                Send(f, WM_SYSCOMMAND, MPFROMSHORT(FrameDataOf(f)->maximized ? SC_RESTORE : SC_MAXIMIZE), 0);
+                Send(f, WM_SYSCOMMAND,
+                     MPFROMSHORT(FrameDataOf(f)->maximized ? SC_RESTORE : SC_MAXIMIZE), 0);
             return 0;
-        case WM_BUTTON1DOWN: return MRFROMSHORT(TRUE);
-        default: return WinDefWindowProc(h, msg, mp1, mp2);
+        case WM_BUTTON1DOWN:
+            return MRFROMSHORT(TRUE);
+        default:
+            return WinDefWindowProc(h, msg, mp1, mp2);
     }
 }
 
@@ -340,21 +371,22 @@ MRESULT EXPENTRY TitleBarProc(HWND h, USHORT msg, MPARAM mp1, MPARAM mp2) {
 using namespace pm;
 using namespace pm::wm;
 
-HWND APIENTRY WinCreateStdWindow(HWND parent, ULONG style, PULONG flags, PCSZ client_class, PCSZ title,
-                                 ULONG client_style, HMODULE hmod, USHORT res, PHWND client_out) {
+HWND APIENTRY WinCreateStdWindow(HWND parent, ULONG style, PULONG flags, PCSZ client_class,
+                                 PCSZ title, ULONG client_style, HMODULE hmod, USHORT res,
+                                 PHWND client_out) {
     EnsureStarted();
     FRAMECDATA cd{};
     cd.cb = sizeof cd;
     cd.flCreateFlags = flags ? *flags : 0;
     cd.hmodResources = hmod;
     cd.idResources = res;
-    HWND frame = WinCreateWindow(parent, WC_FRAME, title, style & ~WS_VISIBLE, 0, 0, 0, 0, 0, HWND_TOP, res, &cd,
-                                 nullptr);
+    HWND frame = WinCreateWindow(parent, WC_FRAME, title, style & ~WS_VISIBLE, 0, 0, 0, 0, 0,
+                                 HWND_TOP, res, &cd, nullptr);
     if (!frame) return 0;
     HWND client = 0;
     if (client_class && *client_class) {
-        client = WinCreateWindow(frame, client_class, nullptr, client_style | WS_VISIBLE, 0, 0, 0, 0, frame,
-                                 HWND_BOTTOM, FID_CLIENT, nullptr, nullptr);
+        client = WinCreateWindow(frame, client_class, nullptr, client_style | WS_VISIBLE, 0, 0, 0,
+                                 0, frame, HWND_BOTTOM, FID_CLIENT, nullptr, nullptr);
     }
     if (client_out) *client_out = client;
     if (!W(frame)) return 0;

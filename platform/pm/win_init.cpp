@@ -76,8 +76,9 @@ void EnsureStarted() {
     bool ega = screen.height() <= 350;
     if (ega) {
         raster::FontRequest r;
-        r.face = "System Proportional";
-        r.height = 12;
+        r.face = "Helv";
+        r.weight = 700;
+        r.height = 13;
         r.codepage = raster::CodePage::Cp850;
         s.font = raster::font_mapper().match(r);
     } else {
@@ -142,7 +143,9 @@ void ResetForTests() {
     g_anchor = 0;
 }
 
-void GeometryChanged() { invalidate_geometry(); }
+void GeometryChanged() {
+    invalidate_geometry();
+}
 
 desktop::Desktop& D() {
     EnsureStarted();
@@ -152,7 +155,9 @@ desktop::Queue& Q() {
     EnsureStarted();
     return *S().queue;
 }
-desktop::Pointer& P() { return S().pointer; }
+desktop::Pointer& P() {
+    return S().pointer;
+}
 const raster::Font& SysFont() {
     EnsureStarted();
     return S().font;
@@ -163,28 +168,44 @@ const Metrics& M() {
 }
 // Dialog units: a quarter of the average character width across, an eighth
 // of the character height up, as the templates of the time were laid out.
-int DuX(int du) { return du * M().char_w / 4; }
-int DuY(int du) { return du * M().char_h / 8; }
+int DuX(int du) {
+    return du * M().char_w / 4;
+}
+int DuY(int du) {
+    return du * M().char_h / 8;
+}
 
-raster::ColorSpace ScreenCS() { return host::machine().color_space(); }
-raster::Surface& Screen() { return host::machine().screen(); }
-void Present() { host::machine().present(); }
+raster::ColorSpace ScreenCS() {
+    return host::machine().color_space();
+}
+raster::Surface& Screen() {
+    return host::machine().screen();
+}
+void Present() {
+    host::machine().present();
+}
 
-Wnd* W(HWND h) { return lookup<Wnd>(h); }
-bool IsDesktop(HWND h) { return h == HWND_DESKTOP; }
+Wnd* W(HWND h) {
+    return lookup<Wnd>(h);
+}
+bool IsDesktop(HWND h) {
+    return h == HWND_DESKTOP;
+}
 desktop::Node* NodeOf(HWND h) {
     if (IsDesktop(h)) return &D().root();
     Wnd* w = W(h);
     return w ? &w->node : nullptr;
 }
-int LiveWindows() { return handles().live(Kind::Window); }
+int LiveWindows() {
+    return handles().live(Kind::Window);
+}
 
 // ---- Coordinates ------------------------------------------------------------
 
 Rect RectToScreen(const desktop::Node& n, const RECTL& r) {
     const Rect& f = n.frame;
-    Rect s{f.left + static_cast<int>(r.xLeft), f.bottom - static_cast<int>(r.yTop), f.left + static_cast<int>(r.xRight),
-           f.bottom - static_cast<int>(r.yBottom)};
+    Rect s{f.left + static_cast<int>(r.xLeft), f.bottom - static_cast<int>(r.yTop),
+           f.left + static_cast<int>(r.xRight), f.bottom - static_cast<int>(r.yBottom)};
     return s.normalized();
 }
 
@@ -197,7 +218,9 @@ raster::Point PointToScreen(const desktop::Node& n, LONG x, LONG y) {
     return {n.frame.left + static_cast<int>(x), n.frame.bottom - 1 - static_cast<int>(y)};
 }
 
-POINTL PointToPm(const desktop::Node& n, raster::Point p) { return POINTL{p.x - n.frame.left, n.frame.bottom - 1 - p.y}; }
+POINTL PointToPm(const desktop::Node& n, raster::Point p) {
+    return POINTL{p.x - n.frame.left, n.frame.bottom - 1 - p.y};
+}
 
 Rect PlaceInParent(const desktop::Node& parent, int x, int y, int cx, int cy) {
     const Rect& p = parent.frame;
@@ -237,50 +260,81 @@ BOOL APIENTRY WinDestroyMsgQueue(HMQ hmq) {
     return TRUE;
 }
 
-HAB APIENTRY WinQueryAnchorBlock(HWND) { return g_anchor; }
-USHORT APIENTRY WinGetLastError(HAB) { return 0; }
+HAB APIENTRY WinQueryAnchorBlock(HWND) {
+    return g_anchor;
+}
+USHORT APIENTRY WinGetLastError(HAB) {
+    return 0;
+}
 
 LONG APIENTRY WinQuerySysValue(HWND, SHORT i) {
     const Metrics& m = M();
     switch (i) {
         case SV_CXSCREEN:
-        case SV_CXFULLSCREEN: return m.screen_w;
-        case SV_CYSCREEN: return m.screen_h;
-        case SV_CYFULLSCREEN: return m.screen_h - m.titlebar;
-        case SV_CYMENU: return m.menu;
-        case SV_CYTITLEBAR: return m.titlebar;
+        case SV_CXFULLSCREEN:
+            return m.screen_w;
+        case SV_CYSCREEN:
+            return m.screen_h;
+        case SV_CYFULLSCREEN:
+            return m.screen_h - m.titlebar;
+        case SV_CYMENU:
+            return m.menu;
+        case SV_CYTITLEBAR:
+            return m.titlebar;
         case SV_CXMINMAXBUTTON:
-        case SV_CYMINMAXBUTTON: return m.titlebar;
+        case SV_CYMINMAXBUTTON:
+            return m.titlebar;
         case SV_CXICON:
-        case SV_CYICON: return m.icon;
+        case SV_CYICON:
+            return m.icon;
         case SV_CXPOINTER:
-        case SV_CYPOINTER: return m.pointer;
+        case SV_CYPOINTER:
+            return m.pointer;
         case SV_CXBORDER:
-        case SV_CYBORDER: return m.border;
+        case SV_CYBORDER:
+            return m.border;
         case SV_CXDLGFRAME:
-        case SV_CYDLGFRAME: return m.dlgframe;
+        case SV_CYDLGFRAME:
+            return m.dlgframe;
         case SV_CXSIZEBORDER:
-        case SV_CYSIZEBORDER: return m.sizeframe;
-        case SV_CXVSCROLL: return m.vscroll;
-        case SV_CYHSCROLL: return m.hscroll;
+        case SV_CYSIZEBORDER:
+            return m.sizeframe;
+        case SV_CXVSCROLL:
+            return m.vscroll;
+        case SV_CYHSCROLL:
+            return m.hscroll;
         case SV_CYVSCROLLARROW:
-        case SV_CXHSCROLLARROW: return m.vscroll;
+        case SV_CXHSCROLLARROW:
+            return m.vscroll;
         case SV_CXDBLCLK:
-        case SV_CYDBLCLK: return 4;
-        case SV_DBLCLKTIME: return 500;
-        case SV_CMOUSEBUTTONS: return 3;
-        case SV_MOUSEPRESENT: return 1;
-        case SV_CTIMERS: return 64;
+        case SV_CYDBLCLK:
+            return 4;
+        case SV_DBLCLKTIME:
+            return 500;
+        case SV_CMOUSEBUTTONS:
+            return 3;
+        case SV_MOUSEPRESENT:
+            return 1;
+        case SV_CTIMERS:
+            return 64;
         case SV_CXBYTEALIGN:
-        case SV_CYBYTEALIGN: return 8;
-        case SV_ALARM: return 1;
-        case SV_CURSORRATE: return 530;
-        case SV_NOTEFREQ: return 1000;
-        case SV_WARNINGFREQ: return 1000;
-        case SV_ERRORFREQ: return 500;
+        case SV_CYBYTEALIGN:
+            return 8;
+        case SV_ALARM:
+            return 1;
+        case SV_CURSORRATE:
+            return 530;
+        case SV_NOTEFREQ:
+            return 1000;
+        case SV_WARNINGFREQ:
+            return 1000;
+        case SV_ERRORFREQ:
+            return 500;
         case SV_NOTEDURATION:
         case SV_WARNINGDURATION:
-        case SV_ERRORDURATION: return 100;
-        default: return 0;
+        case SV_ERRORDURATION:
+            return 100;
+        default:
+            return 0;
     }
 }

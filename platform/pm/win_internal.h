@@ -22,11 +22,11 @@
 #include "desktop/desktop.h"
 #include "desktop/pointer.h"
 #include "desktop/queue.h"
+#include "handles.h"
 #include "os2.h"
+#include "pm_resources.h"
 #include "raster/font.h"
 #include "raster/region.h"
-#include "handles.h"
-#include "pm_resources.h"
 
 namespace pm::wm {
 
@@ -65,8 +65,12 @@ struct Wnd : Object {
 };
 
 Wnd* W(HWND h);
-inline Wnd* W(desktop::Node* n) { return n ? static_cast<Wnd*>(n->user) : nullptr; }
-inline HWND H(const desktop::Node* n) { return n && n->user ? static_cast<Wnd*>(n->user)->hwnd : 0; }
+inline Wnd* W(desktop::Node* n) {
+    return n ? static_cast<Wnd*>(n->user) : nullptr;
+}
+inline HWND H(const desktop::Node* n) {
+    return n && n->user ? static_cast<Wnd*>(n->user)->hwnd : 0;
+}
 // The node of a window, the desktop's root for HWND_DESKTOP; null for a bad handle.
 desktop::Node* NodeOf(HWND h);
 bool IsDesktop(HWND h);
@@ -82,12 +86,12 @@ int LiveWindows();
 const raster::Font& SysFont();
 struct Metrics {
     int screen_w = 640, screen_h = 480;
-    int char_w = 8, char_h = 16;     // average width and cell height of the system font
-    int du_x = 2, du_y = 2;          // dialog unit in pels, times 4 / times 8: see DialogUnits
-    int border = 1;                  // thin border
+    int char_w = 8, char_h = 16;  // average width and cell height of the system font
+    int du_x = 2, du_y = 2;       // dialog unit in pels, times 4 / times 8: see DialogUnits
+    int border = 1;               // thin border
     int dlgframe = 4, sizeframe = 4;
-    int titlebar = 20;               // title bar height (the min/max buttons are as tall)
-    int menu = 20;                   // SV_CYMENU: menu bar height
+    int titlebar = 20;  // title bar height (the min/max buttons are as tall)
+    int menu = 20;      // SV_CYMENU: menu bar height
     int icon = 32, pointer = 32;
     int vscroll = 16, hscroll = 16;
 };
@@ -113,8 +117,8 @@ raster::Rect PlaceInParent(const desktop::Node& parent, int x, int y, int cx, in
 // ---- Windows --------------------------------------------------------------------
 
 MRESULT Send(Wnd* w, USHORT msg, MPARAM mp1, MPARAM mp2);
-Wnd* Parent(Wnd* w);          // null for top-level windows
-Wnd* FrameOf(Wnd* w);         // the top-level window holding w
+Wnd* Parent(Wnd* w);   // null for top-level windows
+Wnd* FrameOf(Wnd* w);  // the top-level window holding w
 Wnd* Child(Wnd* w, USHORT id);
 WndClass* FindClass(PCSZ name);
 // Changes a window's screen rectangle, sending WM_SIZE / WM_MOVE as PM does.

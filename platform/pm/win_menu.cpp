@@ -32,7 +32,9 @@ MenuKind KindOf(Wnd* m) {
     return MenuKind::Pulldown;
 }
 
-std::string TextPart(const std::string& s) { return s.substr(0, s.find('\t')); }
+std::string TextPart(const std::string& s) {
+    return s.substr(0, s.find('\t'));
+}
 std::string ShortcutPart(const std::string& s) {
     size_t t = s.find('\t');
     return t == std::string::npos ? std::string() : s.substr(t + 1);
@@ -183,7 +185,8 @@ void DrawItem(Canvas& c, Wnd* menu, const MenuItemData& it) {
     raster::Rgb fg = hilite ? look::kHiliteText : grey ? look::kDisabledText : look::kMenuText;
     if (KindOf(menu) == MenuKind::Bar) {
         c.fill(it.rect, bg);
-        c.text(it.rect.left + m.char_w, it.rect.top + (it.rect.height() - m.char_h) / 2, TextPart(it.text), fg);
+        c.text(it.rect.left + m.char_w, it.rect.top + (it.rect.height() - m.char_h) / 2,
+               TextPart(it.text), fg);
     } else {
         if (it.style & MIS_SEPARATOR) {
             c.fill(it.rect, look::kMenu);
@@ -195,12 +198,15 @@ void DrawItem(Canvas& c, Wnd* menu, const MenuItemData& it) {
         if (it.attr & MIA_CHECKED) {
             // A check mark in the left margin.
             int x0 = it.rect.left + 2, y0 = it.rect.top + it.rect.height() / 2;
-            for (int i = 0; i < 3; ++i) c.fill(Rect{x0 + i, y0 + i - 1, x0 + i + 1, y0 + i + 1}, fg);
-            for (int i = 0; i < 6; ++i) c.fill(Rect{x0 + 3 + i, y0 + 1 - i, x0 + 4 + i, y0 + 3 - i}, fg);
+            for (int i = 0; i < 3; ++i)
+                c.fill(Rect{x0 + i, y0 + i - 1, x0 + i + 1, y0 + i + 1}, fg);
+            for (int i = 0; i < 6; ++i)
+                c.fill(Rect{x0 + 3 + i, y0 + 1 - i, x0 + 4 + i, y0 + 3 - i}, fg);
         }
         c.text(it.rect.left + 2 * m.char_w, ty, TextPart(it.text), fg);
         std::string keys = ShortcutPart(it.text);
-        if (!keys.empty()) c.text(it.rect.right - m.char_w - TextWidth(keys, false), ty, keys, fg, false);
+        if (!keys.empty())
+            c.text(it.rect.right - m.char_w - TextWidth(keys, false), ty, keys, fg, false);
     }
     if (it.attr & MIA_FRAMED) c.frame(it.rect, fg);
 }
@@ -216,12 +222,15 @@ void Paint(Wnd* menu, const Region* area) {
             c.fill(r, look::kMenu);
             for (const MenuItemData& it : md->items) DrawItem(c, menu, it);
             break;
-        case MenuKind::SysBox: DrawSysBox(c, r, md->shown_submenu != 0); break;
+        case MenuKind::SysBox:
+            DrawSysBox(c, r, md->shown_submenu != 0);
+            break;
         case MenuKind::MinMax: {
             Wnd* f = Parent(menu);
             bool maxed = f && FrameDataOf(f) && FrameDataOf(f)->maximized;
             c.fill(r, look::kBlack);
-            for (const MenuItemData& it : md->items) DrawMinMax(c, it, maxed, it.attr & MIA_HILITED);
+            for (const MenuItemData& it : md->items)
+                DrawMinMax(c, it, maxed, it.attr & MIA_HILITED);
             break;
         }
         case MenuKind::Pulldown:
@@ -258,9 +267,12 @@ MRESULT MenuMessage(Wnd* menu, USHORT msg, MPARAM mp1, MPARAM mp2) {
             it.attr = mi->afAttribute;
             it.submenu = mi->hwndSubMenu;
             it.handle = mi->hItem;
-            if (const char* t = static_cast<const char*>(PVOIDFROMMP(mp2)); t && (mi->afStyle & MIS_TEXT)) it.text = t;
+            if (const char* t = static_cast<const char*>(PVOIDFROMMP(mp2));
+                t && (mi->afStyle & MIS_TEXT))
+                it.text = t;
             int pos = mi->iPosition;
-            if (pos < 0 || pos > static_cast<int>(md->items.size())) pos = static_cast<int>(md->items.size());
+            if (pos < 0 || pos > static_cast<int>(md->items.size()))
+                pos = static_cast<int>(md->items.size());
             md->items.insert(md->items.begin() + pos, std::move(it));
             Redraw(menu);
             return MRFROMSHORT(pos);
@@ -307,7 +319,8 @@ MRESULT MenuMessage(Wnd* menu, USHORT msg, MPARAM mp1, MPARAM mp2) {
             Redraw(holder);
             return MRFROMSHORT(TRUE);
         }
-        case MM_QUERYITEMCOUNT: return MRFROMSHORT(md->items.size());
+        case MM_QUERYITEMCOUNT:
+            return MRFROMSHORT(md->items.size());
         case MM_ITEMIDFROMPOSITION: {
             int pos = static_cast<SHORT>(id);
             if (pos < 0 || pos >= static_cast<int>(md->items.size())) return MRFROMSHORT(MIT_ERROR);
@@ -369,19 +382,27 @@ MRESULT MenuMessage(Wnd* menu, USHORT msg, MPARAM mp1, MPARAM mp2) {
             return MRFROMSHORT(TRUE);
         }
         case MM_QUERYSELITEMID: {
-            if (md->selected < 0 || md->selected >= static_cast<int>(md->items.size())) return MRFROMSHORT(MIT_NONE);
+            if (md->selected < 0 || md->selected >= static_cast<int>(md->items.size()))
+                return MRFROMSHORT(MIT_NONE);
             return MRFROMSHORT(md->items[md->selected].id);
         }
-        case MM_STARTMENUMODE: TrackMenu(menu, std::max(0, md->selected), false); return MRFROMSHORT(TRUE);
+        case MM_STARTMENUMODE:
+            TrackMenu(menu, std::max(0, md->selected), false);
+            return MRFROMSHORT(TRUE);
         case MM_ENDMENUMODE:
-        case MM_DISMISSMENU: CloseSubmenus(menu); return MRFROMSHORT(TRUE);
-        default: return 0;
+        case MM_DISMISSMENU:
+            CloseSubmenus(menu);
+            return MRFROMSHORT(TRUE);
+        default:
+            return 0;
     }
 }
 
 }  // namespace
 
-MenuData* MenuDataOf(Wnd* w) { return w ? dynamic_cast<MenuData*>(w->extra.get()) : nullptr; }
+MenuData* MenuDataOf(Wnd* w) {
+    return w ? dynamic_cast<MenuData*>(w->extra.get()) : nullptr;
+}
 
 MenuData::~MenuData() {
     if (up) desktop::restore_bits(Screen(), saved);
@@ -389,7 +410,9 @@ MenuData::~MenuData() {
         if (it.submenu) WinDestroyWindow(it.submenu);
 }
 
-int MenuBarHeight() { return M().menu; }
+int MenuBarHeight() {
+    return M().menu;
+}
 
 std::string StripMnemonic(const std::string& s) {
     std::string out;
@@ -406,7 +429,8 @@ char MnemonicOf(const std::string& s) {
 }
 
 HWND CreateMenuFromTemplate(const PmMenuTemplate& t, HWND owner, HWND parent, USHORT id) {
-    HWND h = WinCreateWindow(parent, WC_MENU, nullptr, 0, 0, 0, 0, 0, owner, HWND_BOTTOM, id, nullptr, nullptr);
+    HWND h = WinCreateWindow(parent, WC_MENU, nullptr, 0, 0, 0, 0, 0, owner, HWND_BOTTOM, id,
+                             nullptr, nullptr);
     Wnd* m = W(h);
     if (!m) return 0;
     AddItems(m, t.items);
@@ -429,10 +453,11 @@ HWND CreateSystemMenu(Wnd* frame) {
         };
         PmMenuItem sep;
         sep.style = MIS_SEPARATOR;
-        box.submenu = {item("~Restore\tAlt+F5", SC_RESTORE),   item("~Move\tAlt+F7", SC_MOVE),
-                       item("~Size\tAlt+F8", SC_SIZE),         item("Mi~nimize\tAlt+F9", SC_MINIMIZE),
-                       item("Ma~ximize\tAlt+F10", SC_MAXIMIZE), sep,
-                       item("~Close\tAlt+F4", SC_CLOSE)};
+        box.submenu = {
+            item("~Restore\tAlt+F5", SC_RESTORE),    item("~Move\tAlt+F7", SC_MOVE),
+            item("~Size\tAlt+F8", SC_SIZE),          item("Mi~nimize\tAlt+F9", SC_MINIMIZE),
+            item("Ma~ximize\tAlt+F10", SC_MAXIMIZE), sep,
+            item("~Close\tAlt+F4", SC_CLOSE)};
         t.items.push_back(box);
         return t;
     }();
@@ -521,7 +546,8 @@ void OpenSubmenu(Wnd* menu, int index) {
     Redraw(menu);
     if (!sub) return;
     // The owner hears of it before the pull-down shows.
-    if (Wnd* owner = W(menu->owner)) Send(owner, WM_INITMENU, MPFROMSHORT(item.id), MPFROMHWND(sub->hwnd));
+    if (Wnd* owner = W(menu->owner))
+        Send(owner, WM_INITMENU, MPFROMSHORT(item.id), MPFROMHWND(sub->hwnd));
     if (!(menu = W(h)) || !(sub = W(item.submenu))) return;
     Layout(menu);
     raster::Size sz = PulldownSize(sub);
@@ -541,11 +567,14 @@ void OpenSubmenu(Wnd* menu, int index) {
 void ChooseItem(Wnd* menu, const MenuItemData& item, bool mouse) {
     // Everything closes first, then the owner is told.
     Wnd* top = menu;
-    while (MenuDataOf(top) && W(MenuDataOf(top)->parent_menu)) top = W(MenuDataOf(top)->parent_menu);
+    while (MenuDataOf(top) && W(MenuDataOf(top)->parent_menu))
+        top = W(MenuDataOf(top)->parent_menu);
     HWND owner = top->owner;
     USHORT id = item.id, style = item.style;
     CloseSubmenus(top);
-    USHORT msg = (style & MIS_SYSCOMMAND) ? WM_SYSCOMMAND : (style & MIS_HELP) ? WM_HELP : WM_COMMAND;
+    USHORT msg = (style & MIS_SYSCOMMAND) ? WM_SYSCOMMAND
+                 : (style & MIS_HELP)     ? WM_HELP
+                                          : WM_COMMAND;
     WinPostMsg(owner, msg, MPFROMSHORT(id), MPFROM2SHORT(CMDSRC_MENU, mouse ? TRUE : FALSE));
 }
 
@@ -596,11 +625,15 @@ MRESULT EXPENTRY MenuProc(HWND h, USHORT msg, MPARAM mp1, MPARAM mp2) {
         case WM_BUTTON1DOWN: {
             POINTL p{static_cast<SHORT>(SHORT1FROMMP(mp1)), static_cast<SHORT>(SHORT2FROMMP(mp1))};
             int i = MenuItemAt(m, PointToScreen(m->node, p.x, p.y));
-            if (KindOf(m) == MenuKind::MinMax) PressMinMax(m, i);
-            else if (i >= 0) TrackMenu(m, i, true);
+            if (KindOf(m) == MenuKind::MinMax)
+                PressMinMax(m, i);
+            else if (i >= 0)
+                TrackMenu(m, i, true);
             return MRFROMSHORT(TRUE);
         }
-        case kMenuTrack: TrackMenu(m, static_cast<SHORT>(SHORT1FROMMP(mp1)), false); return 0;
+        case kMenuTrack:
+            TrackMenu(m, static_cast<SHORT>(SHORT1FROMMP(mp1)), false);
+            return 0;
         default:
             if (msg >= MM_INSERTITEM && msg <= MM_ISITEMVALID) return MenuMessage(m, msg, mp1, mp2);
             return WinDefWindowProc(h, msg, mp1, mp2);

@@ -3,8 +3,9 @@
 // with a choice (posted to the menu's owner as WM_COMMAND or WM_SYSCOMMAND)
 // or with nothing. Paint, timer and posted messages are dispatched as usual.
 // The script's `menu` verb chooses by the texts shown.
-#include <cctype>
 #include <strings.h>
+
+#include <cctype>
 
 #include "win_internal.h"
 
@@ -35,7 +36,9 @@ Wnd* OpenPulldown(Wnd* bar) {
 
 }  // namespace
 
-bool MenuLoopActive() { return g_tracking; }
+bool MenuLoopActive() {
+    return g_tracking;
+}
 
 void TrackMenu(Wnd* bar, int start, bool from_mouse) {
     if (g_tracking || !bar || !MenuDataOf(bar)) return;
@@ -45,7 +48,8 @@ void TrackMenu(Wnd* bar, int start, bool from_mouse) {
     PushModal(&loop);
     HWND hbar = bar->hwnd;
     OpenSubmenu(bar, start);
-    if (Wnd* pd = OpenPulldown(bar); pd && !from_mouse) HiliteRow(pd, Step(MenuDataOf(pd)->items, -1, 1));
+    if (Wnd* pd = OpenPulldown(bar); pd && !from_mouse)
+        HiliteRow(pd, Step(MenuDataOf(pd)->items, -1, 1));
     bool done = false;
     while (!done) {
         QMSG q;
@@ -79,15 +83,19 @@ void TrackMenu(Wnd* bar, int start, bool from_mouse) {
                     int next = Step(bd->items, cur, vk == VK_LEFT ? -1 : 1);
                     if (next >= 0) {
                         OpenSubmenu(bar, next);
-                        if (Wnd* p = OpenPulldown(bar)) HiliteRow(p, Step(MenuDataOf(p)->items, -1, 1));
+                        if (Wnd* p = OpenPulldown(bar))
+                            HiliteRow(p, Step(MenuDataOf(p)->items, -1, 1));
                     }
                 } else if ((fs & KC_VIRTUALKEY) && (vk == VK_UP || vk == VK_DOWN)) {
-                    if (pdd) HiliteRow(pd, Step(pdd->items, pdd->selected < 0 && vk == VK_UP ? 0 : pdd->selected,
-                                                vk == VK_UP ? -1 : 1));
+                    if (pdd)
+                        HiliteRow(pd, Step(pdd->items,
+                                           pdd->selected < 0 && vk == VK_UP ? 0 : pdd->selected,
+                                           vk == VK_UP ? -1 : 1));
                     else if (n) {
                         CloseSubmenus(bar);
                         OpenSubmenu(bar, cur);
-                        if (Wnd* p = OpenPulldown(bar)) HiliteRow(p, Step(MenuDataOf(p)->items, -1, 1));
+                        if (Wnd* p = OpenPulldown(bar))
+                            HiliteRow(p, Step(MenuDataOf(p)->items, -1, 1));
                     }
                 } else if ((fs & KC_VIRTUALKEY) && (vk == VK_NEWLINE || vk == VK_ENTER)) {
                     if (pdd && pdd->selected >= 0) {
@@ -109,7 +117,8 @@ void TrackMenu(Wnd* bar, int start, bool from_mouse) {
                             done = true;
                         } else if (items[i].submenu) {
                             OpenSubmenu(bar, static_cast<int>(i));
-                            if (Wnd* p = OpenPulldown(bar)) HiliteRow(p, Step(MenuDataOf(p)->items, -1, 1));
+                            if (Wnd* p = OpenPulldown(bar))
+                                HiliteRow(p, Step(MenuDataOf(p)->items, -1, 1));
                         } else {
                             ChooseItem(bar, items[i], false);
                             done = true;
@@ -122,11 +131,14 @@ void TrackMenu(Wnd* bar, int start, bool from_mouse) {
             case WM_MOUSEMOVE:
             case WM_BUTTON1DOWN:
             case WM_BUTTON1UP: {
-                raster::Point sp{static_cast<int>(q.ptl.x), M().screen_h - 1 - static_cast<int>(q.ptl.y)};
+                raster::Point sp{static_cast<int>(q.ptl.x),
+                                 M().screen_h - 1 - static_cast<int>(q.ptl.y)};
                 int on_bar = MenuItemAt(bar, sp);
                 int on_pd = pd ? MenuItemAt(pd, sp) : -1;
-                if (on_bar >= 0 && on_bar != bd->selected && (q.msg != WM_MOUSEMOVE || pd)) OpenSubmenu(bar, on_bar);
-                else if (pd && on_pd >= 0 && Selectable(pdd->items[on_pd]) && pdd->selected != on_pd)
+                if (on_bar >= 0 && on_bar != bd->selected && (q.msg != WM_MOUSEMOVE || pd))
+                    OpenSubmenu(bar, on_bar);
+                else if (pd && on_pd >= 0 && Selectable(pdd->items[on_pd]) &&
+                         pdd->selected != on_pd)
                     HiliteRow(pd, on_pd);
                 if (q.msg == WM_BUTTON1UP && pd && on_pd >= 0 && Selectable(pdd->items[on_pd])) {
                     ChooseItem(pd, pdd->items[on_pd], true);
@@ -143,8 +155,11 @@ void TrackMenu(Wnd* bar, int start, bool from_mouse) {
             case WM_BUTTON2DOWN:
             case WM_BUTTON2UP:
             case WM_BUTTON3DOWN:
-            case WM_BUTTON3UP: break;
-            default: WinDispatchMsg(0, &q); break;
+            case WM_BUTTON3UP:
+                break;
+            default:
+                WinDispatchMsg(0, &q);
+                break;
         }
     }
     if ((bar = W(hbar))) CloseSubmenus(bar);

@@ -25,7 +25,9 @@ bool g_quit = false;
 uint8_t g_keys[256] = {};  // PM virtual keys: bit 7 down, bit 0 toggled
 Point g_last_mouse{-1, -1};
 
-uint32_t Now() { return host::machine().ms_counter(); }
+uint32_t Now() {
+    return host::machine().ms_counter();
+}
 
 desktop::Message MakeMsg(Wnd* w, USHORT msg, MPARAM mp1, MPARAM mp2) {
     desktop::Message m;
@@ -43,29 +45,52 @@ USHORT PmVirtualKey(uint16_t vk, uint8_t mods) {
     namespace v = host::vk;
     if (vk >= v::F1 && vk < v::F1 + 12) return static_cast<USHORT>(VK_F1 + (vk - v::F1));
     switch (vk) {
-        case v::Back: return VK_BACKSPACE;
-        case v::Tab: return (mods & host::ModShift) ? VK_BACKTAB : VK_TAB;
-        case v::Return: return VK_NEWLINE;
-        case v::Escape: return VK_ESC;
-        case v::Space: return VK_SPACE;
-        case v::Prior: return VK_PAGEUP;
-        case v::Next: return VK_PAGEDOWN;
-        case v::End: return VK_END;
-        case v::Home: return VK_HOME;
-        case v::Left: return VK_LEFT;
-        case v::Up: return VK_UP;
-        case v::Right: return VK_RIGHT;
-        case v::Down: return VK_DOWN;
-        case v::Insert: return VK_INSERT;
-        case v::Delete: return VK_DELETE;
-        case v::Shift: return VK_SHIFT;
-        case v::Control: return VK_CTRL;
-        case v::Menu: return VK_ALT;
-        case v::Pause: return VK_PAUSE;
-        case v::Capital: return VK_CAPSLOCK;
-        case v::NumLock: return VK_NUMLOCK;
-        case v::Scroll: return VK_SCRLLOCK;
-        default: return 0;
+        case v::Back:
+            return VK_BACKSPACE;
+        case v::Tab:
+            return (mods & host::ModShift) ? VK_BACKTAB : VK_TAB;
+        case v::Return:
+            return VK_NEWLINE;
+        case v::Escape:
+            return VK_ESC;
+        case v::Space:
+            return VK_SPACE;
+        case v::Prior:
+            return VK_PAGEUP;
+        case v::Next:
+            return VK_PAGEDOWN;
+        case v::End:
+            return VK_END;
+        case v::Home:
+            return VK_HOME;
+        case v::Left:
+            return VK_LEFT;
+        case v::Up:
+            return VK_UP;
+        case v::Right:
+            return VK_RIGHT;
+        case v::Down:
+            return VK_DOWN;
+        case v::Insert:
+            return VK_INSERT;
+        case v::Delete:
+            return VK_DELETE;
+        case v::Shift:
+            return VK_SHIFT;
+        case v::Control:
+            return VK_CTRL;
+        case v::Menu:
+            return VK_ALT;
+        case v::Pause:
+            return VK_PAUSE;
+        case v::Capital:
+            return VK_CAPSLOCK;
+        case v::NumLock:
+            return VK_NUMLOCK;
+        case v::Scroll:
+            return VK_SCRLLOCK;
+        default:
+            return 0;
     }
 }
 
@@ -78,7 +103,8 @@ void QueueKey(const host::Event& ev) {
     USHORT vk = PmVirtualKey(ev.vk, ev.mods);
     // The character the key types, Ctrl and Alt aside: Ctrl+R types 'r' with KC_CTRL.
     uint32_t ch = ev.vk ? host::key_char(ev.vk, ev.mods & host::ModShift) : ev.ch;
-    if (ev.vk == host::vk::Return || ev.vk == host::vk::Escape || ev.vk == host::vk::Tab || ev.vk == host::vk::Back)
+    if (ev.vk == host::vk::Return || ev.vk == host::vk::Escape || ev.vk == host::vk::Tab ||
+        ev.vk == host::vk::Back)
         ch = 0;
     USHORT fs = KC_SCANCODE;
     if (vk) fs |= KC_VIRTUALKEY;
@@ -86,11 +112,15 @@ void QueueKey(const host::Event& ev) {
     if (ev.mods & host::ModShift) fs |= KC_SHIFT;
     if (ev.mods & host::ModCtrl) fs |= KC_CTRL;
     if (ev.mods & host::ModAlt) fs |= KC_ALT;
-    if (!down) fs |= KC_KEYUP | KC_PREVDOWN;
-    else if (ev.repeat) fs |= KC_PREVDOWN;
+    if (!down)
+        fs |= KC_KEYUP | KC_PREVDOWN;
+    else if (ev.repeat)
+        fs |= KC_PREVDOWN;
     if (vk) {
-        if (down) g_keys[vk] = static_cast<uint8_t>((g_keys[vk] ^ 1) | 0x80);
-        else g_keys[vk] &= 0x7F;
+        if (down)
+            g_keys[vk] = static_cast<uint8_t>((g_keys[vk] ^ 1) | 0x80);
+        else
+            g_keys[vk] &= 0x7F;
     }
     MPARAM mp1 = MPFROMSH2CH(fs, 1, ev.vk & 0xFF);
     MPARAM mp2 = MPFROM2SHORT(ch < 256 ? ch : 0, vk);
@@ -115,9 +145,12 @@ void QueueMouse(const host::Event& ev) {
     USHORT msg = WM_MOUSEMOVE;
     if (ev.type == host::EventType::MouseDown || ev.type == host::EventType::MouseUp) {
         bool dn = ev.type == host::EventType::MouseDown;
-        if (ev.button == host::ButtonLeft) msg = dn ? WM_BUTTON1DOWN : WM_BUTTON1UP;
-        else if (ev.button == host::ButtonRight) msg = dn ? WM_BUTTON2DOWN : WM_BUTTON2UP;
-        else msg = dn ? WM_BUTTON3DOWN : WM_BUTTON3UP;
+        if (ev.button == host::ButtonLeft)
+            msg = dn ? WM_BUTTON1DOWN : WM_BUTTON1UP;
+        else if (ev.button == host::ButtonRight)
+            msg = dn ? WM_BUTTON2DOWN : WM_BUTTON2UP;
+        else
+            msg = dn ? WM_BUTTON3DOWN : WM_BUTTON3UP;
     }
     if (!InputEnabled(target)) {
         if (msg == WM_BUTTON1DOWN || msg == WM_BUTTON2DOWN) WinAlarm(HWND_DESKTOP, WA_WARNING);
@@ -154,7 +187,9 @@ ModalLoop* g_modal = nullptr;
 
 }  // namespace
 
-ModalLoop* CurrentModal() { return g_modal; }
+ModalLoop* CurrentModal() {
+    return g_modal;
+}
 void PushModal(ModalLoop* m) {
     m->outer = g_modal;
     g_modal = m;
@@ -169,13 +204,18 @@ bool PumpOne() {
     if (!m.poll_event(ev)) return false;
     switch (ev.type) {
         case host::EventType::KeyDown:
-        case host::EventType::KeyUp: QueueKey(ev); break;
+        case host::EventType::KeyUp:
+            QueueKey(ev);
+            break;
         case host::EventType::MouseMove:
         case host::EventType::MouseDown:
-        case host::EventType::MouseUp: QueueMouse(ev); break;
+        case host::EventType::MouseUp:
+            QueueMouse(ev);
+            break;
         case host::EventType::Quit: {
             // The user closed the screen: close the program as from its system menu.
-            if (Wnd* dlg = ActiveDialog()) WinPostMsg(dlg->hwnd, WM_COMMAND, MPFROMSHORT(DID_CANCEL), 0);
+            if (Wnd* dlg = ActiveDialog())
+                WinPostMsg(dlg->hwnd, WM_COMMAND, MPFROMSHORT(DID_CANCEL), 0);
             for (desktop::Node* n : D().root().children)
                 if (Wnd* w = W(n); w && !w->owner && IsFrame(w) && !IsDialog(w)) {
                     WinPostMsg(w->hwnd, WM_SYSCOMMAND, MPFROMSHORT(SC_CLOSE), 0);
@@ -225,7 +265,8 @@ bool FetchMessage(QMSG* out, HWND hfilter, USHORT lo, USHORT hi, bool remove, bo
             return true;
         }
         if (f.accepts_number(WM_PAINT)) {
-            if (desktop::Node* n = D().next_to_paint(f.window ? const_cast<desktop::Node*>(f.window) : nullptr)) {
+            if (desktop::Node* n =
+                    D().next_to_paint(f.window ? const_cast<desktop::Node*>(f.window) : nullptr)) {
                 *out = QMSG{};
                 out->hwnd = H(n);
                 out->msg = WM_PAINT;
@@ -270,7 +311,9 @@ void WaitForInput() {
     if (m.wait_event(ev, limit)) m.inject(ev);
 }
 
-void PostQuit() { g_quit = true; }
+void PostQuit() {
+    g_quit = true;
+}
 
 void ResetMessageState() {
     g_quit = false;
@@ -281,8 +324,12 @@ void ResetMessageState() {
 
 // ---- Focus and activation ------------------------------------------------------
 
-Wnd* FocusWnd() { return W(D().focus); }
-Wnd* ActiveFrame() { return W(D().active); }
+Wnd* FocusWnd() {
+    return W(D().focus);
+}
+Wnd* ActiveFrame() {
+    return W(D().active);
+}
 
 void Activate(Wnd* w) {
     desktop::Desktop& d = D();
@@ -360,7 +407,9 @@ MRESULT APIENTRY WinDispatchMsg(HAB, PQMSG q) {
     return Send(w, q->msg, q->mp1, q->mp2);
 }
 
-MRESULT APIENTRY WinSendMsg(HWND h, USHORT msg, MPARAM mp1, MPARAM mp2) { return Send(W(h), msg, mp1, mp2); }
+MRESULT APIENTRY WinSendMsg(HWND h, USHORT msg, MPARAM mp1, MPARAM mp2) {
+    return Send(W(h), msg, mp1, mp2);
+}
 
 BOOL APIENTRY WinPostMsg(HWND h, USHORT msg, MPARAM mp1, MPARAM mp2) {
     EnsureStarted();
@@ -387,7 +436,9 @@ BOOL APIENTRY WinSetFocus(HWND, HWND h) {
     return TRUE;
 }
 
-HWND APIENTRY WinQueryFocus(HWND, BOOL) { return H(D().focus); }
+HWND APIENTRY WinQueryFocus(HWND, BOOL) {
+    return H(D().focus);
+}
 
 BOOL APIENTRY WinSetCapture(HWND, HWND h) {
     Wnd* w = W(h);
@@ -395,7 +446,9 @@ BOOL APIENTRY WinSetCapture(HWND, HWND h) {
     return TRUE;
 }
 
-HWND APIENTRY WinQueryCapture(HWND, BOOL) { return H(D().capture); }
+HWND APIENTRY WinQueryCapture(HWND, BOOL) {
+    return H(D().capture);
+}
 
 SHORT APIENTRY WinGetKeyState(HWND, SHORT vk) {
     uint8_t k = g_keys[vk & 0xFF];
@@ -406,7 +459,9 @@ MRESULT APIENTRY WinDefWindowProc(HWND h, USHORT msg, MPARAM mp1, MPARAM mp2) {
     Wnd* w = W(h);
     if (!w) return 0;
     switch (msg) {
-        case WM_CLOSE: WinPostMsg(h, WM_QUIT, 0, 0); return 0;
+        case WM_CLOSE:
+            WinPostMsg(h, WM_QUIT, 0, 0);
+            return 0;
         case WM_PAINT: {
             HPS hps = WinBeginPaint(h, 0, nullptr);
             WinEndPaint(hps);
@@ -443,6 +498,7 @@ MRESULT APIENTRY WinDefWindowProc(HWND h, USHORT msg, MPARAM mp1, MPARAM mp2) {
             // Passed up to the owner: keys a client does not want reach its frame.
             if (Wnd* o = W(w->owner)) return Send(o, msg, mp1, mp2);
             return 0;
-        default: return 0;
+        default:
+            return 0;
     }
 }

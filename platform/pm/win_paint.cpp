@@ -121,15 +121,19 @@ BOOL APIENTRY WinInvalidateRect(HWND h, PRECTL r, BOOL children) {
 BOOL APIENTRY WinValidateRect(HWND h, PRECTL r, BOOL) {
     Wnd* w = W(h);
     if (!w) return FALSE;
-    if (!r) D().validate_all(w->node);
-    else D().validate(w->node, Region(ScreenRectOf(w, r)));
+    if (!r)
+        D().validate_all(w->node);
+    else
+        D().validate(w->node, Region(ScreenRectOf(w, r)));
     return TRUE;
 }
 
 BOOL APIENTRY WinQueryUpdateRect(HWND h, PRECTL r) {
     Wnd* w = W(h);
     if (!w) return FALSE;
-    if (r) *r = w->node.update.empty() ? RECTL{0, 0, 0, 0} : RectToPm(w->node, w->node.update.bounds());
+    if (r)
+        *r =
+            w->node.update.empty() ? RECTL{0, 0, 0, 0} : RectToPm(w->node, w->node.update.bounds());
     return !w->node.update.empty();
 }
 
@@ -148,8 +152,8 @@ BOOL APIENTRY WinUpdateWindow(HWND h) {
     return TRUE;
 }
 
-SHORT APIENTRY WinScrollWindow(HWND h, SHORT dx, SHORT dy, PRECTL scroll, PRECTL clip, HRGN, PRECTL update,
-                               USHORT flags) {
+SHORT APIENTRY WinScrollWindow(HWND h, SHORT dx, SHORT dy, PRECTL scroll, PRECTL clip, HRGN,
+                               PRECTL update, USHORT flags) {
     Wnd* w = W(h);
     if (!w) return 0;
     P().hide();
@@ -168,7 +172,8 @@ SHORT APIENTRY WinScrollWindow(HWND h, SHORT dx, SHORT dy, PRECTL scroll, PRECTL
         w->node.update.unite(moved);
     }
     if (flags & SW_INVALIDATERGN) D().invalidate(w->node, uncovered, false);
-    if (update) *update = uncovered.empty() ? RECTL{0, 0, 0, 0} : RectToPm(w->node, uncovered.bounds());
+    if (update)
+        *update = uncovered.empty() ? RECTL{0, 0, 0, 0} : RectToPm(w->node, uncovered.bounds());
     if (flags & SW_SCROLLCHILDREN) {
         for (desktop::Node* c : w->node.children) {
             Wnd* cw = W(c);

@@ -65,13 +65,16 @@ const char* const kText[] = {
 
 }  // namespace
 
-PointerObj* PointerOf(HPOINTER h) { return lookup<PointerObj>(h); }
+PointerObj* PointerOf(HPOINTER h) {
+    return lookup<PointerObj>(h);
+}
 
 void DrawPointerOn(Canvas& c, HPOINTER h, int x, int y) {
     PointerObj* p = PointerOf(h);
     if (!p) return;
     const desktop::PointerShape& s = p->shape;
-    c.mono(x, y, s.image.data(), s.width, s.height, (s.width + 7) / 8, look::kBlack, look::kWhite, s.mask.data());
+    c.mono(x, y, s.image.data(), s.width, s.height, (s.width + 7) / 8, look::kBlack, look::kWhite,
+           s.mask.data());
 }
 
 }  // namespace pm::wm
@@ -85,9 +88,15 @@ HPOINTER APIENTRY WinQuerySysPointer(HWND, SHORT id, BOOL) {
     if (cache[slot] && PointerOf(cache[slot])) return cache[slot];
     auto p = std::make_unique<PointerObj>();
     switch (slot) {
-        case 1: p->shape = FromArt(kWait, 18, 7, 9); break;
-        case 2: p->shape = FromArt(kText, 15, 2, 7); break;
-        default: p->shape = desktop::arrow_pointer(); break;
+        case 1:
+            p->shape = FromArt(kWait, 18, 7, 9);
+            break;
+        case 2:
+            p->shape = FromArt(kText, 15, 2, 7);
+            break;
+        default:
+            p->shape = desktop::arrow_pointer();
+            break;
     }
     cache[slot] = handles().add(std::move(p), true);
     return cache[slot];
@@ -103,7 +112,8 @@ HPOINTER APIENTRY WinLoadPointer(HWND, HMODULE hmod, USHORT id) {
         p->shape.hot_x = r.hot_x;
         p->shape.hot_y = r.hot_y;
         p->shape.image = FromXbm(r.image);
-        p->shape.mask = r.mask.bits ? FromXbm(r.mask) : std::vector<uint8_t>(p->shape.image.size(), 0xFF);
+        p->shape.mask =
+            r.mask.bits ? FromXbm(r.mask) : std::vector<uint8_t>(p->shape.image.size(), 0xFF);
         return handles().add(std::move(p));
     }
     return 0;

@@ -12,8 +12,14 @@ const T* FindIn(const std::vector<T>& list, USHORT id) {
 }
 }  // namespace
 
-const PmMenuTemplate* FindMenuTemplate(USHORT id) { return FindIn(resources().menus, id); }
-const PmAccelTable* FindAccelTable(USHORT id) { return FindIn(resources().accels, id); }
-const PmDialogTemplate* FindDialogTemplate(USHORT id) { return FindIn(resources().dialogs, id); }
+const PmMenuTemplate* FindMenuTemplate(USHORT id) {
+    return FindIn(resources().menus, id);
+}
+const PmAccelTable* FindAccelTable(USHORT id) {
+    return FindIn(resources().accels, id);
+}
+const PmDialogTemplate* FindDialogTemplate(USHORT id) {
+    return FindIn(resources().dialogs, id);
+}
 
 }  // namespace pm::wm

@@ -12,10 +12,11 @@
 // never the dialog a `wait dialog` is waiting for; with a screenshot
 // directory every dialog is captured once, when it first waits for input,
 // named by its order and its title (its id when it has none), without spaces.
+#include <strings.h>
+
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
-#include <strings.h>
 
 #include "host/keys.h"
 #include "host/machine.h"
@@ -41,8 +42,11 @@ ScriptState& SS() {
 
 [[noreturn]] void Fail(const host::ScriptAction* a, const std::string& what) {
     const host::Options& o = host::machine().options();
-    if (a) std::fprintf(stderr, "%s: script %s:%d: %s\n", o.program.c_str(), o.script.c_str(), a->line, what.c_str());
-    else std::fprintf(stderr, "%s: %s\n", o.program.c_str(), what.c_str());
+    if (a)
+        std::fprintf(stderr, "%s: script %s:%d: %s\n", o.program.c_str(), o.script.c_str(), a->line,
+                     what.c_str());
+    else
+        std::fprintf(stderr, "%s: %s\n", o.program.c_str(), what.c_str());
     std::fflush(stderr);
     std::exit(1);
 }
@@ -51,8 +55,8 @@ std::string FileNamePart(const std::string& s) {
     std::string out;
     for (char c : s) {
         unsigned char u = static_cast<unsigned char>(c);
-        if (u < 32 || u == ' ' || c == '/' || c == '\\' || c == ':' || c == '*' || c == '?' || c == '"' || c == '<' ||
-            c == '>' || c == '|')
+        if (u < 32 || u == ' ' || c == '/' || c == '\\' || c == ':' || c == '*' || c == '?' ||
+            c == '"' || c == '<' || c == '>' || c == '|')
             out += '_';
         else
             out += c;
@@ -62,7 +66,9 @@ std::string FileNamePart(const std::string& s) {
 }
 
 // A dialog's name for scripts and captures: its title, or "#id" without one.
-std::string DialogName(Wnd* dlg) { return dlg->text.empty() ? "#" + std::to_string(dlg->id) : dlg->text; }
+std::string DialogName(Wnd* dlg) {
+    return dlg->text.empty() ? "#" + std::to_string(dlg->id) : dlg->text;
+}
 
 bool NameMatches(Wnd* w, const std::string& want) {
     if (!want.empty() && want[0] == '#') return std::to_string(w->id) == want.substr(1);
@@ -102,21 +108,25 @@ void Capture(ModalLoop* m) {
     if (mach.options().screenshots.empty()) return;
     char num[16];
     std::snprintf(num, sizeof num, "%03d-", ++SS().dialogs_captured);
-    std::string name = m->dialog->text.empty() ? std::to_string(m->dialog->id) : FileNamePart(m->dialog->text);
+    std::string name =
+        m->dialog->text.empty() ? std::to_string(m->dialog->id) : FileNamePart(m->dialog->text);
     if (name.empty()) name = "dialog";
     std::string file = num + name + ".png";
     P().hide();
     std::string err;
     if (!mach.screenshot(file, &err))
-        std::fprintf(stderr, "%s: screenshot %s: %s\n", mach.options().program.c_str(), file.c_str(), err.c_str());
+        std::fprintf(stderr, "%s: screenshot %s: %s\n", mach.options().program.c_str(),
+                     file.c_str(), err.c_str());
 }
 
 // The robot's press: the default button, else OK, else Cancel.
 void Dismiss(Wnd* dlg) {
-    for (USHORT id : {DialogDefaultId(dlg), static_cast<USHORT>(DID_OK), static_cast<USHORT>(DID_CANCEL)}) {
+    for (USHORT id :
+         {DialogDefaultId(dlg), static_cast<USHORT>(DID_OK), static_cast<USHORT>(DID_CANCEL)}) {
         Wnd* b = Child(dlg, id);
         if (b && b->node.visible && !(b->style & WS_DISABLED)) {
-            WinPostMsg(dlg->hwnd, WM_COMMAND, MPFROMSHORT(id), MPFROM2SHORT(CMDSRC_PUSHBUTTON, FALSE));
+            WinPostMsg(dlg->hwnd, WM_COMMAND, MPFROMSHORT(id),
+                       MPFROM2SHORT(CMDSRC_PUSHBUTTON, FALSE));
             return;
         }
     }
@@ -125,7 +135,9 @@ void Dismiss(Wnd* dlg) {
 
 }  // namespace
 
-void SetProgramRunning() { SS().program = true; }
+void SetProgramRunning() {
+    SS().program = true;
+}
 
 bool IdleHook() {
     host::Machine& m = host::machine();
@@ -150,7 +162,8 @@ bool IdleHook() {
                 bool ok;
                 if (a->kind == K::WaitDialog) {
                     waited = a->texts.empty() ? "" : a->texts[0];
-                    ok = dlg && (NameMatches(dlg, waited) || strcasecmp(dlg->text.c_str(), waited.c_str()) == 0);
+                    ok = dlg && (NameMatches(dlg, waited) ||
+                                 strcasecmp(dlg->text.c_str(), waited.c_str()) == 0);
                 } else {
                     ok = !modal && !MenuLoopActive();
                 }
@@ -159,7 +172,8 @@ bool IdleHook() {
                     ++st.next;
                     if (a->kind == K::Quit)
                         if (Wnd* f = MainFrame())
-                            WinPostMsg(f->hwnd, WM_SYSCOMMAND, MPFROMSHORT(SC_CLOSE), MPFROM2SHORT(CMDSRC_MENU, FALSE));
+                            WinPostMsg(f->hwnd, WM_SYSCOMMAND, MPFROMSHORT(SC_CLOSE),
+                                       MPFROM2SHORT(CMDSRC_MENU, FALSE));
                     return true;
                 }
                 auto wall = std::chrono::steady_clock::now();
@@ -167,8 +181,8 @@ bool IdleHook() {
                     st.waiting = true;
                     st.wait_start = wall;
                 }
-                if (std::chrono::duration_cast<std::chrono::milliseconds>(wall - st.wait_start).count() >
-                    m.options().wait_timeout_ms) {
+                if (std::chrono::duration_cast<std::chrono::milliseconds>(wall - st.wait_start)
+                        .count() > m.options().wait_timeout_ms) {
                     std::string up = dlg ? " (the dialog up is \"" + DialogName(dlg) + "\")" : "";
                     if (a->kind == K::WaitDialog)
                         Fail(a, "timed out after " + std::to_string(m.options().wait_timeout_ms) +
@@ -182,9 +196,11 @@ bool IdleHook() {
             case K::Menu: {
                 ++st.next;
                 Wnd* target = MainFrame();
-                if (Wnd* act = ActiveFrame(); act && !IsDialog(act) && Child(act, FID_MENU)) target = act;
+                if (Wnd* act = ActiveFrame(); act && !IsDialog(act) && Child(act, FID_MENU))
+                    target = act;
                 std::string err;
-                if (!target || !ScriptMenu(target, a->texts, err)) Fail(a, err.empty() ? "no menu to choose from" : err);
+                if (!target || !ScriptMenu(target, a->texts, err))
+                    Fail(a, err.empty() ? "no menu to choose from" : err);
                 return true;
             }
             case K::Key:
@@ -201,7 +217,9 @@ bool IdleHook() {
                 Wnd* where = ActiveDialog();
                 if (!where) where = ActiveFrame();
                 Wnd* c = where ? FindControl(where, name) : nullptr;
-                if (!c) Fail(a, "no control \"" + name + "\" in the active dialog" + (where ? " \"" + DialogName(where) + "\"" : ""));
+                if (!c)
+                    Fail(a, "no control \"" + name + "\" in the active dialog" +
+                                (where ? " \"" + DialogName(where) + "\"" : ""));
                 ClickAt(c);
                 return true;
             }
@@ -209,7 +227,8 @@ bool IdleHook() {
                 ++st.next;
                 P().hide();
                 std::string err;
-                if (!m.screenshot(a->texts.empty() ? "screenshot.png" : a->texts[0], &err)) Fail(a, "screenshot: " + err);
+                if (!m.screenshot(a->texts.empty() ? "screenshot.png" : a->texts[0], &err))
+                    Fail(a, "screenshot: " + err);
                 return true;
             }
             case K::Sleep:
@@ -221,17 +240,20 @@ bool IdleHook() {
     }
     if (m.options().auto_dismiss && (in_wait || !a) && dlg && !MenuLoopActive()) {
         bool the_scripts = !waited.empty() && NameMatches(dlg, waited);
-        if (!the_scripts && static_cast<int>(now - modal->waiting_since) >= m.options().auto_dismiss_ms) {
+        if (!the_scripts &&
+            static_cast<int>(now - modal->waiting_since) >= m.options().auto_dismiss_ms) {
             Dismiss(dlg);
             modal->waiting_since = now ? now : 1;
             return true;
         }
         if (!the_scripts) return false;
     }
-    if (st.program && !a && !m.has_window() && !Q().has_timers() && !(m.options().auto_dismiss && dlg)) {
-        Fail(nullptr, m.options().script.empty()
-                          ? "the program waits for input, but there is no screen window and no script"
-                          : "the program waits for input, but the script has ended (end it with `quit`)");
+    if (st.program && !a && !m.has_window() && !Q().has_timers() &&
+        !(m.options().auto_dismiss && dlg)) {
+        Fail(nullptr,
+             m.options().script.empty()
+                 ? "the program waits for input, but there is no screen window and no script"
+                 : "the program waits for input, but the script has ended (end it with `quit`)");
     }
     return false;
 }

@@ -10,7 +10,9 @@
 namespace pm::wm {
 
 int g_alarms = 0;
-int AlarmCount() { return g_alarms; }
+int AlarmCount() {
+    return g_alarms;
+}
 
 }  // namespace pm::wm
 
@@ -31,7 +33,9 @@ BOOL APIENTRY WinStopTimer(HAB, HWND h, USHORT id) {
     return Q().kill_timer(&w->node, id) ? TRUE : FALSE;
 }
 
-ULONG APIENTRY WinGetCurrentTime(HAB) { return host::machine().ms_counter(); }
+ULONG APIENTRY WinGetCurrentTime(HAB) {
+    return host::machine().ms_counter();
+}
 
 BOOL APIENTRY WinAlarm(HWND, USHORT type) {
     if (type > WA_ERROR) return FALSE;

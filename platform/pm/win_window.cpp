@@ -21,7 +21,8 @@ std::vector<std::unique_ptr<WndClass>>& Classes() {
 // Preregistered classes are named by ordinals carried in the pointer.
 std::string ClassKey(PCSZ name) {
     uintptr_t v = reinterpret_cast<uintptr_t>(name);
-    if ((v & 0xFFFF0000u) == 0xFFFF0000u && v <= 0xFFFFFFFFu) return "#" + std::to_string(v & 0xFFFF);
+    if ((v & 0xFFFF0000u) == 0xFFFF0000u && v <= 0xFFFFFFFFu)
+        return "#" + std::to_string(v & 0xFFFF);
     return name ? std::string(name) : std::string();
 }
 
@@ -90,7 +91,9 @@ WndClass* FindClass(PCSZ name) {
     return nullptr;
 }
 
-void ResetClasses() { Classes().clear(); }
+void ResetClasses() {
+    Classes().clear();
+}
 
 void RegisterBuiltinClasses() {
     AddClass(WC_FRAME, FrameProc, CS_FRAME, 0, true);
@@ -106,7 +109,9 @@ MRESULT Send(Wnd* w, USHORT msg, MPARAM mp1, MPARAM mp2) {
     return w->proc(w->hwnd, msg, mp1, mp2);
 }
 
-Wnd* Parent(Wnd* w) { return w && w->node.parent ? W(w->node.parent) : nullptr; }
+Wnd* Parent(Wnd* w) {
+    return w && w->node.parent ? W(w->node.parent) : nullptr;
+}
 
 Wnd* FrameOf(Wnd* w) {
     while (w && Parent(w)) w = Parent(w);
@@ -139,9 +144,11 @@ void SetRect(Wnd* w, const Rect& r) {
     if (old.width() != r.width() || old.height() != r.height()) {
         if (IsFrame(w)) FormatFrame(w);
         if (!(w = W(h))) return;
-        Send(w, WM_SIZE, MPFROM2SHORT(old.width(), old.height()), MPFROM2SHORT(r.width(), r.height()));
+        Send(w, WM_SIZE, MPFROM2SHORT(old.width(), old.height()),
+             MPFROM2SHORT(r.width(), r.height()));
     }
-    if ((w = W(h)) && (w->cls->style & CS_MOVENOTIFY) && (old.left != r.left || old.bottom != r.bottom))
+    if ((w = W(h)) && (w->cls->style & CS_MOVENOTIFY) &&
+        (old.left != r.left || old.bottom != r.bottom))
         Send(w, WM_MOVE, 0, 0);
 }
 
@@ -167,8 +174,9 @@ BOOL APIENTRY WinRegisterClass(HAB, PCSZ name, PFNWP proc, ULONG style, USHORT w
     return AddClass(name, proc, style, words, false);
 }
 
-HWND APIENTRY WinCreateWindow(HWND parent, PCSZ cls_name, PCSZ text, ULONG style, SHORT x, SHORT y, SHORT cx,
-                              SHORT cy, HWND owner, HWND behind, USHORT id, PVOID ctl_data, PVOID pres) {
+HWND APIENTRY WinCreateWindow(HWND parent, PCSZ cls_name, PCSZ text, ULONG style, SHORT x, SHORT y,
+                              SHORT cx, SHORT cy, HWND owner, HWND behind, USHORT id,
+                              PVOID ctl_data, PVOID pres) {
     EnsureStarted();
     WndClass* cls = FindClass(cls_name);
     desktop::Node* pn = NodeOf(parent);
@@ -181,14 +189,16 @@ HWND APIENTRY WinCreateWindow(HWND parent, PCSZ cls_name, PCSZ text, ULONG style
     w->node.user = w;
     w->cls = cls;
     w->proc = cls->proc;
-    w->style = (style & ~WS_VISIBLE) | (cls->style & (CS_CLIPCHILDREN | CS_CLIPSIBLINGS | CS_SAVEBITS));
+    w->style =
+        (style & ~WS_VISIBLE) | (cls->style & (CS_CLIPCHILDREN | CS_CLIPSIBLINGS | CS_SAVEBITS));
     w->id = id;
     w->owner = W(owner) ? owner : 0;
     w->words.assign(cls->words, 0);
     if (text) w->text = text;
     desktop::Desktop& d = D();
     d.attach(w->node, IsDesktop(parent) ? nullptr : pn);
-    if (behind == HWND_BOTTOM) SendToBack(w);
+    if (behind == HWND_BOTTOM)
+        SendToBack(w);
     else if (Wnd* b = W(behind); b && b->node.parent == w->node.parent) {
         auto& sib = pn->children;
         sib.erase(std::remove(sib.begin(), sib.end(), &w->node), sib.end());
@@ -241,7 +251,8 @@ BOOL APIENTRY WinDestroyWindow(HWND h) {
     bool was_active = d.active == &w->node;
     HWND owner = w->owner;
     if (w->node.visible && w->node.parent) {
-        if (d.focus && (d.focus == &w->node || d.is_descendant(d.focus, &w->node))) d.focus = nullptr;
+        if (d.focus && (d.focus == &w->node || d.is_descendant(d.focus, &w->node)))
+            d.focus = nullptr;
         d.set_visible(w->node, false);
     }
     SendDestroy(h);
@@ -262,19 +273,23 @@ BOOL APIENTRY WinDestroyWindow(HWND h) {
     return TRUE;
 }
 
-BOOL APIENTRY WinIsWindow(HAB, HWND h) { return W(h) != nullptr; }
+BOOL APIENTRY WinIsWindow(HAB, HWND h) {
+    return W(h) != nullptr;
+}
 
 BOOL APIENTRY WinShowWindow(HWND h, BOOL show) {
     Wnd* w = W(h);
     if (!w) return FALSE;
-    if (MenuDataOf(w) && !MenuDataOf(w)->bar && !w->node.parent) {
+    // A pull-down shows over saved screen bits.
+    if (MenuDataOf(w) && !MenuDataOf(w)->bar && (w->node.overlay || !w->node.parent)) {
         ShowPulldown(w, show != 0);
         return TRUE;
     }
     if (!w->node.parent || w->node.visible == (show != 0)) return TRUE;
     desktop::Desktop& d = D();
     if (!show) {
-        if (d.focus && (d.focus == &w->node || d.is_descendant(d.focus, &w->node))) d.focus = nullptr;
+        if (d.focus && (d.focus == &w->node || d.is_descendant(d.focus, &w->node)))
+            d.focus = nullptr;
         bool active = d.active == &w->node;
         d.set_visible(w->node, false);
         if (active) {
@@ -299,8 +314,10 @@ BOOL APIENTRY WinEnableWindow(HWND h, BOOL enable) {
     Wnd* w = W(h);
     if (!w) return FALSE;
     bool was = !(w->style & WS_DISABLED);
-    if (enable) w->style &= ~WS_DISABLED;
-    else w->style |= WS_DISABLED;
+    if (enable)
+        w->style &= ~WS_DISABLED;
+    else
+        w->style |= WS_DISABLED;
     w->node.enabled = enable != 0;
     if (was == (enable != 0)) return TRUE;
     if (!enable && D().focus == &w->node) D().focus = nullptr;
@@ -315,7 +332,8 @@ BOOL APIENTRY WinIsWindowEnabled(HWND h) {
     return w && !(w->style & WS_DISABLED);
 }
 
-BOOL APIENTRY WinSetWindowPos(HWND h, HWND behind, SHORT x, SHORT y, SHORT cx, SHORT cy, USHORT fs) {
+BOOL APIENTRY WinSetWindowPos(HWND h, HWND behind, SHORT x, SHORT y, SHORT cx, SHORT cy,
+                              USHORT fs) {
     Wnd* w = W(h);
     if (!w) return FALSE;
     if (IsFrame(w) && (fs & (SWP_MAXIMIZE | SWP_MINIMIZE | SWP_RESTORE))) {
@@ -329,9 +347,12 @@ BOOL APIENTRY WinSetWindowPos(HWND h, HWND behind, SHORT x, SHORT y, SHORT cx, S
             int pcy = (fs & SWP_SIZE) ? cy : r.height();
             fd->normal = PlaceInParent(pn, px, py, pcx, pcy);
         }
-        if (fs & SWP_MAXIMIZE) MaximizeFrame(w);
-        else if (fs & SWP_MINIMIZE) MinimizeFrame(w);
-        else RestoreFrame(w);
+        if (fs & SWP_MAXIMIZE)
+            MaximizeFrame(w);
+        else if (fs & SWP_MINIMIZE)
+            MinimizeFrame(w);
+        else
+            RestoreFrame(w);
     } else if (fs & (SWP_SIZE | SWP_MOVE)) {
         desktop::Node& pn = w->node.parent ? *w->node.parent : D().root();
         Rect r = w->node.frame;
@@ -343,8 +364,10 @@ BOOL APIENTRY WinSetWindowPos(HWND h, HWND behind, SHORT x, SHORT y, SHORT cx, S
     }
     if (!(w = W(h))) return FALSE;
     if ((fs & SWP_ZORDER) && w->node.parent) {
-        if (behind == HWND_BOTTOM) D().lower(w->node);
-        else D().raise(w->node);
+        if (behind == HWND_BOTTOM)
+            D().lower(w->node);
+        else
+            D().raise(w->node);
         GeometryChanged();
     }
     if (fs & SWP_SHOW) WinShowWindow(h, TRUE);
@@ -406,10 +429,14 @@ HWND APIENTRY WinQueryWindow(HWND h, SHORT cmd, BOOL) {
         case QW_PARENT:
             if (!w) return 0;
             return Parent(w) ? Parent(w)->hwnd : HWND_DESKTOP;
-        case QW_OWNER: return w ? w->owner : 0;
-        case QW_FRAMEOWNER: return w && w->owner ? FrameOf(W(w->owner))->hwnd : 0;
-        case QW_TOP: return n->children.empty() ? 0 : H(n->children.front());
-        case QW_BOTTOM: return n->children.empty() ? 0 : H(n->children.back());
+        case QW_OWNER:
+            return w ? w->owner : 0;
+        case QW_FRAMEOWNER:
+            return w && w->owner ? FrameOf(W(w->owner))->hwnd : 0;
+        case QW_TOP:
+            return n->children.empty() ? 0 : H(n->children.front());
+        case QW_BOTTOM:
+            return n->children.empty() ? 0 : H(n->children.back());
         case QW_NEXT:
         case QW_PREV: {
             if (!w || !n->parent) return 0;
@@ -418,7 +445,8 @@ HWND APIENTRY WinQueryWindow(HWND h, SHORT cmd, BOOL) {
             if (cmd == QW_NEXT) return it + 1 < sib.end() ? H(*(it + 1)) : 0;
             return it > sib.begin() ? H(*(it - 1)) : 0;
         }
-        default: return 0;
+        default:
+            return 0;
     }
 }
 
@@ -511,7 +539,9 @@ BOOL APIENTRY WinSetWindowULong(HWND h, SHORT index, ULONG v) {
 // words' room (8 bytes), which the class's word count must allow for.
 PVOID APIENTRY WinQueryWindowPtr(HWND h, SHORT index) {
     Wnd* w = W(h);
-    if (!w || index < 0 || index + static_cast<int>(sizeof(void*)) > static_cast<int>(w->words.size())) return nullptr;
+    if (!w || index < 0 ||
+        index + static_cast<int>(sizeof(void*)) > static_cast<int>(w->words.size()))
+        return nullptr;
     void* p;
     std::memcpy(&p, &w->words[index], sizeof p);
     return p;
@@ -519,7 +549,9 @@ PVOID APIENTRY WinQueryWindowPtr(HWND h, SHORT index) {
 
 BOOL APIENTRY WinSetWindowPtr(HWND h, SHORT index, PVOID p) {
     Wnd* w = W(h);
-    if (!w || index < 0 || index + static_cast<int>(sizeof(void*)) > static_cast<int>(w->words.size())) return FALSE;
+    if (!w || index < 0 ||
+        index + static_cast<int>(sizeof(void*)) > static_cast<int>(w->words.size()))
+        return FALSE;
     std::memcpy(&w->words[index], &p, sizeof p);
     return TRUE;
 }
@@ -532,7 +564,9 @@ PFNWP APIENTRY WinSubclassWindow(HWND h, PFNWP proc) {
     return old;
 }
 
-HWND APIENTRY WinQueryActiveWindow(HWND, BOOL) { return H(D().active); }
+HWND APIENTRY WinQueryActiveWindow(HWND, BOOL) {
+    return H(D().active);
+}
 
 BOOL APIENTRY WinSetActiveWindow(HWND, HWND h) {
     Wnd* w = W(h);

@@ -65,19 +65,31 @@ const PmResourceTable& PmProgramResources() {
         PmMenuTemplate menu;
         menu.id = ID_MAIN;
         menu.items = {
-            {"~File", IDM_FILE, MIS_TEXT | MIS_SUBMENU, 0,
-             {{"~New\tCtrl+N", IDM_NEW, MIS_TEXT, 0, {}}, {nullptr, 0, MIS_SEPARATOR, 0, {}},
+            {"~File",
+             IDM_FILE,
+             MIS_TEXT | MIS_SUBMENU,
+             0,
+             {{"~New\tCtrl+N", IDM_NEW, MIS_TEXT, 0, {}},
+              {nullptr, 0, MIS_SEPARATOR, 0, {}},
               {"E~xit", IDM_EXIT, MIS_TEXT, 0, {}}}},
-            {"~Dialog", IDM_DIALOG, MIS_TEXT | MIS_SUBMENU, 0,
+            {"~Dialog",
+             IDM_DIALOG,
+             MIS_TEXT | MIS_SUBMENU,
+             0,
              {{"~Controls...\tCtrl+D", IDM_CONTROLS, MIS_TEXT, 0, {}},
               {"C~hecked item", IDM_CHECKED, MIS_TEXT, MIA_CHECKED, {}},
               {"~Greyed item", IDM_GREYED, MIS_TEXT, MIA_DISABLED, {}}}},
-            {"~Help", IDM_HELP, MIS_TEXT | MIS_SUBMENU, 0, {{"~About Demo...", IDM_ABOUT, MIS_TEXT, 0, {}}}},
+            {"~Help",
+             IDM_HELP,
+             MIS_TEXT | MIS_SUBMENU,
+             0,
+             {{"~About Demo...", IDM_ABOUT, MIS_TEXT, 0, {}}}},
         };
         r.menus.push_back(menu);
         PmAccelTable acc;
         acc.id = ID_MAIN;
-        acc.entries = {{AF_CHAR | AF_CONTROL, 'd', IDM_CONTROLS}, {AF_CHAR | AF_CONTROL, 'n', IDM_NEW}};
+        acc.entries = {{AF_CHAR | AF_CONTROL, 'd', IDM_CONTROLS},
+                       {AF_CHAR | AF_CONTROL, 'n', IDM_NEW}};
         r.accels.push_back(acc);
 
         const ULONG text = SS_TEXT | DT_LEFT | WS_VISIBLE;
@@ -94,20 +106,27 @@ const PmResourceTable& PmProgramResources() {
             {WC_STATIC, "~Name:", 0, text, 8, 150, 34, 8},
             {WC_ENTRYFIELD, "", IDC_NAME, ES_MARGIN | WS_TABSTOP | WS_VISIBLE, 46, 149, 90, 10},
             {WC_STATIC, "Colour", 0, SS_GROUPBOX | WS_VISIBLE, 8, 80, 72, 60},
-            {WC_BUTTON, "~Red", IDC_RED, BS_AUTORADIOBUTTON | WS_GROUP | WS_TABSTOP | WS_VISIBLE, 14, 116, 60, 12},
+            {WC_BUTTON, "~Red", IDC_RED, BS_AUTORADIOBUTTON | WS_GROUP | WS_TABSTOP | WS_VISIBLE,
+             14, 116, 60, 12},
             {WC_BUTTON, "Gr~een", IDC_GREEN, BS_AUTORADIOBUTTON | WS_VISIBLE, 14, 102, 60, 12},
             {WC_BUTTON, "~Blue", IDC_BLUE, BS_RADIOBUTTON | WS_VISIBLE, 14, 88, 60, 12},
-            {WC_BUTTON, "B~old", IDC_BOLD, BS_AUTOCHECKBOX | WS_GROUP | WS_TABSTOP | WS_VISIBLE, 86, 124, 60, 12},
-            {WC_BUTTON, "~Plain box", IDC_PLAIN, BS_CHECKBOX | WS_TABSTOP | WS_VISIBLE, 86, 110, 60, 12},
+            {WC_BUTTON, "B~old", IDC_BOLD, BS_AUTOCHECKBOX | WS_GROUP | WS_TABSTOP | WS_VISIBLE, 86,
+             124, 60, 12},
+            {WC_BUTTON, "~Plain box", IDC_PLAIN, BS_CHECKBOX | WS_TABSTOP | WS_VISIBLE, 86, 110, 60,
+             12},
             {WC_LISTBOX, "", IDC_LIST, WS_GROUP | WS_TABSTOP | WS_VISIBLE, 150, 88, 82, 70},
             {WC_STATIC, "#1", 0, SS_ICON | WS_VISIBLE, 88, 84, 20, 20},
             {WC_STATIC, "#2", 0, SS_BITMAP | WS_VISIBLE, 114, 88, 30, 16},
-            {WC_STATIC, "Framed", 0, SS_TEXT | DT_CENTER | DT_VCENTER | WS_VISIBLE, 154, 60, 74, 12},
+            {WC_STATIC, "Framed", 0, SS_TEXT | DT_CENTER | DT_VCENTER | WS_VISIBLE, 154, 60, 74,
+             12},
             {WC_STATIC, "", 0, SS_FGNDFRAME | WS_VISIBLE, 150, 56, 82, 20},
             {WC_STATIC, "Tab moves between fields; arrows within a group.", 0, text, 8, 40, 224, 8},
-            {WC_BUTTON, "OK", DID_OK, BS_PUSHBUTTON | BS_DEFAULT | WS_GROUP | WS_TABSTOP | WS_VISIBLE, 16, 8, 54, 16},
-            {WC_BUTTON, "Cancel", DID_CANCEL, BS_PUSHBUTTON | WS_TABSTOP | WS_VISIBLE, 92, 8, 54, 16},
-            {WC_BUTTON, "Help", IDC_HELPBTN, BS_PUSHBUTTON | BS_HELP | WS_TABSTOP | WS_VISIBLE, 168, 8, 54, 16},
+            {WC_BUTTON, "OK", DID_OK,
+             BS_PUSHBUTTON | BS_DEFAULT | WS_GROUP | WS_TABSTOP | WS_VISIBLE, 16, 8, 54, 16},
+            {WC_BUTTON, "Cancel", DID_CANCEL, BS_PUSHBUTTON | WS_TABSTOP | WS_VISIBLE, 92, 8, 54,
+             16},
+            {WC_BUTTON, "Help", IDC_HELPBTN, BS_PUSHBUTTON | BS_HELP | WS_TABSTOP | WS_VISIBLE, 168,
+             8, 54, 16},
         };
         r.dialogs.push_back(dlg);
 
@@ -124,7 +143,8 @@ const PmResourceTable& PmProgramResources() {
             {WC_STATIC, "PM Demo", 0, centred, 30, 64, 100, 8},
             {WC_STATIC, "Frames, menus and dialogs", 0, centred, 10, 50, 140, 8},
             {WC_STATIC, "of the window manager", 0, centred, 10, 40, 140, 8},
-            {WC_BUTTON, "OK", DID_OK, BS_PUSHBUTTON | BS_DEFAULT | WS_TABSTOP | WS_VISIBLE, 55, 8, 50, 16},
+            {WC_BUTTON, "OK", DID_OK, BS_PUSHBUTTON | BS_DEFAULT | WS_TABSTOP | WS_VISIBLE, 55, 8,
+             50, 16},
         };
         r.dialogs.push_back(about);
         return r;
@@ -135,9 +155,10 @@ const PmResourceTable& PmProgramResources() {
 MRESULT EXPENTRY ControlsDlgProc(HWND dlg, USHORT msg, MPARAM mp1, MPARAM mp2) {
     switch (msg) {
         case WM_INITDLG: {
-            static const char* const kItems[] = {"Bitmaps", "Dialogs", "Fonts", "Menus", "Paths",
+            static const char* const kItems[] = {"Bitmaps",  "Dialogs", "Fonts",  "Menus",  "Paths",
                                                  "Pointers", "Regions", "Timers", "Windows"};
-            for (const char* s : kItems) WinSendDlgItemMsg(dlg, IDC_LIST, LM_INSERTITEM, MPFROMSHORT(LIT_END), MPFROMP(s));
+            for (const char* s : kItems)
+                WinSendDlgItemMsg(dlg, IDC_LIST, LM_INSERTITEM, MPFROMSHORT(LIT_END), MPFROMP(s));
             WinSendDlgItemMsg(dlg, IDC_LIST, LM_SELECTITEM, MPFROMSHORT(3), MPFROMSHORT(TRUE));
             WinSendDlgItemMsg(dlg, IDC_NAME, EM_SETTEXTLIMIT, MPFROMSHORT(20), 0);
             WinSetDlgItemText(dlg, IDC_NAME, g_name);
@@ -155,15 +176,19 @@ MRESULT EXPENTRY ControlsDlgProc(HWND dlg, USHORT msg, MPARAM mp1, MPARAM mp2) {
                 WinSendDlgItemMsg(dlg, IDC_PLAIN, BM_SETCHECK, MPFROMSHORT(!on), 0);
             }
             return 0;
-        case WM_HELP: WinAlarm(HWND_DESKTOP, WA_NOTE); return 0;
+        case WM_HELP:
+            WinAlarm(HWND_DESKTOP, WA_NOTE);
+            return 0;
         case WM_COMMAND:
             if (SHORT1FROMMP(mp1) == DID_OK) {
                 WinQueryDlgItemText(dlg, IDC_NAME, sizeof g_name, g_name);
                 for (int id = IDC_RED; id <= IDC_BLUE; ++id)
-                    if (SHORT1FROMMR(WinSendDlgItemMsg(dlg, id, BM_QUERYCHECK, 0, 0))) g_colour = id;
+                    if (SHORT1FROMMR(WinSendDlgItemMsg(dlg, id, BM_QUERYCHECK, 0, 0)))
+                        g_colour = id;
             }
             return WinDefDlgProc(dlg, msg, mp1, mp2);
-        default: return WinDefDlgProc(dlg, msg, mp1, mp2);
+        default:
+            return WinDefDlgProc(dlg, msg, mp1, mp2);
     }
 }
 
@@ -203,14 +228,22 @@ MRESULT EXPENTRY DemoWndProc(HWND hwnd, USHORT msg, MPARAM mp1, MPARAM mp2) {
         case WM_COMMAND:
             ++g_commands;
             switch (SHORT1FROMMP(mp1)) {
-                case IDM_CONTROLS: WinDlgBox(HWND_DESKTOP, hwnd, ControlsDlgProc, 0, DLG_CONTROLS, nullptr); break;
-                case IDM_ABOUT: WinDlgBox(HWND_DESKTOP, hwnd, WinDefDlgProc, 0, DLG_ABOUT, nullptr); break;
-                case IDM_EXIT: WinPostMsg(hwnd, WM_CLOSE, 0, 0); break;
-                default: break;
+                case IDM_CONTROLS:
+                    WinDlgBox(HWND_DESKTOP, hwnd, ControlsDlgProc, 0, DLG_CONTROLS, nullptr);
+                    break;
+                case IDM_ABOUT:
+                    WinDlgBox(HWND_DESKTOP, hwnd, WinDefDlgProc, 0, DLG_ABOUT, nullptr);
+                    break;
+                case IDM_EXIT:
+                    WinPostMsg(hwnd, WM_CLOSE, 0, 0);
+                    break;
+                default:
+                    break;
             }
             WinInvalidateRect(hwnd, nullptr, FALSE);
             return 0;
-        default: return WinDefWindowProc(hwnd, msg, mp1, mp2);
+        default:
+            return WinDefWindowProc(hwnd, msg, mp1, mp2);
     }
 }
 
@@ -218,11 +251,13 @@ int main(void) {
     g_hab = WinInitialize(0);
     HMQ hmq = WinCreateMsgQueue(g_hab, 0);
     WinRegisterClass(g_hab, "PmDemo", DemoWndProc, CS_SIZEREDRAW, 0);
-    ULONG flags = FCF_TITLEBAR | FCF_SYSMENU | FCF_MENU | FCF_MINBUTTON | FCF_MAXBUTTON | FCF_SIZEBORDER | FCF_ICON |
-                  FCF_ACCELTABLE;
+    ULONG flags = FCF_TITLEBAR | FCF_SYSMENU | FCF_MENU | FCF_MINBUTTON | FCF_MAXBUTTON |
+                  FCF_SIZEBORDER | FCF_ICON | FCF_ACCELTABLE;
     HWND client = 0;
-    HWND frame = WinCreateStdWindow(HWND_DESKTOP, 0, &flags, "PmDemo", "PM Demo", 0, 0, ID_MAIN, &client);
-    WinSetWindowPos(frame, HWND_TOP, 40, 40, 520, 360, SWP_SIZE | SWP_MOVE | SWP_SHOW | SWP_ACTIVATE | SWP_ZORDER);
+    HWND frame =
+        WinCreateStdWindow(HWND_DESKTOP, 0, &flags, "PmDemo", "PM Demo", 0, 0, ID_MAIN, &client);
+    WinSetWindowPos(frame, HWND_TOP, 40, 40, 520, 360,
+                    SWP_SIZE | SWP_MOVE | SWP_SHOW | SWP_ACTIVATE | SWP_ZORDER);
     QMSG qmsg;
     while (WinGetMsg(g_hab, &qmsg, 0, 0, 0)) WinDispatchMsg(g_hab, &qmsg);
     WinDestroyWindow(frame);
