@@ -31,19 +31,6 @@ HICON IconFor(Wnd* w) {
     return LoadIcon(w->instance, t.c_str());
 }
 
-// A frame's inside is the parent's background. Parents here never paint under
-// their children, so the frame fills it itself, except where a sibling lies
-// (in front of the frame or behind it): those draw themselves.
-void FillUncovered(Wnd* w, Canvas& c) {
-    const desktop::Node& n = w->node;
-    raster::Region in(n.client);
-    if (n.parent)
-        for (const desktop::Node* sib : n.parent->children)
-            if (sib != &n && sib->visible) in.subtract(raster::Region(sib->frame));
-    in.translate(-n.client.left, -n.client.top);
-    for (const Rect& r : in.rects()) c.fill(r, kWhite);
-}
-
 void Draw(Wnd* w, Canvas& c) {
     Rect r{0, 0, CW(w), CH(w)};
     DWORD k = w->style & 0x0F;
@@ -58,7 +45,7 @@ void Draw(Wnd* w, Canvas& c) {
         case SS_BLACKFRAME:
         case SS_GRAYFRAME:
         case SS_WHITEFRAME:
-            FillUncovered(w, c);
+            FillParentBackground(w, c);
             c.frame(r, k == SS_BLACKFRAME ? kBlack : k == SS_GRAYFRAME ? kGrey : kWhite);
             return;
         default: break;
