@@ -138,6 +138,57 @@ TEST_F(DialogTest, ControlsLieInTemplateOrderAndShareTheGroupBoxPixels) {
     DestroyWindow(dlg);
 }
 
+// Columns of a window's client area (as the screen shows it) holding a dark pixel.
+std::vector<int> DarkColumns(HWND h) {
+    RECT r;
+    GetClientRect(h, &r);
+    POINT o{0, 0};
+    ClientToScreen(h, &o);
+    HDC screen = GetDC(nullptr);
+    std::vector<int> cols;
+    for (int x = 0; x < r.right; ++x)
+        for (int y = 0; y < r.bottom; ++y)
+            if (GetPixel(screen, o.x + x, o.y + y) == 0) {
+                cols.push_back(x);
+                break;
+            }
+    ReleaseDC(nullptr, screen);
+    return cols;
+}
+
+TEST_F(DialogTest, StaticTextExpandsTabsAndKeepsAValueInItsField) {
+    HWND dlg = CreateDialog(nullptr, "Group", main_, Proc());
+    ASSERT_TRUE(dlg);
+    ShowWindow(dlg, SW_SHOW);
+    HWND label = GetDlgItem(dlg, 32);
+    int bx = LOWORD(GetDialogBaseUnits());
+    TEXTMETRIC tm;
+    HDC dc = GetDC(label);
+    GetTextMetrics(dc, &tm);
+    ReleaseDC(label, dc);
+    const int stop = 8 * tm.tmAveCharWidth;
+    // A result field of 35 dialog units: number, tab, unit. The unit does
+    // not fit after the tab stop; the number stays on the field's one line.
+    SetWindowPos(label, nullptr, 0, 0, 35 * bx / 4, tm.tmHeight, SWP_NOMOVE | SWP_NOZORDER);
+    SetWindowText(label, "    0.52\tms");
+    UpdateWindow(dlg);
+    std::vector<int> cols = DarkColumns(label);
+    ASSERT_FALSE(cols.empty()) << "the value is not shown";
+    EXPECT_GT(cols.front(), 0);  // after the leading blanks
+    // Wide enough: the text after the tab starts at the tab stop.
+    SetWindowPos(label, nullptr, 0, 0, 3 * stop, tm.tmHeight, SWP_NOMOVE | SWP_NOZORDER);
+    SetWindowText(label, "x\tms");
+    UpdateWindow(dlg);
+    cols = DarkColumns(label);
+    ASSERT_FALSE(cols.empty());
+    EXPECT_LT(cols.front(), stop / 2);
+    int after = 0;
+    for (int x : cols) after += x >= stop;
+    EXPECT_GT(after, 4);
+    for (int x : cols) EXPECT_TRUE(x < stop / 2 || x >= stop) << x;  // nothing drawn for the tab
+    DestroyWindow(dlg);
+}
+
 TEST_F(DialogTest, DisablingAWindowKeepsWhatItDrew) {
     HDC dc = GetDC(main_);
     RECT r{10, 10, 60, 40};
