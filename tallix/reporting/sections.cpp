@@ -44,21 +44,25 @@ const SECTIONLINE ScreenMemory[] = {
     BLANK,
     END};
 
-#define ARC_ROWS(r)                                                  \
-    {"Unit Circle  \t%s\n", "\"Unit Circle\"  %s\n", (r)},           \
-        {"Major Axis X \t%s\n", "\"Major Axis X\" %s\n", (r) + 1},   \
-        {"Major Axis Y \t%s\n", "\"Major Axis Y\" %s\n", (r) + 2}, { \
-        "Tilted       \t%s\n", "\"Tilted      \" %s\n", (r) + 3      \
-    }
-
-const SECTIONLINE PartialArcs[] = {
-    {"PARTIAL ARCS\n", "\"PARTIAL ARCS\"\n", 0}, ARC_ROWS(1), BLANK, END};
+const SECTIONLINE PartialArcs[] = {{"PARTIAL ARCS\n", "\"PARTIAL ARCS\"\n", 0},
+                                   {"Unit Circle  \t%s\n", "\"Unit Circle\"  %s\n", 1},
+                                   {"Major Axis X \t%s\n", "\"Major Axis X\" %s\n", 2},
+                                   {"Major Axis Y \t%s\n", "\"Major Axis Y\" %s\n", 3},
+                                   {"Tilted       \t%s\n", "\"Tilted      \" %s\n", 4},
+                                   BLANK,
+                                   END};
 
 const SECTIONLINE FullArcs[] = {{"FULL ARCS\n", "\"FULL ARCS\"\n", 0},
                                 {"Outlined:\n", "\"Outlined:\"\n", 0},
-                                ARC_ROWS(1),
+                                {"Unit Circle  \t%s\n", "\"Unit Circle\"  %s\n", 1},
+                                {"Major Axis X \t%s\n", "\"Major Axis X\" %s\n", 2},
+                                {"Major Axis Y \t%s\n", "\"Major Axis Y\" %s\n", 3},
+                                {"Tilted       \t%s\n", "\"Tilted      \" %s\n", 4},
                                 {"Filled:\n", "\"Filled:\"\n", 0},
-                                ARC_ROWS(5),
+                                {"Unit Circle  \t%s\n", "\"Unit Circle\"  %s\n", 5},
+                                {"Major Axis X \t%s\n", "\"Major Axis X\" %s\n", 6},
+                                {"Major Axis Y \t%s\n", "\"Major Axis Y\" %s\n", 7},
+                                {"Tilted       \t%s\n", "\"Tilted      \" %s\n", 8},
                                 BLANK,
                                 END};
 
@@ -80,35 +84,37 @@ SINGLE(DialogBoxes, "DIALOG BOXES (Show & Destroy)");
 SINGLE(RubberBanding, "RUBBER BANDING");
 SINGLE(EraseWindow, "ERASE WINDOW");
 
-#define LINE_ROWS                                          \
-    {"Horizontal \t%s\n", "\"Horizontal\" %s\n", 1},       \
-        {"Vertical   \t%s\n", "\"Vertical\"   %s\n", 2}, { \
-        "Diagonal   \t%s\n", "\"Diagonal\"   %s\n", 3      \
-    }
+const SECTIONLINE SingleLines[] = {{"SINGLE LINES\n", "\"SINGLE LINES\"\n", 0},
+                                   {"Horizontal \t%s\n", "\"Horizontal\" %s\n", 1},
+                                   {"Vertical   \t%s\n", "\"Vertical\"   %s\n", 2},
+                                   {"Diagonal   \t%s\n", "\"Diagonal\"   %s\n", 3},
+                                   BLANK,
+                                   END};
 
-const SECTIONLINE SingleLines[] = {
-    {"SINGLE LINES\n", "\"SINGLE LINES\"\n", 0}, LINE_ROWS, BLANK, END};
-
-const SECTIONLINE PolyLines[] = {
-    {"POLYLINES\n", "\"POLYLINES\"\n", 0}, {"Solid:\n", "\"Solid:\"\n", 0}, LINE_ROWS, BLANK, END};
+const SECTIONLINE PolyLines[] = {{"POLYLINES\n", "\"POLYLINES\"\n", 0},
+                                 {"Solid:\n", "\"Solid:\"\n", 0},
+                                 {"Horizontal \t%s\n", "\"Horizontal\" %s\n", 1},
+                                 {"Vertical   \t%s\n", "\"Vertical\"   %s\n", 2},
+                                 {"Diagonal   \t%s\n", "\"Diagonal\"   %s\n", 3},
+                                 BLANK,
+                                 END};
 
 const SECTIONLINE AllDirections[] = {{"LINES ALL DIRECTIONS\n", "\"LINES ALL DIRECTIONS\"\n", 0},
                                      {"Long \t%s\n", "\"Long\" %s\n", 1},
                                      BLANK,
                                      END};
 
-#define WIDTH_ROWS(r)                                        \
-    {"Width  3 \t%s\n", "\"Width  3\" %s\n", (r)},           \
-        {"Width  5 \t%s\n", "\"Width  5\" %s\n", (r) + 1},   \
-        {"Width 10 \t%s\n", "\"Width 10\" %s\n", (r) + 2}, { \
-        "Width 20 \t%s\n", "\"Width 20\" %s\n", (r) + 3      \
-    }
-
 const SECTIONLINE WideLines[] = {{"WIDE LINES\n", "\"WIDE LINES\"\n", 0},
                                  {"Solid:\n", "\"Solid\":\n", 0},
-                                 WIDTH_ROWS(1),
+                                 {"Width  3 \t%s\n", "\"Width  3\" %s\n", 1},
+                                 {"Width  5 \t%s\n", "\"Width  5\" %s\n", 2},
+                                 {"Width 10 \t%s\n", "\"Width 10\" %s\n", 3},
+                                 {"Width 20 \t%s\n", "\"Width 20\" %s\n", 4},
                                  {"Patterned:\n", "\"Patterned:\"\n", 0},
-                                 WIDTH_ROWS(5),
+                                 {"Width  3 \t%s\n", "\"Width  3\" %s\n", 5},
+                                 {"Width  5 \t%s\n", "\"Width  5\" %s\n", 6},
+                                 {"Width 10 \t%s\n", "\"Width 10\" %s\n", 7},
+                                 {"Width 20 \t%s\n", "\"Width 20\" %s\n", 8},
                                  BLANK,
                                  END};
 
@@ -154,15 +160,18 @@ const SECTIONLINE ScrollWindow[] = {{"SCROLL WINDOW\n", "\"SCROLL WINDOW\"\n", 0
                                     BLANK,
                                     END};
 
-#define CLIP_ROWS                                                                       \
-    {"BitBlt \t%s\n", "\"BitBlt\" %s\n", 1}, {"Lines  \t%s\n", "\"Lines\"  %s\n", 2}, { \
-        "Text   \t%s\n", "\"Text\"   %s\n", 3                                           \
-    }
-
-const SECTIONLINE ComplexClipping[] = {
-    {"COMPLEX CLIPPING\n", "\"COMPLEX CLIPPING\"\n", 0}, CLIP_ROWS, BLANK, END};
-const SECTIONLINE RegionClipping[] = {
-    {"REGION CLIPPING\n", "\"REGION CLIPPING\"\n", 0}, CLIP_ROWS, BLANK, END};
+const SECTIONLINE ComplexClipping[] = {{"COMPLEX CLIPPING\n", "\"COMPLEX CLIPPING\"\n", 0},
+                                       {"BitBlt \t%s\n", "\"BitBlt\" %s\n", 1},
+                                       {"Lines  \t%s\n", "\"Lines\"  %s\n", 2},
+                                       {"Text   \t%s\n", "\"Text\"   %s\n", 3},
+                                       BLANK,
+                                       END};
+const SECTIONLINE RegionClipping[] = {{"REGION CLIPPING\n", "\"REGION CLIPPING\"\n", 0},
+                                      {"BitBlt \t%s\n", "\"BitBlt\" %s\n", 1},
+                                      {"Lines  \t%s\n", "\"Lines\"  %s\n", 2},
+                                      {"Text   \t%s\n", "\"Text\"   %s\n", 3},
+                                      BLANK,
+                                      END};
 
 struct FIXEDSECTION {
     SHORT command;
