@@ -3,6 +3,8 @@
 // quoted flavour (Lotus), with the result slot each value line takes.
 #pragma once
 
+#include <stddef.h>
+
 #include "shell/tallix.h"
 
 // One line of a section: a printf format in each flavour and the row of the
@@ -24,3 +26,8 @@ extern const char* const PatternFileNames[PATTERN_NAMES];  // "DEFAULT" ... "NOS
 #define MARKER_NAMES 5
 extern const char* const MarkerFileNames[MARKER_NAMES];
 extern const char* const AlignmentGroupNames[4];
+
+// Names of a measurement for the machine's recorder: the test's menu text,
+// and the section title (with its group) and value-line label of a row.
+const char* MeasuredTestName(SHORT command);
+void MeasuredRowNames(SHORT command, SHORT row, CHAR* section, CHAR* label, size_t size);
