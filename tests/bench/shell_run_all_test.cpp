@@ -145,6 +145,36 @@ TEST(RunAllTests, HandEditedMultipliersRunToTheEnd) {
     }
 }
 
+// Any virtual clock step runs the whole suite, even one too small to move
+// the millisecond counter during start-up.
+TEST(RunAllTests, EveryVirtualClockStepRunsTheWholeSuite) {
+    for (const char* step : {"1", "10", "1000"}) {
+        BenchRunSpec spec;
+        spec.profile = "[Bench]\nMultiplier=1\nDialogs=0\nSpreadSheet=1\n";
+        spec.script = kRunAll;
+        spec.args = {"--auto-dismiss", std::string("--clock-step=") + step};
+        BenchRun run = RunBench(spec);
+        if (!run.started) GTEST_SKIP() << "no bench executable";
+        ASSERT_EQ(run.status, 0) << step << "\n" << run.log;
+        std::vector<std::string> lines = SplitCrLf(run.results);
+        ExpectSuite(Sections(lines, ExpectHeader(lines, 0, "Benchmark Results")), "Text");
+    }
+}
+
+// A wait times out when nothing has happened for the time given, not when
+// the wait has lasted that long: a run far longer than the time-out, which
+// draws all the while, ends well.
+TEST(RunAllTests, WaitsTimeOutOnInactivityNotOnLength) {
+    BenchRunSpec spec;
+    spec.profile = "[Bench]\nMultiplier=20\nDialogs=0\nSpreadSheet=1\n";
+    spec.script = kRunAll;
+    spec.args = {"--auto-dismiss", "--wait-timeout=500"};
+    BenchRun run = RunBench(spec);
+    if (!run.started) GTEST_SKIP() << "no bench executable";
+    ASSERT_EQ(run.status, 0) << run.log;
+    EXPECT_EQ(Sections(SplitCrLf(run.results), kHeaderLines).size(), std::size(kSuite));
+}
+
 TEST(Options, SavedOptionsAreReadByTheNextStart) {
     BenchRunSpec first;
     first.profile = "[Bench]\nMultiplier=1\nDialogs=0\nSpreadSheet=1\n";
