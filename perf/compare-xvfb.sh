@@ -13,7 +13,8 @@
 #
 # Usage: perf/compare-xvfb.sh            (from the top of the tree)
 # Env:   ROUNDS (3), FILTER (engine_perf --benchmark_filter, default all),
-#        REPS (engine_perf repetitions per round, 3), TIME (x11perf seconds per test, a whole number, 1),
+#        REPS (engine_perf repetitions per round, 3), MIN_TIME (seconds each, 0.2),
+#        TIME (x11perf seconds per test, a whole number, 1),
 #        DEPTH24=1 also runs a 1024x768x24 server for the ".24" anchors,
 #        OUT (/tmp/ravix-compare-xvfb), BIN (engine_perf; default: build it
 #        in build/perf, Release).
@@ -24,6 +25,7 @@ ROOT=$(cd "$(dirname "$0")/.." && pwd)
 ROUNDS=${ROUNDS:-3}
 FILTER=${FILTER:-.}
 REPS=${REPS:-3}
+MIN_TIME=${MIN_TIME:-0.2}
 TIME=${TIME:-1}
 DEPTH24=${DEPTH24:-0}
 OUT=${OUT:-/tmp/ravix-compare-xvfb}
@@ -118,7 +120,7 @@ for k in $(seq "$ROUNDS"); do
         awk '!/^#/ && NF > 3 && $3 + 0 > 0 { print "xprobe." $1 ".24", $3 }' "$OUT/raw/xprobe24-$k.txt" >>"$A"
     fi
     echo "== round $k/$ROUNDS: engine_perf (${REPS} repetitions, interleaved)" >&2
-    RAVIX_ANCHORS=$A "$BIN" --benchmark_filter="$FILTER" --benchmark_repetitions="$REPS" \
+    RAVIX_ANCHORS=$A "$BIN" --benchmark_filter="$FILTER" --benchmark_repetitions="$REPS" --benchmark_min_time="$MIN_TIME" \
         --benchmark_enable_random_interleaving=true --benchmark_report_aggregates_only=true \
         >"$OUT/raw/engine_perf-$k.txt" 2>&1
     # The ratio table, rows whose reference was measured this round.
