@@ -63,7 +63,8 @@ class Look {
     Rgb background = kWhite;
     Rgb text = kBlack;
 
-    // Buttons of every kind, group boxes included.
+    // Buttons of every kind, group boxes included (a group box draws its
+    // frame and title only: its inside shows the owner's background).
     virtual void button(Canvas& c, const Rect& r, const ButtonView& b) const = 0;
     // Static frames and filled rectangles.
     virtual void frame(Canvas& c, const Rect& r, FrameKind k) const;

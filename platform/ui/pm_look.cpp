@@ -61,7 +61,7 @@ void PmLook::button(Canvas& c, const Rect& r, const ButtonView& b) const {
     }
     if (b.role == Role::GroupBox) {
         // An etched line round the group; the title sits in the top line.
-        c.fill(r, background);
+        // The inside is the owner's background, which the caller fills.
         int ty = ch / 2;
         Rect fr{0, ty, r.right, r.bottom};
         c.frame(fr, shadow);

@@ -3,7 +3,10 @@
 //
 // A hard line wider than the width breaks after the last space that fits
 // (a single word wider than the line is cut at the width); the spaces at a
-// break are dropped. The widths count a mnemonic marker as nothing.
+// break are dropped. The widths count a mnemonic marker as nothing. With
+// tab stops (`tab` > 0 pixels apart) a tab moves on to the next stop, and
+// breaks fall before the last run of blanks or tabs after a word, as the
+// engine's fit_line() has it.
 #pragma once
 
 #include <string_view>

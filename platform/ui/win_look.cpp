@@ -35,8 +35,7 @@ void WinLook::button(Canvas& c, const Rect& r, const ButtonView& b) const {
         return;
     }
     if (b.role == Role::GroupBox) {
-        // The controls of the group lie in front of the box; what shows of it is background.
-        c.fill(r, kWhite);
+        // The inside is the owner's background, which the caller fills.
         int ty = ch / 2;
         c.frame(Rect{0, ty, r.right, r.bottom}, kBlack);
         if (!b.text.empty()) {

@@ -32,6 +32,8 @@ ui::Button& Model(Wnd* w) {
 }
 
 void Draw(Wnd* w, Canvas& c) {
+    // Inside a group box the dialog shows through; the controls of the group draw themselves.
+    if (Model(w).role() == ui::Role::GroupBox) FillParentBackground(w, c);
     Model(w).paint(c, Look(), ClientBox(w), w->text, w->style & WS_DISABLED,
                    w->style & BS_LEFTTEXT);
 }

@@ -19,6 +19,16 @@ Canvas::Canvas(raster::Point origin, const Region& clip)
     P().hide();
 }
 
+void FillParentBackground(Wnd* w, Canvas& c) {
+    const desktop::Node& n = w->node;
+    Region in(n.client);
+    if (n.parent)
+        for (const desktop::Node* sib : n.parent->children)
+            if (sib != &n && sib->visible) in.subtract(Region(sib->frame));
+    in.translate(-n.client.left, -n.client.top);
+    for (const raster::Rect& r : in.rects()) c.fill(r, kWhite);
+}
+
 int TextWidth(std::string_view s, bool mnemonics) {
     return ui::text_width(SysFont(), s, mnemonics ? '&' : 0);
 }

@@ -43,6 +43,12 @@ inline void DrawScrollBar(Canvas& c, const raster::Rect& r, bool vertical, int l
     Look().scroll_bar(c, r, vertical, lo, hi, pos);
 }
 
+// Fills a control's client area with its parent's background, except where
+// a sibling lies (in front or behind: those draw themselves). Parents here
+// never paint under their children, so a control that shows the parent
+// through it (a frame, a group box) fills that itself.
+void FillParentBackground(Wnd* w, Canvas& c);
+
 // Width of a text in the system font, '&' mnemonics not counted.
 int TextWidth(std::string_view s, bool mnemonics = true);
 // The mnemonic character of a text (lower case), 0 if none.

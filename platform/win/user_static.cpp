@@ -31,19 +31,6 @@ HICON IconFor(Wnd* w) {
     return LoadIcon(w->instance, t.c_str());
 }
 
-// A frame's inside is the parent's background. Parents here never paint under
-// their children, so the frame fills it itself, except where a sibling lies
-// (in front of the frame or behind it): those draw themselves.
-void FillUncovered(Wnd* w, Canvas& c) {
-    const desktop::Node& n = w->node;
-    raster::Region in(n.client);
-    if (n.parent)
-        for (const desktop::Node* sib : n.parent->children)
-            if (sib != &n && sib->visible) in.subtract(raster::Region(sib->frame));
-    in.translate(-n.client.left, -n.client.top);
-    for (const Rect& r : in.rects()) c.fill(r, kWhite);
-}
-
 void Draw(Wnd* w, Canvas& c) {
     Rect r = ClientBox(w);
     DWORD k = w->style & 0x0F;
@@ -58,7 +45,7 @@ void Draw(Wnd* w, Canvas& c) {
         case SS_BLACKFRAME:
         case SS_GRAYFRAME:
         case SS_WHITEFRAME:
-            FillUncovered(w, c);
+            FillParentBackground(w, c);
             Look().frame(c, r,
                          k == SS_BLACKFRAME  ? ui::FrameKind::BlackFrame
                          : k == SS_GRAYFRAME ? ui::FrameKind::GreyFrame
@@ -69,7 +56,9 @@ void Draw(Wnd* w, Canvas& c) {
     c.fill(r, kWhite);
     ui::Align align = k == SS_CENTER ? ui::Align::Center : k == SS_RIGHT ? ui::Align::Right : ui::Align::Left;
     bool wrap = k == SS_LEFT || k == SS_CENTER || k == SS_RIGHT;
-    ui::draw_label(c, r, w->text, align, wrap, !(w->style & SS_NOPREFIX), kBlack, w->style & WS_DISABLED);
+    // Tabs stop every eight average character widths, as in DrawText.
+    int tab = 8 * Look().char_width();
+    ui::draw_label(c, r, w->text, align, wrap, !(w->style & SS_NOPREFIX), kBlack, w->style & WS_DISABLED, tab);
 }
 
 }  // namespace
