@@ -6,6 +6,9 @@
 // break are dropped. The widths count a mnemonic marker as nothing. With
 // tab stops (`tab` > 0 pixels apart) a tab moves on to the next stop, and
 // breaks fall before the last run of blanks or tabs after a word, as the
+// engine's fit_line() has it. With
+// tab stops (`tab` > 0 pixels apart) a tab moves on to the next stop, and
+// breaks fall before the last run of blanks or tabs after a word, as the
 // engine's fit_line() has it.
 #pragma once
 
@@ -27,10 +30,13 @@ struct TextLine {
 
 // `max_lines` < 0: no limit.
 std::vector<TextLine> layout_text(const raster::Font& f, std::string_view text, int width,
-                                  Align align, bool wrap, char marker, int max_lines = -1);
+                                  Align align, bool wrap, char marker, int max_lines = -1,
+                                  int tab = 0);
+// The width of one laid-out line with its tabs expanded (`tab` <= 0: none).
+int tabbed_width(const raster::Font& f, std::string_view s, char marker, int tab);
 
 // Draws a static text control's text (the background is the caller's).
 void draw_label(Canvas& c, const Rect& r, std::string_view text, Align align, bool wrap,
-                bool mnemonics, Rgb fg, bool disabled);
+                bool mnemonics, Rgb fg, bool disabled, int tab = 0);
 
 }  // namespace ui
