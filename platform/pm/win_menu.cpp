@@ -178,37 +178,17 @@ void DrawMinMax(Canvas& c, const MenuItemData& it, bool maximized, bool pressed)
 }
 
 void DrawItem(Canvas& c, Wnd* menu, const MenuItemData& it) {
-    const Metrics& m = M();
-    bool hilite = it.attr & MIA_HILITED;
-    bool grey = it.attr & MIA_DISABLED;
-    raster::Rgb bg = hilite ? look::kHilite : look::kMenu;
-    raster::Rgb fg = hilite ? look::kHiliteText : grey ? look::kDisabledText : look::kMenuText;
-    if (KindOf(menu) == MenuKind::Bar) {
-        c.fill(it.rect, bg);
-        c.text(it.rect.left + m.char_w, it.rect.top + (it.rect.height() - m.char_h) / 2,
-               TextPart(it.text), fg);
-    } else {
-        if (it.style & MIS_SEPARATOR) {
-            c.fill(it.rect, look::kMenu);
-            c.hline(it.rect.left, it.rect.right, (it.rect.top + it.rect.bottom) / 2, look::kBlack);
-            return;
-        }
-        c.fill(it.rect, bg);
-        int ty = it.rect.top + 1;
-        if (it.attr & MIA_CHECKED) {
-            // A check mark in the left margin.
-            int x0 = it.rect.left + 2, y0 = it.rect.top + it.rect.height() / 2;
-            for (int i = 0; i < 3; ++i)
-                c.fill(Rect{x0 + i, y0 + i - 1, x0 + i + 1, y0 + i + 1}, fg);
-            for (int i = 0; i < 6; ++i)
-                c.fill(Rect{x0 + 3 + i, y0 + 1 - i, x0 + 4 + i, y0 + 3 - i}, fg);
-        }
-        c.text(it.rect.left + 2 * m.char_w, ty, TextPart(it.text), fg);
-        std::string keys = ShortcutPart(it.text);
-        if (!keys.empty())
-            c.text(it.rect.right - m.char_w - TextWidth(keys, false), ty, keys, fg, false);
-    }
-    if (it.attr & MIA_FRAMED) c.frame(it.rect, fg);
+    ui::MenuItemView v;
+    v.text = it.text;
+    v.grey = it.attr & MIA_DISABLED;
+    v.checked = it.attr & MIA_CHECKED;
+    v.separator = it.style & MIS_SEPARATOR;
+    v.selected = it.attr & MIA_HILITED;
+    if (KindOf(menu) == MenuKind::Bar)
+        Look().menu_bar_item(c, it.rect, v);
+    else
+        Look().popup_item(c, it.rect, v);
+    if ((it.attr & MIA_FRAMED) && !v.separator) c.frame(it.rect, look::kBlack);
 }
 
 void Paint(Wnd* menu, const Region* area) {
@@ -219,7 +199,8 @@ void Paint(Wnd* menu, const Region* area) {
     Rect r{0, 0, menu->node.frame.width(), menu->node.frame.height()};
     switch (KindOf(menu)) {
         case MenuKind::Bar:
-            c.fill(r, look::kMenu);
+            // The bar's bottom line is the frame's.
+            Look().menu_bar(c, Rect{r.left, r.top, r.right, r.bottom});
             for (const MenuItemData& it : md->items) DrawItem(c, menu, it);
             break;
         case MenuKind::SysBox:
@@ -234,8 +215,7 @@ void Paint(Wnd* menu, const Region* area) {
             break;
         }
         case MenuKind::Pulldown:
-            c.fill(r, look::kMenu);
-            c.frame(r, look::kBlack);
+            Look().popup_box(c, r);
             for (const MenuItemData& it : md->items) DrawItem(c, menu, it);
             break;
     }

@@ -73,8 +73,8 @@ void DrawPointerOn(Canvas& c, HPOINTER h, int x, int y) {
     PointerObj* p = PointerOf(h);
     if (!p) return;
     const desktop::PointerShape& s = p->shape;
-    c.mono(x, y, s.image.data(), s.width, s.height, (s.width + 7) / 8, look::kBlack, look::kWhite,
-           s.mask.data());
+    c.image(x, y, s.image.data(), s.width, s.height, (s.width + 7) / 8, look::kBlack, look::kWhite,
+            s.mask.data());
 }
 
 }  // namespace pm::wm

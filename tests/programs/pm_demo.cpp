@@ -103,7 +103,7 @@ const PmResourceTable& PmProgramResources() {
         dlg.cy = 176;
         dlg.title = "Every Control";
         dlg.items = {
-            {WC_STATIC, "~Name:", 0, text, 8, 150, 34, 8},
+            {WC_STATIC, "~Name:", 0, text | DT_MNEMONIC, 8, 150, 34, 8},
             {WC_ENTRYFIELD, "", IDC_NAME, ES_MARGIN | WS_TABSTOP | WS_VISIBLE, 46, 149, 90, 10},
             {WC_STATIC, "Colour", 0, SS_GROUPBOX | WS_VISIBLE, 8, 80, 72, 60},
             {WC_BUTTON, "~Red", IDC_RED, BS_AUTORADIOBUTTON | WS_GROUP | WS_TABSTOP | WS_VISIBLE,
