@@ -202,6 +202,28 @@ TEST(Options, SavedOptionsAreReadByTheNextStart) {
     ExpectSuite(Sections(lines, ExpectHeader(lines, 0, "Benchmark Results")), "Lotus");
 }
 
+// The results file named as on DOS: on drive C it lands in the --drive-c
+// folder; on a drive that does not exist the program runs on without it.
+TEST(Options, OutputFileOnDriveC) {
+    const char* script = "wait idle\nmenu \"Clipping\" \"Region Clipping\"\nwait idle\nquit\n";
+    BenchRunSpec c;
+    c.profile = "[Bench]\nMultiplier=1\nDialogs=0\nSpreadSheet=1\nOutputFile=c:\\Ravix.Txt\n";
+    c.script = script;
+    c.args = {"--auto-dismiss", "--drive-c=."};  // the run's folder
+    c.resultsName = "Ravix.Txt";
+    BenchRun on_c = RunBench(c);
+    if (!on_c.started) GTEST_SKIP() << "no bench executable";
+    ASSERT_EQ(on_c.status, 0) << on_c.log;
+    EXPECT_NE(on_c.results.find("RECTANGULAR CLIPPING"), std::string::npos);
+
+    BenchRunSpec d = c;
+    d.profile = "[Bench]\nMultiplier=1\nDialogs=0\nSpreadSheet=1\nOutputFile=D:\\RAVIX.TXT\n";
+    d.resultsName = "D:\\RAVIX.TXT";
+    BenchRun on_d = RunBench(d);
+    ASSERT_EQ(on_d.status, 0) << on_d.log;
+    EXPECT_TRUE(on_d.results.empty()) << "a file named after the drive was made";
+}
+
 TEST(DemoMode, DialogsCloseThemselvesAndTheOptionsComeBack) {
     BenchRunSpec spec;
     spec.profile = "[Bench]\nMultiplier=1\nDialogs=0\nSpreadSheet=3\n";
