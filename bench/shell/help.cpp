@@ -51,13 +51,24 @@ int ReadHelpFile(const char* path, void (*addLine)(const char* text, void* conte
     char line[HELP_LINE_SIZE];
     int n = 0;
     long total = 0;
+    int heldCr = 0;  // a full piece ending in CR waits for the next byte
     WORD got;
     while (total < HELP_FILE_MAX && (got = _lread(f, chunk, sizeof chunk)) != 0 && got != (WORD)-1) {
         if (got > HELP_FILE_MAX - total) got = (WORD)(HELP_FILE_MAX - total);
         total += got;
         for (WORD i = 0; i < got; i++) {
+            if (heldCr) {
+                // A CR LF split between two pieces still ends the line there.
+                heldCr = 0;
+                if (chunk[i] == '\n') line[n - 1] = '\n';
+                HelpPiece(line, n, addLine, context);
+                n = 0;
+                if (chunk[i] == '\n') continue;
+            }
             line[n++] = chunk[i];
-            if (chunk[i] == '\n' || n == HELP_LINE_SIZE - 1) {
+            if (n == HELP_LINE_SIZE - 1 && chunk[i] == '\r') {
+                heldCr = 1;
+            } else if (chunk[i] == '\n' || n == HELP_LINE_SIZE - 1) {
                 HelpPiece(line, n, addLine, context);
                 n = 0;
             }
