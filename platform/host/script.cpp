@@ -2,6 +2,7 @@
 
 #include <cctype>
 #include <charconv>
+#include <cstdlib>
 
 #include "files.h"
 
@@ -15,6 +16,7 @@ constexpr size_t kMaxScriptBytes = 1 << 20;
 struct Token {
     std::string text;
     bool quoted = false;
+    bool id = false;  // #264: a dialog or control named by its resource id
 };
 
 bool tokenize(std::string_view line, std::vector<Token>& out, std::string& error) {
@@ -23,6 +25,19 @@ bool tokenize(std::string_view line, std::vector<Token>& out, std::string& error
         char c = line[i];
         if (c == ' ' || c == '\t' || c == '\r') {
             ++i;
+        } else if (c == '#' && !out.empty() && i + 1 < line.size() &&
+                   std::isdigit(static_cast<unsigned char>(line[i + 1]))) {
+            // After the verb, '#' and digits name something by its id.
+            Token t;
+            t.id = true;
+            t.text += line[i++];
+            while (i < line.size() && std::isdigit(static_cast<unsigned char>(line[i])))
+                t.text += line[i++];
+            if (i < line.size() && line[i] != ' ' && line[i] != '\t' && line[i] != '\r') {
+                error = "an id is '#' and digits";
+                return false;
+            }
+            out.push_back(std::move(t));
         } else if (c == '#') {
             break;
         } else if (c == '"') {
@@ -87,6 +102,7 @@ bool parse_ms(const std::string& s, int& out) {
 bool parse_action(const std::vector<Token>& t, ScriptAction& a, std::string& error) {
     using K = ScriptAction::Kind;
     const std::string& verb = t[0].text;
+    bool by_id = false;  // click and wait dialog also take #id
     auto strings = [&](size_t from, size_t min, size_t max, const char* what) {
         size_t n = t.size() - from;
         if (n < min || n > max) {
@@ -94,6 +110,11 @@ bool parse_action(const std::vector<Token>& t, ScriptAction& a, std::string& err
             return false;
         }
         for (size_t i = from; i < t.size(); ++i) {
+            if (t[i].id && by_id) {
+                a.texts.push_back(t[i].text);
+                a.id = std::atoi(t[i].text.c_str() + 1);
+                continue;
+            }
             if (!t[i].quoted) {
                 error = std::string(verb) + ": expected a quoted string, found '" + t[i].text + "'";
                 return false;
@@ -136,7 +157,8 @@ bool parse_action(const std::vector<Token>& t, ScriptAction& a, std::string& err
     }
     if (verb == "click") {
         a.kind = K::Click;
-        return strings(1, 1, 1, "one quoted button text");
+        by_id = true;
+        return strings(1, 1, 1, "one quoted button text or #id");
     }
     if (verb == "wait") {
         if (t.size() < 2 || t[1].quoted) {
@@ -145,7 +167,8 @@ bool parse_action(const std::vector<Token>& t, ScriptAction& a, std::string& err
         }
         if (t[1].text == "dialog") {
             a.kind = K::WaitDialog;
-            return strings(2, 1, 1, "one quoted caption after 'wait dialog'");
+            by_id = true;
+            return strings(2, 1, 1, "one quoted caption or #id after 'wait dialog'");
         }
         if (t[1].text == "idle") {
             a.kind = K::WaitIdle;

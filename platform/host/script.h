@@ -5,6 +5,7 @@
 //   type "ravix.txt"                type characters into the focus
 //   click "OK"                      press the button of the active dialog with that text
 //   wait dialog "SRCCOPY Bitblts"   until a dialog with this caption waits for input
+//   wait dialog #41                 ... or with this resource id (click #264: a control by id)
 //   wait idle                       until the program waits for input, no dialog up
 //   screenshot "after.png"          the screen as PNG, relative to --screenshots
 //   sleep 500                       milliseconds
@@ -29,6 +30,7 @@ struct ScriptAction {
     std::vector<std::string> texts;  // Menu: the path (one or more); Type/Click/WaitDialog/Screenshot: one
     KeyStroke key;                   // Key
     int ms = 0;                      // Sleep
+    int id = 0;                      // Click/WaitDialog by resource id (#264; texts[0] is then "#264")
     int line = 0;                    // 1-based line in the file, for messages
 };
 

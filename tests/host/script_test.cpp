@@ -71,6 +71,8 @@ TEST(Script, BadLinesAreReportedWithFileAndLine) {
         {"wait forever", "not 'forever'"},
         {"wait dialog", "one quoted caption"},
         {"wait idle now", "takes no arguments"},
+        {"click #26x", "an id is '#' and digits"},
+        {"type #264", "expected a quoted string"},
         {"screenshot", "screenshot takes"},
         {"screenshot \"\"", "needs a file name"},
         {"sleep", "sleep takes a number"},
@@ -87,6 +89,19 @@ TEST(Script, BadLinesAreReportedWithFileAndLine) {
         EXPECT_EQ(r.error.rfind("run.txt:3: ", 0), 0u) << c.line << " -> " << r.error;
         EXPECT_NE(r.error.find(c.message), std::string::npos) << c.line << " -> " << r.error;
     }
+}
+
+// Dialogs and controls named by their resource id; '#' elsewhere still starts a comment.
+TEST(Script, ClickAndWaitDialogTakeAnId) {
+    auto r = host::parse_script("wait dialog #41 # the options\nclick #264\n#264 a comment\nclick \"#7\"\n", "t.txt");
+    ASSERT_TRUE(r.ok) << r.error;
+    ASSERT_EQ(r.actions.size(), 3u);
+    EXPECT_EQ(r.actions[0].kind, K::WaitDialog);
+    EXPECT_EQ(r.actions[0].id, 41);
+    EXPECT_EQ(r.actions[0].texts, std::vector<std::string>{"#41"});
+    EXPECT_EQ(r.actions[1].kind, K::Click);
+    EXPECT_EQ(r.actions[1].id, 264);
+    EXPECT_EQ(r.actions[2].id, 0);  // a quoted text is a text
 }
 
 TEST(Script, LoadsFromFile) {
