@@ -70,8 +70,12 @@ int BenchPlatform::screenshotCount() const { return (int)ListShots(shotsPath()).
 
 bool BenchPlatform::screenshotWith(const std::string& caption, int since) const {
     std::vector<std::string> names = ListShots(shotsPath());
+    // Capture names carry the caption with '_' for its spaces.
+    std::string want = caption;
+    for (char& c : want)
+        if (c == ' ') c = '_';
     for (size_t i = (size_t)since; i < names.size(); i++)
-        if (names[i].find(caption) != std::string::npos) return true;
+        if (names[i].find(want) != std::string::npos) return true;
     return false;
 }
 
