@@ -19,7 +19,7 @@ runs="${1:?usage: run-bench.sh OUT RUNS|--window [options]}"; shift
 mkdir -p "$out"
 out="$(cd "$out" && pwd)"
 cd "$(dirname "$0")/.."
-bin="$PWD/build/bin/bench"
+bin="${BENCH_BIN:-$PWD/build/bin/bench}"
 
 # The help file is read from the current directory, which is OUT.
 [ -f "$out/bench.hlp" ] || cp bench/resources/bench.hlp "$out/bench.hlp"

@@ -35,7 +35,7 @@ def _e(text):
 
 def chart(rows, chart_id):
     """Horizontal bars, one per row, on a linear scale from zero."""
-    bar_h, gap, label_w, bar_w, value_w = 14, 4, 260, 300, 80
+    bar_h, gap, label_w, bar_w, value_w = 14, 4, 230, 220, 70
     height = len(rows) * (bar_h + gap) + gap
     top = max((r.median for r in rows), default=0) or 1
     parts = [f'<svg class="chart" id="{chart_id}" data-rows="{len(rows)}" '
