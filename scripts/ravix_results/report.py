@@ -24,7 +24,7 @@ svg.chart text { font-size: 11px; font-family: sans-serif; }
 rect.bar { fill: #4a6fa5; } rect.bar.noisy { fill: #d99a2b; }
 .pictures { display: flex; gap: 8px; flex-wrap: wrap; margin: 0.3em 0 1em; }
 .pictures figure { margin: 0; font-size: 0.75em; width: 160px; }
-.pictures img { width: 160px; border: 1px solid #aaa; image-rendering: pixelated; }
+.pictures img { width: 160px; border: 1px solid #aaa; }
 .machine td:first-child { font-weight: bold; }
 """
 
@@ -135,7 +135,8 @@ def write_report(folder, programs):
             families[-1][1].append(r)
         for family, frows in families:
             n += 1
-            body.append(f"<h3>{_e(family)}</h3>")
+            anchor = f"{name}-{family}".lower().replace(" ", "-")
+            body.append(f'<h3 id="{_e(anchor)}">{_e(family)}</h3>')
             body.append(f'<div class="family">{chart(frows, f"chart-{n}")}'
                         f"{values_table(frows)}</div>")
             tests = []
