@@ -1,6 +1,7 @@
 #include "host/measure.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
