@@ -16,17 +16,18 @@ std::string_view trim(std::string_view s) {
     return s;
 }
 
-// A name part for a file: separators, controls and spaces become '_'.
+// A name part for a file: separators and controls become '_', spaces '-'
+// (names a shell or a link takes without quoting).
 std::string file_part(std::string_view s) {
     std::string out;
     for (char c : s) {
         unsigned char u = static_cast<unsigned char>(c);
-        bool bad = u < 32 || c == ' ' || c == '/' || c == '\\' || c == ':' || c == '*' ||
+        bool bad = u < 32 || c == '/' || c == '\\' || c == ':' || c == '*' ||
                    c == '?' || c == '"' || c == '<' || c == '>' || c == '|';
-        out += bad ? '_' : c;
+        out += c == ' ' ? '-' : bad ? '_' : c;
     }
-    while (!out.empty() && (out.back() == '_' || out.back() == '.')) out.pop_back();
-    while (!out.empty() && (out.front() == '_' || out.front() == '.')) out.erase(out.begin());
+    while (!out.empty() && (out.back() == '-' || out.back() == '.')) out.pop_back();
+    while (!out.empty() && out.front() == '-') out.erase(out.begin());
     return out;
 }
 

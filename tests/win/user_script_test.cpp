@@ -103,5 +103,5 @@ TEST_F(ScriptTest, UntitledDialogAndRepeatedTextsByIdWithMouseClicks) {
 TEST_F(ScriptTest, CaptureNamesHaveNoSpaces) {
     Start("wait dialog \"Two Words\"\nclick #1\n", true);
     EXPECT_EQ(DialogBox(nullptr, "Titled", nullptr, (FARPROC)(void (*)())Proc), IDOK);
-    EXPECT_EQ(Files(), std::vector<std::string>{"001-Two_Words.png"});
+    EXPECT_EQ(Files(), std::vector<std::string>{"001-Two-Words.png"});
 }
