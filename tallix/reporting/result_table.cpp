@@ -84,6 +84,20 @@ CHAR* ResultSlot(SHORT command, SHORT row) {
     return Slots[first + row - 1];
 }
 
+BOOL SlotPlace(const CHAR* slot, SHORT* command, SHORT* row) {
+    if (slot < Slots[0] || slot >= Slots[TOTAL_SLOTS]) return FALSE;
+    int index = (int)((slot - Slots[0]) / RESULT_SLOT_SIZE);
+    for (const RESULTROWS& r : ResultTable) {
+        if (index < r.rows) {
+            *command = r.command;
+            *row = (SHORT)(index + 1);
+            return TRUE;
+        }
+        index -= r.rows;
+    }
+    return FALSE;
+}
+
 SHORT ResultRows(SHORT command) {
     const RESULTROWS* r = FindRows(command, nullptr);
     return r ? r->rows : 0;
