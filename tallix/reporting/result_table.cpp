@@ -8,6 +8,7 @@
 // scan of 33 entries. Most dialogs number their value fields upwards from
 // a first id; the three grid dialogs (Alignment, ROPs, Full Arcs) list
 // theirs row by row.
+#include <stdint.h>
 #include <string.h>
 
 #include "shell/tallix.h"
@@ -85,8 +86,9 @@ CHAR* ResultSlot(SHORT command, SHORT row) {
 }
 
 BOOL SlotPlace(const CHAR* slot, SHORT* command, SHORT* row) {
-    if (slot < Slots[0] || slot >= Slots[TOTAL_SLOTS]) return FALSE;
-    int index = (int)((slot - Slots[0]) / RESULT_SLOT_SIZE);
+    uintptr_t at = (uintptr_t)slot, first = (uintptr_t)Slots[0];
+    if (at < first || at >= first + sizeof Slots) return FALSE;
+    int index = (int)((at - first) / RESULT_SLOT_SIZE);
     for (const RESULTROWS& r : ResultTable) {
         if (index < r.rows) {
             *command = r.command;
