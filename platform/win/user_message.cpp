@@ -105,9 +105,11 @@ void QueueMouse(const host::Event& ev) {
         if (!target) return;
         hit = HitTest(target, sp);
         if (!W(target->hwnd)) return;
-        // Transparent controls (labels, group boxes) let the click through to their parent.
+        // Transparent controls (labels, group boxes) let the click through to
+        // the sibling below them, or to their parent.
         while (hit == HTTRANSPARENT && (target->style & WS_CHILD) && target->node.parent) {
-            target = W(target->node.parent);
+            target = W(d.node_behind(target->node, sp));
+            if (!target) return;
             hit = HitTest(target, sp);
             if (!W(target->hwnd)) return;
         }

@@ -202,6 +202,28 @@ TEST(Options, SavedOptionsAreReadByTheNextStart) {
     ExpectSuite(Sections(lines, ExpectHeader(lines, 0, "Benchmark Results")), "Lotus");
 }
 
+// The results file named as on DOS: on drive C it lands in the --drive-c
+// folder; on a drive that does not exist the program runs on without it.
+TEST(Options, OutputFileOnDriveC) {
+    const char* script = "wait idle\nmenu \"Clipping\" \"Region Clipping\"\nwait idle\nquit\n";
+    BenchRunSpec c;
+    c.profile = "[Bench]\nMultiplier=1\nDialogs=0\nSpreadSheet=1\nOutputFile=c:\\Ravix.Txt\n";
+    c.script = script;
+    c.args = {"--auto-dismiss", "--drive-c=."};  // the run's folder
+    c.resultsName = "Ravix.Txt";
+    BenchRun on_c = RunBench(c);
+    if (!on_c.started) GTEST_SKIP() << "no bench executable";
+    ASSERT_EQ(on_c.status, 0) << on_c.log;
+    EXPECT_NE(on_c.results.find("RECTANGULAR CLIPPING"), std::string::npos);
+
+    BenchRunSpec d = c;
+    d.profile = "[Bench]\nMultiplier=1\nDialogs=0\nSpreadSheet=1\nOutputFile=D:\\RAVIX.TXT\n";
+    d.resultsName = "D:\\RAVIX.TXT";
+    BenchRun on_d = RunBench(d);
+    ASSERT_EQ(on_d.status, 0) << on_d.log;
+    EXPECT_TRUE(on_d.results.empty()) << "a file named after the drive was made";
+}
+
 TEST(DemoMode, DialogsCloseThemselvesAndTheOptionsComeBack) {
     BenchRunSpec spec;
     spec.profile = "[Bench]\nMultiplier=1\nDialogs=0\nSpreadSheet=3\n";
@@ -230,6 +252,25 @@ TEST(DemoMode, DialogsCloseThemselvesAndTheOptionsComeBack) {
         if (s != "after-demo.png") timing++;
     EXPECT_GE(timing, 28) << "start-up box and 27 timing dialogs";
     (void)after;
+}
+
+// Two passes of Demo mode: a dialog that looks the same to the pixel as one
+// already captured is not captured again (on the virtual clock about half
+// of the second pass's results come out the same).
+TEST(DemoMode, DialogsThatLookTheSameAreCapturedOnce) {
+    BenchRunSpec spec;
+    spec.profile = "[Bench]\nMultiplier=1\nDialogs=0\nSpreadSheet=3\n";
+    const char* last = "wait dialog \"Multiple region clipping tests\"\n";
+    // The sleep lets the last dialog of the first pass close itself.
+    spec.script = std::string("click \"OK\"\nwait idle\nkey Ctrl+D\n") + last + "sleep 10000\n" + last +
+                  "click \"OK\"\nwait idle\nquit\n";
+    spec.args = {"--wait-timeout=10000000"};
+    BenchRun run = RunBench(spec);
+    if (!run.started) GTEST_SKIP() << "no bench executable";
+    ASSERT_EQ(run.status, 0) << run.log;
+    // The start-up box, the first pass's 27 and fewer than 27 of the second.
+    EXPECT_GE(run.screenshots.size(), 28u);
+    EXPECT_LT(run.screenshots.size(), 1u + 2 * 27u);
 }
 
 }  // namespace

@@ -83,10 +83,11 @@ void FAR PASCAL EscapeLater(HWND hWnd, unsigned, WORD id, DWORD) {
 }
 
 TEST_F(Sequencing, EscapeThenYesCancelsTheRestAndTheNextRunIsWhole) {
+    // The question box looks the same both times, so only the first is captured.
+    const int shots = platform_.screenshotCount();
     for (unsigned message : {WM_CHAR, WM_KEYUP}) {
         unlink(OutputFile);
         Dialogs = 1;
-        int shots = platform_.screenshotCount();
         g_escapeMessage = message;
         SetTimer(hWnd_, 7, 1, (FARPROC)(void (*)())EscapeLater);
         Command(CMD_RUN_ALL);
@@ -173,8 +174,9 @@ TEST_F(Sequencing, RandomPointsKeepA64PixelObjectInside) {
         EXPECT_GE(maxX, c.maxX - 2) << "5000 draws should come close to the edge";
     }
     SendMessage(hWnd_, WM_SIZE, SIZEFULLSCREEN, MAKELONG(w, h));
-    EXPECT_EQ(PointAt(NUM_POINTS).x, RandomPoints[0].x);
-    EXPECT_EQ(PointAt(-1).y, RandomPoints[NUM_POINTS - 1].y);
+    // Loops of one point per call make at most one call per point.
+    for (long calls : {-3L, 0L, 500L, 5000L}) EXPECT_EQ(BoundToPoints(calls), calls);
+    EXPECT_EQ(BoundToPoints(6500), NUM_POINTS);
 }
 
 }  // namespace
