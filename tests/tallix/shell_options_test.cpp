@@ -18,10 +18,10 @@ const std::string Confirm = "click \"OK\"\nwait idle\n";
 const std::string Header = "\r\nBenchmark Results\r\n\r\n\r\n";
 
 TEST(ModifyOptions, CancelChangesNothing) {
-    TallixRun run =
-        RunTallix(Start + OpenOptions + "click \"#264\"\nclick \"Lotus\"\nclick \"#263\"\nclick \"#287\"\n" +
-                  "click \"ESC=Cancel\"\nwait idle\n" +
-                  "menu \"Lines\" \"All Directions\"\nwait idle\nquit\n");
+    TallixRun run = RunTallix(Start + OpenOptions +
+                              "click \"#264\"\nclick \"Lotus\"\nclick \"#263\"\nclick \"#287\"\n" +
+                              "click \"ESC=Cancel\"\nwait idle\n" +
+                              "menu \"Lines\" \"All Directions\"\nwait idle\nquit\n");
     REQUIRE_STARTED(run);
     EXPECT_EQ(run.status, 0) << run.log;
     // No file at all: file output stayed off; the result dialog still shows.
