@@ -35,7 +35,7 @@ std::vector<DialogResource> BenchShellDialogs() {
 
     d.push_back({"HelpBox", WS_POPUP | WS_CAPTION, 27, 32, 302, 139, "HELP",
                  {
-                     {"LISTBOX", "", 2000, DLG_CHILD | WS_BORDER | WS_VSCROLL | WS_TABSTOP | LBS_NOTIFY, 4, 3, 293,
+                     {"LISTBOX", "", 2000, DLG_CHILD | WS_BORDER | WS_VSCROLL | WS_TABSTOP, 4, 3, 293,
                       105},
                      DefPushButton("OK", IDOK, 113, 117, 90, 14),
                  }});

@@ -46,14 +46,11 @@ struct SPOINT {
 };
 extern SPOINT RandomPoints[NUM_POINTS];
 
-// Point i of the table for any index: indexes past the table (a hand-edited
-// Multiplier above 10 asks for more points than there are) wrap round to
-// its start, negative ones count from its end.
-inline const SPOINT& PointAt(long i) {
-    long k = i % NUM_POINTS;
-    if (k < 0) k += NUM_POINTS;
-    return RandomPoints[k];
-}
+// The number of calls of a loop that takes point i of the table for call i,
+// bounded by the table once before the loop's first time stamp: a
+// hand-edited Multiplier above 10 asks for more points than there are, and
+// such a loop makes one call per point of the table.
+inline long BoundToPoints(long calls) { return calls > NUM_POINTS ? NUM_POINTS : calls; }
 
 // The program's pseudo-random generator: a 32-bit linear congruential
 // sequence (state 1 at start, never reseeded); each value is 0 to 32767.

@@ -33,11 +33,16 @@ int ReadHelpFile(const char* path, void (*addLine)(const char* text, void* conte
     char line[HELP_LINE_SIZE];
     char expanded[HELP_LINE_SIZE];
     while (fgets(line, sizeof line, f)) {
-        // A text-mode stream of the program's platform turns CR LF into LF.
+        // A text-mode stream of the program's platform turns CR LF into LF,
+        // also when the CR is the last character a piece could hold.
         size_t n = strlen(line);
         if (n >= 2 && line[n - 2] == '\r' && line[n - 1] == '\n') {
             line[n - 2] = '\n';
             line[n - 1] = 0;
+        } else if (n >= 1 && line[n - 1] == '\r') {
+            int next = getc(f);
+            if (next == '\n') line[n - 1] = '\n';
+            else if (next != EOF) ungetc(next, f);
         }
         ExpandHelpLine(line, expanded);
         addLine(expanded, context);

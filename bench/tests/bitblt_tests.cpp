@@ -249,12 +249,12 @@ static void ScreenMemoryTest(HWND hWnd) {
     HDC hMemDC = CreateCompatibleDC(hDC);
     HBITMAP hStopWatch = LoadBitmap(hInst, "StopWatch");
     SelectBitmap(hMemDC, hStopWatch);
-    long count = IterationCount(500);
+    long count = BoundToPoints(IterationCount(500));
     ClearWindow(hDC);
 
     StartStamp = ReadStopwatch(hDC);
     for (long i = 0; i < count; i++) {
-        const SPOINT& p = PointAt(i);
+        const SPOINT& p = RandomPoints[i];
         BitBlt(hDC, p.x, p.y, 64, 64, hMemDC, 0, 0, SRCCOPY);
     }
     EndStamp = ReadStopwatch(hDC);
@@ -266,7 +266,7 @@ static void ScreenMemoryTest(HWND hWnd) {
     short px = 0, py = 0;
     StartStamp = ReadStopwatch(hDC);
     for (long i = 0; i < count; i++) {
-        const SPOINT& p = PointAt(i);
+        const SPOINT& p = RandomPoints[i];
         BitBlt(hDC, p.x, p.y, 64, 64, hDC, px, py, SRCCOPY);
         px = p.x;
         py = p.y;

@@ -46,14 +46,14 @@ static void MakeClipRegion(HDC hDC) {
 }
 
 static void ClippedBlitPass(HDC hDC, char* result) {
-    long count = IterationCount(500);
+    long count = BoundToPoints(IterationCount(500));
     HBITMAP hStopWatch = LoadBitmap(hInst, "StopWatch");
     HDC hMemDC = CreateCompatibleDC(hDC);
     HBITMAP hOldBitmap = SelectBitmap(hMemDC, hStopWatch);
 
     StartStamp = ReadStopwatch(hDC);
     for (long i = 0; i < count; i++) {
-        const SPOINT& p = PointAt(i);
+        const SPOINT& p = RandomPoints[i];
         BitBlt(hDC, p.x, p.y, 63, 63, hMemDC, 0, 0, SRCCOPY);
     }
     EndStamp = ReadStopwatch(hDC);

@@ -13,29 +13,38 @@ Desktop::Desktop(Rect screen) {
     root_.visible = true;
 }
 
-void Desktop::attach(Node& n, Node* parent) {
+void Desktop::attach(Node& n, Node* parent, Place where) {
     if (!parent) parent = &root_;
     n.parent = parent;
     auto& sib = parent->children;
-    // New windows go in front of their siblings but behind any overlay.
-    auto at = sib.begin();
-    while (at != sib.end() && (*at)->overlay) ++at;
-    sib.insert(at, &n);
+    if (where == Place::back) {
+        sib.push_back(&n);
+    } else {
+        // In front of their siblings but behind any overlay.
+        auto at = sib.begin();
+        while (at != sib.end() && (*at)->overlay) ++at;
+        sib.insert(at, &n);
+    }
     ++epoch_;
 }
 
-Region Desktop::covered(const Node& n) const {
-    if (!shown(n)) return Region();
-    Rect r = n.frame;
+Region Desktop::clipped_by_tree(const Node& n, Rect r) const {
     for (const Node* p = n.parent; p; p = p->parent) r = r.intersected(p->client);
     Region out(r);
     if (r.empty()) return out;
-    for (const Node* a = &n; a->parent; a = a->parent)
+    for (const Node* a = &n; a->parent; a = a->parent) {
+        if (!a->clip_siblings && a->parent != &root_) continue;
         for (const Node* s : a->parent->children) {
             if (s == a) break;
             if (s->visible && !s->frame.intersected(r).empty()) out.subtract(Region(s->frame));
         }
+    }
     return out;
+}
+
+Region Desktop::covered(const Node& n) const {
+    if (!shown(n)) return Region();
+    return clipped_by_tree(n, n.frame);
 }
 
 void Desktop::detach(Node& n) {
@@ -99,7 +108,8 @@ void Desktop::lower(Node& n) {
     auto& sib = n.parent->children;
     sib.erase(std::remove(sib.begin(), sib.end(), &n), sib.end());
     sib.push_back(&n);
-    if (n.overlay) std::stable_partition(sib.begin(), sib.end(), [](const Node* s) { return s->overlay; });
+    if (n.overlay)
+        std::stable_partition(sib.begin(), sib.end(), [](const Node* s) { return s->overlay; });
     ++epoch_;
     if (!before.empty()) {
         before.subtract(visible_region(n, true));
@@ -153,25 +163,19 @@ bool Desktop::shown(const Node& n) const {
 
 Region Desktop::visible_region(const Node& n, bool whole_window) const {
     if (!shown(n)) return Region();
-    Rect r = whole_window ? n.frame : n.client;
-    for (const Node* p = n.parent; p; p = p->parent) r = r.intersected(p->client);
-    Region out(r);
-    if (r.empty()) return out;
-    // Siblings in front of the node and of every ancestor.
-    for (const Node* a = &n; a->parent; a = a->parent) {
-        for (const Node* s : a->parent->children) {
-            if (s == a) break;
-            if (s->visible && s->frame.intersected(r).width() > 0) out.subtract(Region(s->frame));
-        }
-    }
+    Region out = clipped_by_tree(n, whole_window ? n.frame : n.client);
+    if (out.empty()) return out;
     for (const Node* c : n.children)
         if (c->visible) out.subtract(Region(c->frame));
     return out;
 }
 
 // Front to back: each child takes the part of `todo` inside its frame;
-// its own children take their share of that first.
+// its own children take their share of that first. Top-level windows keep
+// what they take; child windows share it with the siblings behind them,
+// which may draw there too (a frame or group box around its controls).
 void Desktop::expose_walk(Node& n, Region& todo) {
+    bool share = &n != &root_;
     for (Node* c : n.children) {
         if (todo.empty()) return;
         if (!c->visible || !todo.intersects(c->frame)) continue;
@@ -184,8 +188,11 @@ void Desktop::expose_walk(Node& n, Region& todo) {
         Region nc = mine;
         nc.subtract(Region(c->client));
         if (!nc.empty()) c->frame_dirty = true;
-        todo.subtract(mine);
+        if (!share) todo.subtract(mine);
     }
+    if (share)
+        for (const Node* c : n.children)
+            if (c->visible) todo.subtract(Region(c->frame));
 }
 
 void Desktop::expose(const Region& r) {
@@ -204,7 +211,9 @@ void Desktop::invalidate(Node& n, const Region& r, bool erase) {
     if (erase) n.erase = true;
 }
 
-void Desktop::invalidate_client(Node& n, bool erase) { invalidate(n, Region(n.client), erase); }
+void Desktop::invalidate_client(Node& n, bool erase) {
+    invalidate(n, Region(n.client), erase);
+}
 
 void Desktop::validate(Node& n, const Region& r) {
     n.update.subtract(r);
@@ -244,7 +253,23 @@ Node* Desktop::hit(Node& n, raster::Point p) {
     return nullptr;
 }
 
-Node* Desktop::node_at(raster::Point p) { return hit(root_, p); }
+Node* Desktop::node_at(raster::Point p) {
+    return hit(root_, p);
+}
+
+Node* Desktop::node_behind(Node& n, raster::Point p) {
+    if (!n.parent) return nullptr;
+    auto& sib = n.parent->children;
+    auto it = std::find(sib.begin(), sib.end(), &n);
+    for (it = it == sib.end() ? it : it + 1; it != sib.end(); ++it) {
+        Node* c = *it;
+        if (!c->visible || c->overlay || !c->frame.contains(p)) continue;
+        if (c->client.contains(p))
+            if (Node* d = hit(*c, p)) return d;
+        return c;
+    }
+    return n.parent == &root_ ? nullptr : n.parent;
+}
 
 bool Desktop::is_descendant(const Node* n, const Node* ancestor) const {
     for (const Node* p = n ? n->parent : nullptr; p; p = p->parent)

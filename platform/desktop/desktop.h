@@ -15,6 +15,14 @@
 // therefore never paints over a window above it (a dialog, a menu that is
 // pulled down) nor over its own child windows.
 //
+// Sibling clipping is a property of each node (clip_siblings): top-level
+// windows always have it, a child window only if its style asks for it. A
+// child without it may draw over the siblings in front of it; that is how
+// a frame control drawn around a group of controls shares their pixels.
+// So exposure inside a window goes to every child that shows part of it,
+// not only to the front-most, and what a child covered counts the
+// siblings it could draw over.
+//
 // Update regions are kept in screen coordinates and moved with the window.
 // Whenever the screen uncovers pixels (a window hidden, moved, resized or
 // destroyed) expose() hands the uncovered region to every window that now
@@ -43,9 +51,10 @@ struct Node {
     raster::Rect client;          // screen coordinates, inside frame
     bool visible = false;
     bool enabled = true;
-    raster::Region update;        // screen coordinates, within client
-    bool erase = false;           // the update region still needs its background
-    bool frame_dirty = false;     // the non-client area needs redrawing
+    bool clip_siblings = true;  // never draws over the siblings in front of it
+    raster::Region update;      // screen coordinates, within client
+    bool erase = false;         // the update region still needs its background
+    bool frame_dirty = false;   // the non-client area needs redrawing
     void* user = nullptr;
     // A pulled-down menu: in front of every window, never painted through the
     // queue; exposure while it is up only marks it (its saved bits are stale).
@@ -55,7 +64,7 @@ struct Node {
 };
 
 class Desktop {
-public:
+  public:
     explicit Desktop(raster::Rect screen);
     Desktop(const Desktop&) = delete;
     Desktop& operator=(const Desktop&) = delete;
@@ -63,8 +72,10 @@ public:
     Node& root() { return root_; }
     raster::Rect screen_rect() const { return root_.frame; }
 
-    // Links a node under `parent` (null: top level) at the front of its siblings.
-    void attach(Node& n, Node* parent);
+    // Links a node under `parent` (null: top level) at the front of its
+    // siblings (behind any overlay) or at their back.
+    enum class Place { front, back };
+    void attach(Node& n, Node* parent, Place where = Place::front);
     // Unlinks a node (hidden first by the caller); exposes what it covered.
     void detach(Node& n);
     // Brings a node to the front of its siblings; top-level nodes carry their
@@ -101,6 +112,9 @@ public:
     // The front-most shown node at a screen point (descending into children);
     // null over the bare screen.
     Node* node_at(raster::Point p);
+    // Where a point goes that a node lets through: the front-most shown node
+    // at the point among the siblings behind it (descending), else its parent.
+    Node* node_behind(Node& n, raster::Point p);
     bool is_descendant(const Node* n, const Node* ancestor) const;
     Node* top_level_of(Node* n) const;
 
@@ -114,10 +128,13 @@ public:
     // Counts every change of geometry (for caches of visible regions).
     uint64_t epoch() const { return epoch_; }
 
-private:
+  private:
     void move_tree(Node& n, int dx, int dy);
     // The screen pixels a node's frame occupies, its children included.
     raster::Region covered(const Node& n) const;
+    // `r` met with the ancestors' client areas, minus the siblings in front
+    // of the node and of each ancestor that clip it.
+    raster::Region clipped_by_tree(const Node& n, raster::Rect r) const;
     void expose_walk(Node& n, raster::Region& todo);
     Node* paint_search(Node& n);
     Node* hit(Node& n, raster::Point p);

@@ -16,6 +16,7 @@ void Clock::reset(ClockKind kind, int64_t virtual_step_ns) {
     kind_ = kind;
     start_ = std::chrono::steady_clock::now();
     virtual_ns_ = 0;
+    calls_ = 0;
     step_ns_ = virtual_step_ns > 0 ? static_cast<uint64_t>(virtual_step_ns) : 0;
     last_tick_read_ = UINT64_MAX;
     snapshot_ = 0;
@@ -35,9 +36,13 @@ uint64_t Clock::pit_counts() const {
     return ns / 1000000000u * kPitHz + ns % 1000000000u * kPitHz / 1000000000u;
 }
 
-uint32_t Clock::ms_counter() const { return static_cast<uint32_t>(now_ns() / 1000000u); }
+uint32_t Clock::ms_counter() const {
+    return static_cast<uint32_t>(now_ns() / 1000000u);
+}
 
-static uint64_t tick_ms(uint64_t ticks) { return ticks * kCountsPerTick * 1000u / kPitHz; }
+static uint64_t tick_ms(uint64_t ticks) {
+    return ticks * kCountsPerTick * 1000u / kPitHz;
+}
 
 uint32_t Clock::tick_count() {
     uint64_t c = pit_counts();
@@ -73,9 +78,11 @@ uint8_t Clock::inp(uint16_t port) {
     if (!high_next_) {
         if (!latched_) {
             uint64_t c = pit_counts();
-            if (last_tick_read_ != UINT64_MAX && c / kCountsPerTick == last_tick_read_ / kCountsPerTick + 1 &&
+            if (last_tick_read_ != UINT64_MAX &&
+                c / kCountsPerTick == last_tick_read_ / kCountsPerTick + 1 &&
                 c - last_tick_read_ < kPairWindow)
-                snapshot_ = end_of_tick(last_tick_read_ / kCountsPerTick);  // the tick the program just read
+                snapshot_ = end_of_tick(last_tick_read_ /
+                                        kCountsPerTick);  // the tick the program just read
             else
                 snapshot_ = count_at(c);
         }

@@ -42,7 +42,7 @@ namespace host {
 inline constexpr uint64_t kPitHz = 1193182;
 
 class Clock {
-public:
+  public:
     Clock();
     // Restarts from zero.
     void reset(ClockKind kind, int64_t virtual_step_ns);
@@ -55,17 +55,27 @@ public:
     uint8_t inp(uint16_t port);
     void outp(uint16_t port, uint8_t value);
 
+    // One platform call: moves the virtual clock by its step (the real clock
+    // is not moved) and is counted on either clock.
+    void advance_call() {
+        ++calls_;
+        if (kind_ == ClockKind::Virtual) virtual_ns_ += step_ns_;
+    }
+    // Platform calls since start: while it stands still the program does nothing.
+    uint64_t calls() const { return calls_; }
     // Virtual clock only (no effect on the real clock).
-    void advance_call() { if (kind_ == ClockKind::Virtual) virtual_ns_ += step_ns_; }
-    void advance_ns(uint64_t ns) { if (kind_ == ClockKind::Virtual) virtual_ns_ += ns; }
+    void advance_ns(uint64_t ns) {
+        if (kind_ == ClockKind::Virtual) virtual_ns_ += ns;
+    }
 
     // Interval-timer counts since start.
     uint64_t pit_counts() const;
 
-private:
+  private:
     ClockKind kind_ = ClockKind::Real;
     std::chrono::steady_clock::time_point start_;
     uint64_t virtual_ns_ = 0;
+    uint64_t calls_ = 0;
     uint64_t step_ns_ = 100000;
     uint64_t last_tick_read_ = UINT64_MAX;  // pit_counts() at the last tick_count()
     uint16_t snapshot_ = 0;                 // the count being read, low byte first

@@ -129,6 +129,17 @@ bool Machine::wait_event(Event& ev, int timeout_ms) {
     return poll_event(ev);
 }
 
+bool Machine::wait_event_real(Event& ev, int timeout_ms) {
+    if (poll_event(ev)) return true;
+    if (timeout_ms <= 0) return false;
+    {
+        std::unique_lock lock(queue_->mutex);
+        if (!queue_->cv.wait_for(lock, std::chrono::milliseconds(timeout_ms), [&] { return !queue_->events.empty(); }))
+            return false;
+    }
+    return poll_event(ev);
+}
+
 void Machine::set_pointer_sprite(const PointerSprite& sprite) {
     {
         std::lock_guard lock(sprite_mutex_);

@@ -69,6 +69,9 @@ public:
     // limit returns false at once when the queue is empty.
     bool poll_event(Event& ev);
     bool wait_event(Event& ev, int timeout_ms);
+    // Waits up to `timeout_ms` of real time for an event (another thread's
+    // inject(), the window), whatever the clock; the virtual clock stays put.
+    bool wait_event_real(Event& ev, int timeout_ms);
     void inject(const Event& ev);  // thread-safe; same queue as real input
     void inject(const std::vector<Event>& events);
     bool has_events();
@@ -90,6 +93,7 @@ public:
     uint8_t inp(uint16_t port) { return clock_.inp(port); }
     void outp(uint16_t port, uint8_t value) { clock_.outp(port, value); }
     void advance_call() { clock_.advance_call(); }
+    uint64_t platform_calls() const { return clock_.calls(); }
     // Sleeps (real clock) or advances the virtual clock.
     void sleep_ms(int ms);
     Clock& clock() { return clock_; }

@@ -7,6 +7,8 @@
 #include <cstring>
 #include <vector>
 
+#include "files.h"
+
 namespace host {
 
 namespace {
@@ -52,23 +54,42 @@ void row_to_rgb(const raster::Surface& s, const raster::ColorSpace& cs, int y, u
 
 // libpng's simplified interface reports errors through the image's message
 // and needs no setjmp in our frames.
-bool write_png(const std::string& path, const raster::Surface& s, const raster::ColorSpace& cs, std::string* error) {
+bool write_png(const std::string& path, const raster::Surface& s, const raster::ColorSpace& cs,
+               std::string* error) {
     if (!s.valid() || s.width() <= 0 || s.height() <= 0) {
         set_error(error, path + ": empty surface");
         return false;
     }
     const size_t stride = static_cast<size_t>(s.width()) * 3;
     std::vector<uint8_t> rgb(stride * static_cast<size_t>(s.height()));
-    for (int y = 0; y < s.height(); ++y) row_to_rgb(s, cs, y, rgb.data() + stride * static_cast<size_t>(y));
+    for (int y = 0; y < s.height(); ++y)
+        row_to_rgb(s, cs, y, rgb.data() + stride * static_cast<size_t>(y));
     png_image image;
     std::memset(&image, 0, sizeof image);
     image.version = PNG_IMAGE_VERSION;
     image.width = static_cast<png_uint_32>(s.width());
     image.height = static_cast<png_uint_32>(s.height());
     image.format = PNG_FORMAT_RGB;
-    if (!png_image_write_to_file(&image, path.c_str(), 0, rgb.data(), static_cast<png_int_32>(stride), nullptr)) {
-        set_error(error, path + ": " + (image.message[0] ? image.message : std::strerror(errno)));
+    // Encoded in memory, then written through an exclusive temporary renamed
+    // over the name: a link planted at the name is replaced, never followed.
+    png_alloc_size_t size = 0;
+    std::vector<uint8_t> png;
+    if (png_image_write_get_memory_size(image, size, 0, rgb.data(), static_cast<png_int_32>(stride),
+                                        nullptr)) {
+        png.resize(size);
+        if (!png_image_write_to_memory(&image, png.data(), &size, 0, rgb.data(),
+                                       static_cast<png_int_32>(stride), nullptr))
+            size = 0;
+    }
+    if (size == 0) {
+        set_error(error,
+                  path + ": " + (image.message[0] ? image.message : "cannot encode the image"));
         png_image_free(&image);
+        return false;
+    }
+    std::string why;
+    if (!replace_file(path, png.data(), size, &why)) {
+        set_error(error, path + ": " + why);
         return false;
     }
     return true;
@@ -90,8 +111,10 @@ raster::Surface read_png(const std::string& path, std::string* error) {
     }
     // 0xAARRGGBB words in native byte order; the alpha byte is cleared after.
     image.format = std::endian::native == std::endian::little ? PNG_FORMAT_BGRA : PNG_FORMAT_ARGB;
-    raster::Surface out(static_cast<int>(image.width), static_cast<int>(image.height), raster::Format::Xrgb32);
-    if (!png_image_finish_read(&image, nullptr, out.data(), static_cast<png_int_32>(out.stride()), nullptr)) {
+    raster::Surface out(static_cast<int>(image.width), static_cast<int>(image.height),
+                        raster::Format::Xrgb32);
+    if (!png_image_finish_read(&image, nullptr, out.data(), static_cast<png_int_32>(out.stride()),
+                               nullptr)) {
         set_error(error, path + ": " + image.message);
         png_image_free(&image);
         return {};

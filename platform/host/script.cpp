@@ -2,12 +2,14 @@
 
 #include <cctype>
 #include <charconv>
-#include <fstream>
-#include <sstream>
+
+#include "files.h"
 
 namespace host {
 
 namespace {
+
+constexpr size_t kMaxScriptBytes = 1 << 20;
 
 // One line split into words: bare words and quoted strings, comment removed.
 struct Token {
@@ -38,7 +40,8 @@ bool tokenize(std::string_view line, std::vector<Token>& out, std::string& error
                     if (i >= line.size()) break;
                     char e = line[i++];
                     if (e != '"' && e != '\\') {
-                        error = std::string("unknown escape \\") + e + " in string (only \\\" and \\\\)";
+                        error = std::string("unknown escape \\") + e +
+                                " in string (only \\\" and \\\\)";
                         return false;
                     }
                     t.text += e;
@@ -50,14 +53,16 @@ bool tokenize(std::string_view line, std::vector<Token>& out, std::string& error
                 error = "unterminated string";
                 return false;
             }
-            if (i < line.size() && line[i] != ' ' && line[i] != '\t' && line[i] != '\r' && line[i] != '#') {
+            if (i < line.size() && line[i] != ' ' && line[i] != '\t' && line[i] != '\r' &&
+                line[i] != '#') {
                 error = "missing space after string";
                 return false;
             }
             out.push_back(std::move(t));
         } else {
             Token t;
-            while (i < line.size() && line[i] != ' ' && line[i] != '\t' && line[i] != '\r' && line[i] != '#') {
+            while (i < line.size() && line[i] != ' ' && line[i] != '\t' && line[i] != '\r' &&
+                   line[i] != '#') {
                 if (line[i] == '"') {
                     error = "quote inside a word";
                     return false;
@@ -180,15 +185,18 @@ ParsedScript parse_script(std::string_view text, std::string_view file_name) {
     ParsedScript r;
     int line_no = 0;
     size_t pos = 0;
+    if (text.substr(0, 3) == "\xEF\xBB\xBF") pos = 3;  // a UTF-8 byte-order mark
     while (pos <= text.size()) {
         size_t nl = text.find('\n', pos);
-        std::string_view line = text.substr(pos, nl == std::string_view::npos ? std::string_view::npos : nl - pos);
+        std::string_view line =
+            text.substr(pos, nl == std::string_view::npos ? std::string_view::npos : nl - pos);
         ++line_no;
         std::vector<Token> tokens;
         std::string error;
         ScriptAction a;
         a.line = line_no;
-        if (!tokenize(line, tokens, error) || (!tokens.empty() && !parse_action(tokens, a, error))) {
+        if (!tokenize(line, tokens, error) ||
+            (!tokens.empty() && !parse_action(tokens, a, error))) {
             r.ok = false;
             r.actions.clear();
             r.error = std::string(file_name) + ":" + std::to_string(line_no) + ": " + error;
@@ -203,29 +211,36 @@ ParsedScript parse_script(std::string_view text, std::string_view file_name) {
 }
 
 ParsedScript load_script(const std::string& path) {
-    std::ifstream f(path, std::ios::binary);
-    if (!f) {
+    FileText f = read_regular_file(path, kMaxScriptBytes);
+    if (f.status != ReadStatus::Ok) {
         ParsedScript r;
-        r.error = path + ": cannot open the script";
+        r.error = path + ": cannot open the script (" + f.error + ")";
         return r;
     }
-    std::stringstream ss;
-    ss << f.rdbuf();
-    return parse_script(ss.str(), path);
+    return parse_script(f.text, path);
 }
 
 const char* action_name(ScriptAction::Kind kind) {
     using K = ScriptAction::Kind;
     switch (kind) {
-        case K::Menu: return "menu";
-        case K::Key: return "key";
-        case K::Type: return "type";
-        case K::Click: return "click";
-        case K::WaitDialog: return "wait dialog";
-        case K::WaitIdle: return "wait idle";
-        case K::Screenshot: return "screenshot";
-        case K::Sleep: return "sleep";
-        case K::Quit: return "quit";
+        case K::Menu:
+            return "menu";
+        case K::Key:
+            return "key";
+        case K::Type:
+            return "type";
+        case K::Click:
+            return "click";
+        case K::WaitDialog:
+            return "wait dialog";
+        case K::WaitIdle:
+            return "wait idle";
+        case K::Screenshot:
+            return "screenshot";
+        case K::Sleep:
+            return "sleep";
+        case K::Quit:
+            return "quit";
     }
     return "?";
 }

@@ -20,6 +20,7 @@
 // its last byte masked at the edge.
 #include "text.h"
 
+#include <algorithm>
 #include <array>
 #include <cstring>
 #include <vector>
@@ -437,6 +438,40 @@ int fit_chars(const Font& font, const char* s, int n, int width, bool word_break
         if (last_space >= 0) return last_space + 1;
     }
     return i;
+}
+
+namespace {
+bool blank(uint8_t c) { return c == ' ' || c == '\t'; }
+int step(const Font& font, uint8_t c, int x, int tab) {
+    return c == '\t' && tab > 0 ? (x / tab + 1) * tab : x + font.advance(c);
+}
+}  // namespace
+
+int fit_line(const Font& font, const char* s, int n, int width, int tab) {
+    if (!font.valid() || !s || n <= 0) return 0;
+    int x = 0, i = 0, brk = -1;
+    bool word = false;
+    for (; i < n; ++i) {
+        const uint8_t c = static_cast<uint8_t>(s[i]);
+        if (blank(c)) {
+            if (word && !blank(static_cast<uint8_t>(s[i - 1]))) brk = i;
+        } else {
+            word = true;
+        }
+        int nx = step(font, c, x, tab);
+        if (nx > width) break;
+        x = nx;
+    }
+    if (i == n) return n;
+    if (brk >= 0) return brk;
+    return std::max(1, i);
+}
+
+int tabbed_width(const Font& font, const char* s, int n, int tab) {
+    if (!font.valid() || !s) return 0;
+    int x = 0;
+    for (int i = 0; i < n; ++i) x = step(font, static_cast<uint8_t>(s[i]), x, tab);
+    return x;
 }
 
 }  // namespace raster

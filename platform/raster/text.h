@@ -67,4 +67,16 @@ int draw_text_reference(Surface& dst, const Font& font, int x, int y, const char
 // `word_break` (a single word wider than the line is split at the width).
 int fit_chars(const Font& font, const char* s, int n, int width, bool word_break);
 
+// Word-broken lines of static text, tabs expanded. A tab moves to the next
+// multiple of `tab` pixels from the line's start (tab <= 0: a tab is an
+// ordinary character). Returns how many bytes of s (up to n) go on a line
+// `width` pixels wide: the break comes before the last run of blanks or
+// tabs that follows a word, so blanks that open a line stay with the word
+// after them and never make a line of their own; a first word wider than
+// the line is split at the width. The caller skips the blanks and tabs at
+// the break.
+int fit_line(const Font& font, const char* s, int n, int width, int tab);
+// The width of s[0..n) drawn with tabs expanded as fit_line does.
+int tabbed_width(const Font& font, const char* s, int n, int tab);
+
 }  // namespace raster

@@ -1,10 +1,10 @@
 // The profile: WIN.INI as a real INI file.
 //
 // The file is read afresh for every call, so edits made while a program runs
-// are seen, and written back whole for every change: the new text goes to a
-// temporary file beside it, which is flushed to disk and then renamed over
-// the old one, so a crash at any moment leaves either the old file or the new
-// one, never a torn one.
+// are seen, and written back whole for every change, under a lock and
+// through a temporary file renamed over it (kernel_profile_store.cpp), so a
+// crash at any moment leaves either the old file or the new one, never a
+// torn one, and programs saving at once lose none of each other's keys.
 //
 // The format, as the platform reads it: "[section]" lines open sections,
 // "key=value" lines belong to the section above them; sections and keys
@@ -13,23 +13,20 @@
 // Lines starting with ';' (or '#') are comments; lines that are neither are
 // ignored. Writing changes only the line of the key concerned (or adds one),
 // so comments, other sections and even malformed lines are kept as they were.
-#include <fcntl.h>
-#include <strings.h>
-#include <sys/stat.h>
-#include <unistd.h>
+// A leading UTF-8 byte-order mark is skipped and kept.
+#include "kernel_profile.h"
 
-#include <cerrno>
+#include <strings.h>
+
+#include <algorithm>
 #include <climits>
 #include <cstdlib>
 #include <cstring>
-#include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
 #include "host/machine.h"
-#include "kernel_profile.h"
+#include "kernel_profile_store.h"
 #include "win_kernel.h"
 
 namespace win {
@@ -38,10 +35,7 @@ namespace {
 
 std::string g_override_path;
 
-struct Parsed {
-    std::vector<std::string> lines;  // without line ends
-    bool crlf = false;
-};
+using Parsed = profile::Lines;
 
 std::string trim(const std::string& s) {
     size_t a = 0, b = s.size();
@@ -50,7 +44,9 @@ std::string trim(const std::string& s) {
     return s.substr(a, b - a);
 }
 
-bool same(const std::string& a, const char* b) { return strcasecmp(a.c_str(), b) == 0; }
+bool same(const std::string& a, const char* b) {
+    return strcasecmp(a.c_str(), b) == 0;
+}
 
 // "[name]" -> name; false for other lines.
 bool section_name(const std::string& line, std::string& name) {
@@ -71,73 +67,9 @@ bool key_value(const std::string& line, std::string& key, std::string& value) {
     key = trim(t.substr(0, eq));
     if (key.empty()) return false;
     value = trim(t.substr(eq + 1));
-    if (value.size() >= 2 && (value.front() == '"' || value.front() == '\'') && value.back() == value.front())
+    if (value.size() >= 2 && (value.front() == '"' || value.front() == '\'') &&
+        value.back() == value.front())
         value = value.substr(1, value.size() - 2);
-    return true;
-}
-
-Parsed read_profile() {
-    Parsed p;
-    std::ifstream in(ProfilePath(), std::ios::binary);
-    if (!in) return p;
-    std::stringstream ss;
-    ss << in.rdbuf();
-    std::string text = ss.str();
-    size_t pos = 0;
-    while (pos < text.size()) {
-        size_t nl = text.find('\n', pos);
-        size_t end = nl == std::string::npos ? text.size() : nl;
-        std::string line = text.substr(pos, end - pos);
-        if (!line.empty() && line.back() == '\r') {
-            line.pop_back();
-            p.crlf = true;
-        }
-        p.lines.push_back(std::move(line));
-        pos = nl == std::string::npos ? text.size() : nl + 1;
-    }
-    return p;
-}
-
-bool write_all(int fd, const std::string& s) {
-    size_t done = 0;
-    while (done < s.size()) {
-        ssize_t n = ::write(fd, s.data() + done, s.size() - done);
-        if (n < 0) {
-            if (errno == EINTR) continue;
-            return false;
-        }
-        done += static_cast<size_t>(n);
-    }
-    return true;
-}
-
-bool write_profile(const Parsed& p) {
-    const std::string path = ProfilePath();
-    std::filesystem::path fp(path);
-    std::error_code ec;
-    if (fp.has_parent_path()) std::filesystem::create_directories(fp.parent_path(), ec);
-    std::string text;
-    const char* eol = p.crlf ? "\r\n" : "\n";
-    for (const std::string& l : p.lines) {
-        text += l;
-        text += eol;
-    }
-    std::string tmp = path + ".tmp." + std::to_string(::getpid());
-    int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-    if (fd < 0) return false;
-    bool ok = write_all(fd, text) && ::fsync(fd) == 0;
-    ok = ::close(fd) == 0 && ok;
-    if (!ok || ::rename(tmp.c_str(), path.c_str()) != 0) {
-        ::unlink(tmp.c_str());
-        return false;
-    }
-    // Make the rename itself durable.
-    std::string dir = fp.has_parent_path() ? fp.parent_path().string() : ".";
-    int dfd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (dfd >= 0) {
-        ::fsync(dfd);
-        ::close(dfd);
-    }
     return true;
 }
 
@@ -154,7 +86,8 @@ bool find_section(const Parsed& p, const char* app, size_t& header, size_t& end)
     return false;
 }
 
-bool find_key(const Parsed& p, size_t header, size_t end, const char* key, size_t& line, std::string* value) {
+bool find_key(const Parsed& p, size_t header, size_t end, const char* key, size_t& line,
+              std::string* value) {
     std::string k, v;
     for (size_t i = header + 1; i < end; ++i) {
         if (key_value(p.lines[i], k, v) && same(k, key)) {
@@ -168,7 +101,7 @@ bool find_key(const Parsed& p, size_t header, size_t end, const char* key, size_
 
 bool lookup(const char* app, const char* key, std::string& value) {
     if (!app || !key) return false;
-    Parsed p = read_profile();
+    Parsed p = profile::load();
     size_t h, e, l;
     return find_section(p, app, h, e) && find_key(p, h, e, key, l, &value);
 }
@@ -211,7 +144,9 @@ std::string ProfilePath() {
     return std::string(home && *home ? home : ".") + "/.config/ravix/win.ini";
 }
 
-void SetProfilePath(const std::string& path) { g_override_path = path; }
+void SetProfilePath(const std::string& path) {
+    g_override_path = path;
+}
 
 int ParseProfileInt(const std::string& value, int def) {
     size_t i = 0;
@@ -244,7 +179,7 @@ int FAR PASCAL GetProfileInt(LPCSTR lpAppName, LPCSTR lpKeyName, int nDefault) {
 int FAR PASCAL GetProfileString(LPCSTR lpAppName, LPCSTR lpKeyName, LPCSTR lpDefault,
                                 LPSTR lpReturnedString, int nSize) {
     if (!lpAppName || !lpKeyName) {
-        Parsed p = read_profile();
+        Parsed p = profile::load();
         std::vector<std::string> names;
         std::string name, k, v;
         if (!lpAppName) {
@@ -272,40 +207,46 @@ BOOL FAR PASCAL WriteProfileString(LPCSTR lpAppName, LPCSTR lpKeyName, LPCSTR lp
         value = lpString;
         value = value.substr(0, value.find_first_of("\r\n"));
     }
-    Parsed p = read_profile();
-    size_t h = 0, e = 0, l = 0;
-    bool have = find_section(p, lpAppName, h, e);
-    if (!lpKeyName) {
-        if (!have) return TRUE;
-        p.lines.erase(p.lines.begin() + static_cast<long>(h), p.lines.begin() + static_cast<long>(e));
-        return write_profile(p) ? TRUE : FALSE;
-    }
-    if (have && find_key(p, h, e, lpKeyName, l, nullptr)) {
-        if (!lpString) {
-            p.lines.erase(p.lines.begin() + static_cast<long>(l));
-        } else {
+    // The edit runs on the file as it is when the lock is held; false: nothing to change.
+    auto edit = [&](Parsed& p) {
+        size_t h = 0, e = 0, l = 0;
+        bool have = find_section(p, lpAppName, h, e);
+        if (!lpKeyName) {
+            if (!have) return false;
+            p.lines.erase(p.lines.begin() + static_cast<long>(h),
+                          p.lines.begin() + static_cast<long>(e));
+            return true;
+        }
+        if (have && find_key(p, h, e, lpKeyName, l, nullptr)) {
+            if (!lpString) {
+                p.lines.erase(p.lines.begin() + static_cast<long>(l));
+                return true;
+            }
             // Keep the key as it was spelled.
             std::string k, v;
             key_value(p.lines[l], k, v);
-            p.lines[l] = k + "=" + value;
+            std::string changed = k + "=" + value;
+            if (changed == p.lines[l]) return false;
+            p.lines[l] = changed;
+            return true;
         }
-        return write_profile(p) ? TRUE : FALSE;
-    }
-    if (!lpString) return TRUE;
-    std::string line = std::string(lpKeyName) + "=" + value;
-    if (have) {
-        // After the section's last key, so that comments which lead into the
-        // next section stay with it.
-        size_t at = h + 1;
-        std::string k, v;
-        for (size_t i = h + 1; i < e; ++i)
-            if (key_value(p.lines[i], k, v)) at = i + 1;
-        p.lines.insert(p.lines.begin() + static_cast<long>(at), line);
-    } else {
-        while (!p.lines.empty() && trim(p.lines.back()).empty()) p.lines.pop_back();
-        if (!p.lines.empty()) p.lines.emplace_back();
-        p.lines.push_back("[" + std::string(lpAppName) + "]");
-        p.lines.push_back(line);
-    }
-    return write_profile(p) ? TRUE : FALSE;
+        if (!lpString) return false;
+        std::string line = std::string(lpKeyName) + "=" + value;
+        if (have) {
+            // After the section's last key, so that comments which lead into the
+            // next section stay with it.
+            size_t at = h + 1;
+            std::string k, v;
+            for (size_t i = h + 1; i < e; ++i)
+                if (key_value(p.lines[i], k, v)) at = i + 1;
+            p.lines.insert(p.lines.begin() + static_cast<long>(at), line);
+        } else {
+            while (!p.lines.empty() && trim(p.lines.back()).empty()) p.lines.pop_back();
+            if (!p.lines.empty()) p.lines.emplace_back();
+            p.lines.push_back("[" + std::string(lpAppName) + "]");
+            p.lines.push_back(line);
+        }
+        return true;
+    };
+    return profile::update(edit) ? TRUE : FALSE;
 }

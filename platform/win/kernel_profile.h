@@ -13,5 +13,7 @@ void SetProfilePath(const std::string& path);
 // GetProfileInt's reading of a value: blanks, an optional sign, then the
 // leading decimal digits (saturating); `def` when there are no digits.
 int ParseProfileInt(const std::string& value, int def);
+// The last note the profile gave on stderr (a failed save, an unreadable file).
+std::string LastProfileError();
 
 }  // namespace win

@@ -59,8 +59,8 @@ void Draw(Wnd* w, Canvas& c) {
         return;
     }
     if (k == BS_GROUPBOX) {
-        // The controls of the group lie in front of the box; what shows of it is background.
-        c.fill(r, kWhite);
+        // Inside the box the dialog shows through; the controls of the group draw themselves.
+        FillParentBackground(w, c);
         int ty = m.char_h / 2;
         c.frame(Rect{0, ty, r.right, r.bottom}, kBlack);
         if (!w->text.empty()) {

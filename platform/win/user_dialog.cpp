@@ -34,9 +34,9 @@ LONG DlgCode(Wnd* c) { return c ? Send(c, WM_GETDLGCODE, 0, 0) : 0; }
 bool CanFocus(Wnd* c) { return c && c->node.visible && !(c->style & WS_DISABLED); }
 
 std::vector<Wnd*> Controls(Wnd* dlg) {
-    // Template order: the order the controls were created, back to front.
+    // Template order: the order the controls were created, front to back.
     std::vector<Wnd*> v;
-    for (auto it = dlg->node.children.rbegin(); it != dlg->node.children.rend(); ++it) v.push_back(W(*it));
+    for (desktop::Node* c : dlg->node.children) v.push_back(W(c));
     return v;
 }
 

@@ -82,6 +82,16 @@ void Canvas::focus_rect(const Rect& r) {
     }
 }
 
+void FillParentBackground(Wnd* w, Canvas& c) {
+    const desktop::Node& n = w->node;
+    Region in(n.client);
+    if (n.parent)
+        for (const desktop::Node* sib : n.parent->children)
+            if (sib != &n && sib->visible) in.subtract(Region(sib->frame));
+    in.translate(-n.client.left, -n.client.top);
+    for (const Rect& r : in.rects()) c.fill(r, kWhite);
+}
+
 int TextWidth(std::string_view s, bool mnemonics) {
     const raster::Font& f = SysFont();
     int w = 0;

@@ -60,6 +60,12 @@ void DrawArrow(Canvas& c, const raster::Rect& box, int dir, raster::Rgb col, int
 // A scroll bar: arrows at the ends and the thumb at `pos` within [lo, hi].
 void DrawScrollBar(Canvas& c, const raster::Rect& r, bool vertical, int lo, int hi, int pos);
 
+// Fills a control's client area with its parent's background, except where
+// a sibling lies (in front or behind: those draw themselves). Parents here
+// never paint under their children, so a control that shows the parent
+// through it (a frame, a group box) fills that itself.
+void FillParentBackground(Wnd* w, Canvas& c);
+
 // Width of a text in the system font, '&' mnemonics not counted.
 int TextWidth(std::string_view s, bool mnemonics = true);
 // The mnemonic character of a text (lower case), 0 if none.

@@ -136,7 +136,7 @@ struct ModalLoop {
     bool menu = false;
     bool ended = false;
     int result = 0;
-    uint32_t waiting_since = 0; // ms counter when it first waited for input, 0: not yet
+    uint32_t waiting_since = 0; // ms counter when it first waited for input (set with `captured`)
     bool captured = false;      // screenshot taken
     ModalLoop* outer = nullptr;
 };
@@ -149,6 +149,9 @@ void PopModal(ModalLoop* m);
 // (so the caller should look at the queue again) and false when the caller
 // should wait for real input.
 bool IdleHook();
+// What the idle hook waits for, as its last run left it: clock ms until the
+// robot presses a button and real ms until a script wait times out (-1: none).
+void IdleWakeUp(int& clock_ms, int& real_ms);
 // The program entry runs a program: a headless wait that can never end is an error.
 void SetProgramRunning();
 // Waits for host input (or a timer, or the idle hook's work) once.

@@ -105,9 +105,11 @@ void QueueMouse(const host::Event& ev) {
         if (!target) return;
         hit = HitTest(target, sp);
         if (!W(target->hwnd)) return;
-        // Transparent controls (labels, group boxes) let the click through to their parent.
+        // Transparent controls (labels, group boxes) let the click through to
+        // the sibling below them, or to their parent.
         while (hit == HTTRANSPARENT && (target->style & WS_CHILD) && target->node.parent) {
-            target = W(target->node.parent);
+            target = W(d.node_behind(target->node, sp));
+            if (!target) return;
             hit = HitTest(target, sp);
             if (!W(target->hwnd)) return;
         }
@@ -325,12 +327,24 @@ void WaitForInput() {
     Present();
     int t = Q().next_timer_in(m.ms_counter());
     if (m.timers_fire_when_idle() && t >= 0) t = 0;
+    int robot = -1, wait_left = -1;
+    IdleWakeUp(robot, wait_left);
+    if (robot >= 0 && (t < 0 || robot < t)) t = robot;
     host::Event ev;
-    // Without a window nothing else can bring input: waiting forever would hang.
-    int limit = t;
-    if (!m.has_window() && limit < 0) limit = 0;
-    if (limit < 0 || limit > 50) limit = limit < 0 ? 50 : std::min(limit, 50);
-    if (m.wait_event(ev, limit)) m.inject(ev);  // back to the queue, read by PumpHost
+    bool got = false;
+    if (m.has_window()) {
+        got = m.wait_event(ev, t < 0 ? 50 : std::min(t, 50));
+    } else if (t >= 0) {
+        // Headless, only a timer or the robot can bring input: wait for the
+        // first (the virtual clock jumps to it), no longer than the script waits.
+        if (wait_left >= 0 && m.clock().kind() == host::ClockKind::Real) t = std::min(t, wait_left + 1);
+        got = m.wait_event(ev, t);
+    } else if (wait_left >= 0) {
+        // Nothing at all can come but another thread's input: sleep on the
+        // queue until the script's wait would time out.
+        got = m.wait_event_real(ev, wait_left + 1);
+    }
+    if (got) m.inject(ev);  // back to the queue, read by PumpHost
 }
 
 void ResetMessageState() {

@@ -9,6 +9,7 @@
 // dialog that has waited long enough while the script waits or has ended,
 // but never the dialog a `wait dialog` is waiting for; with a screenshot
 // directory every dialog is captured once, when it first waits for input.
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -26,7 +27,12 @@ namespace {
 struct ScriptState {
     size_t next = 0;
     bool waiting = false;
-    std::chrono::steady_clock::time_point wait_start{};
+    std::chrono::steady_clock::time_point wait_start{};  // the last progress seen during the wait
+    uint64_t calls_seen = 0;  // platform calls then: any call since is progress
+    // For WaitForInput, as the last IdleHook left them: clock ms until the
+    // robot acts and real ms until the wait times out (-1: not at all).
+    int robot_due_ms = -1;
+    int wait_left_ms = -1;
     int dialogs_captured = 0;
     bool program = false;  // started through the program entry
 };
@@ -124,6 +130,11 @@ bool Dismiss(Wnd* dlg) {
 
 void SetProgramRunning() { SS().program = true; }
 
+void IdleWakeUp(int& clock_ms, int& real_ms) {
+    clock_ms = SS().robot_due_ms;
+    real_ms = SS().wait_left_ms;
+}
+
 bool IdleHook() {
     host::Machine& m = host::machine();
     ScriptState& st = SS();
@@ -131,8 +142,9 @@ bool IdleHook() {
     uint32_t now = m.ms_counter();
     ModalLoop* modal = CurrentModal();
     Wnd* dlg = WaitingDialog();
-    if (dlg && modal->waiting_since == 0) {
-        modal->waiting_since = now ? now : 1;
+    st.robot_due_ms = st.wait_left_ms = -1;
+    if (dlg && !modal->captured) {
+        modal->waiting_since = now;
         Capture(modal);
     }
     const host::ScriptAction* a = st.next < script.size() ? &script[st.next] : nullptr;
@@ -158,14 +170,20 @@ bool IdleHook() {
                     }
                     return true;
                 }
-                // Waits are timed on the wall clock: a virtual clock may race ahead.
+                // Waits are timed on the wall clock (a virtual clock may race
+                // ahead) and time out on inactivity: any platform call since the
+                // last look (a message, a paint, a dialog, drawing) starts the
+                // time again, so a long run that progresses never times out.
                 auto wall = std::chrono::steady_clock::now();
-                if (!st.waiting) {
+                if (!st.waiting || m.platform_calls() != st.calls_seen) {
                     st.waiting = true;
                     st.wait_start = wall;
+                    st.calls_seen = m.platform_calls();
                 }
-                if (std::chrono::duration_cast<std::chrono::milliseconds>(wall - st.wait_start).count() >
-                    m.options().wait_timeout_ms) {
+                const long long idle_ms =
+                    std::chrono::duration_cast<std::chrono::milliseconds>(wall - st.wait_start).count();
+                st.wait_left_ms = static_cast<int>(std::max(0LL, m.options().wait_timeout_ms - idle_ms));
+                if (idle_ms > m.options().wait_timeout_ms) {
                     if (a->kind == host::ScriptAction::Kind::WaitDialog)
                         Fail(a, "timed out after " + std::to_string(m.options().wait_timeout_ms) +
                                     " ms waiting for dialog \"" + waited_caption + "\"" +
@@ -220,12 +238,17 @@ bool IdleHook() {
     // The robot.
     if (m.options().auto_dismiss && (in_wait || !a) && dlg && !MenuLoopActive()) {
         bool the_scripts = !waited_caption.empty() && strcasecmp(dlg->text.c_str(), waited_caption.c_str()) == 0;
-        if (!the_scripts && static_cast<int>(now - modal->waiting_since) >= m.options().auto_dismiss_ms) {
-            Dismiss(dlg);
-            modal->waiting_since = now ? now : 1;  // once per wait
-            return true;
+        if (!the_scripts) {
+            const uint32_t waited = now - modal->waiting_since;
+            const uint32_t due = static_cast<uint32_t>(std::max(0, m.options().auto_dismiss_ms));
+            if (waited >= due) {
+                Dismiss(dlg);
+                modal->waiting_since = now;  // once per wait
+                return true;
+            }
+            st.robot_due_ms = static_cast<int>(due - waited);
+            return false;
         }
-        if (!the_scripts) return false;
     }
     // Headless, with nothing left that could bring input, waiting would never end.
     if (st.program && !a && !m.has_window() && !Q().has_timers() && !(m.options().auto_dismiss && dlg)) {

@@ -31,17 +31,29 @@ HICON IconFor(Wnd* w) {
     return LoadIcon(w->instance, t.c_str());
 }
 
-// A frame's inside is the parent's background. Parents here never paint under
-// their children, so the frame fills it itself, except where a sibling lies
-// (in front of the frame or behind it): those draw themselves.
-void FillUncovered(Wnd* w, Canvas& c) {
-    const desktop::Node& n = w->node;
-    raster::Region in(n.client);
-    if (n.parent)
-        for (const desktop::Node* sib : n.parent->children)
-            if (sib != &n && sib->visible) in.subtract(raster::Region(sib->frame));
-    in.translate(-n.client.left, -n.client.top);
-    for (const Rect& r : in.rects()) c.fill(r, kWhite);
+// One line of static text with its tabs moved to the tab stops.
+int TabbedWidth(std::string_view s, bool mn, int tab) {
+    int x = 0;
+    for (size_t at = 0;;) {
+        size_t t = s.find('\t', at);
+        x += TextWidth(s.substr(at, t == std::string_view::npos ? t : t - at), mn);
+        if (t == std::string_view::npos) return x;
+        x = (x / tab + 1) * tab;
+        at = t + 1;
+    }
+}
+
+void DrawTabbed(Canvas& c, int x0, int y, std::string_view s, bool grey, bool mn, int tab) {
+    int x = 0;
+    for (size_t at = 0;;) {
+        size_t t = s.find('\t', at);
+        std::string_view run = s.substr(at, t == std::string_view::npos ? t : t - at);
+        if (!run.empty()) c.text(x0 + x, y, run, kBlack, grey, mn);
+        x += TextWidth(run, mn);
+        if (t == std::string_view::npos) return;
+        x = (x / tab + 1) * tab;
+        at = t + 1;
+    }
 }
 
 void Draw(Wnd* w, Canvas& c) {
@@ -58,7 +70,7 @@ void Draw(Wnd* w, Canvas& c) {
         case SS_BLACKFRAME:
         case SS_GRAYFRAME:
         case SS_WHITEFRAME:
-            FillUncovered(w, c);
+            FillParentBackground(w, c);
             c.frame(r, k == SS_BLACKFRAME ? kBlack : k == SS_GRAYFRAME ? kGrey : kWhite);
             return;
         default: break;
@@ -69,6 +81,8 @@ void Draw(Wnd* w, Canvas& c) {
     const raster::Font& f = SysFont();
     int lh = f.metrics().height;
     bool wrap = k == SS_LEFT || k == SS_CENTER || k == SS_RIGHT;
+    // Tabs stop every eight average character widths, as in DrawText.
+    const int tab = 8 * std::max(1, f.metrics().ave_char_width);
     const std::string& t = w->text;
     int y = 0;
     size_t pos = 0;
@@ -81,15 +95,15 @@ void Draw(Wnd* w, Canvas& c) {
         do {
             std::string_view rest(line.data() + lp, line.size() - lp);
             int n = static_cast<int>(rest.size());
-            if (wrap && k != SS_LEFTNOWORDWRAP && TextWidth(rest, mn) > r.width())
-                n = std::max(1, raster::fit_chars(f, rest.data(), n, r.width(), true));
+            if (wrap) n = raster::fit_line(f, rest.data(), n, r.width(), tab);
             std::string_view piece = rest.substr(0, n);
-            int pw = TextWidth(piece, mn);
+            int pw = TabbedWidth(piece, mn, tab);
             int x = k == SS_CENTER ? (r.width() - pw) / 2 : k == SS_RIGHT ? r.width() - pw : 0;
-            c.text(x, y, piece, kBlack, grey, mn);
+            DrawTabbed(c, x, y, piece, grey, mn, tab);
             y += lh;
             lp += n;
-            while (lp < line.size() && line[lp] == ' ') ++lp;
+            if (wrap)
+                while (lp < line.size() && (line[lp] == ' ' || line[lp] == '\t')) ++lp;
         } while (lp < line.size() && y < r.bottom);
         if (nl == std::string::npos) break;
         pos = nl + 1;

@@ -358,7 +358,11 @@ HWND FAR PASCAL CreateWindow(LPCSTR cls_name, LPCSTR title, DWORD style, int x, 
     }
     Rect frame = Rect::from_xywh(x, y, cx, cy);
     if (child) frame = frame.translated(pw->node.client.left, pw->node.client.top);
-    D().attach(w->node, child ? &pw->node : nullptr);
+    // Child windows go behind their siblings, so a dialog's controls lie in
+    // template order with the first on top.
+    if (child) D().attach(w->node, &pw->node, desktop::Desktop::Place::back);
+    else D().attach(w->node, nullptr);
+    w->node.clip_siblings = !child || (style & WS_CLIPSIBLINGS);
     if (!child && w->owner) w->node.owner = &W(w->owner)->node;
     w->node.frame = frame;
     w->node.client = ClientFor(w, frame);
@@ -607,8 +611,9 @@ BOOL FAR PASCAL EnableWindow(HWND h, BOOL enable) {
     if (was_disabled == !enable) return was_disabled;
     if (!enable && D().focus && (D().focus == &w->node)) SetFocus(nullptr);
     if (!enable && D().capture == &w->node) ReleaseCapture();
+    // No repaint here: a control that looks different when disabled redraws
+    // itself on WM_ENABLE; what a window drew stays.
     Send(w, WM_ENABLE, enable ? 1 : 0, 0);
-    if ((w = W(h))) InvalidateRect(h, nullptr, TRUE);
     return was_disabled;
 }
 

@@ -67,6 +67,7 @@ LONG FAR PASCAL SetWindowLong(HWND h, int i, LONG v) {
     LONG old = GetWindowLong(h, i);
     if (i == GWL_STYLE) {
         w->style = static_cast<DWORD>(v) & ~WS_VISIBLE;
+        if (w->style & WS_CHILD) w->node.clip_siblings = w->style & WS_CLIPSIBLINGS;
     } else if (i == GWL_WNDPROC) {
         w->proc = reinterpret_cast<WNDPROC>(LParamToPtr(v));
     } else if (i >= 0 && i + 4 <= static_cast<int>(w->words.size())) {

@@ -78,6 +78,42 @@ TEST(HelpBox, MissingFileShowsTheNotice) {
     EXPECT_EQ(HelpLines(nullptr), expected);
 }
 
+// Keys in the list scroll the help; none of them closes the box.
+TEST(HelpBox, KeysAndClicksInTheListScrollWithoutClosing) {
+    std::string dir = Platform().dir() + "/help";
+    mkdir(dir.c_str(), 0755);
+    FILE* f = fopen((dir + "/bench.hlp").c_str(), "wb");
+    for (int i = 0; i < 60; i++) fprintf(f, "help line %d\r\n", i);
+    fclose(f);
+    char cwd[4096];
+    ASSERT_TRUE(getcwd(cwd, sizeof cwd));
+    ASSERT_EQ(chdir(dir.c_str()), 0);
+    HWND hDlg = Modeless("HelpBox", HELPINFO);
+    ASSERT_EQ(chdir(cwd), 0);
+    ASSERT_TRUE(hDlg != NULL);
+    ShowWindow(hDlg, SW_SHOW);
+    HWND list = GetDlgItem(hDlg, 2000);
+    SetFocus(list);
+    RECT r;
+    GetWindowRect(list, &r);
+    struct Input {
+        unsigned message;
+        WORD wParam;
+    } inputs[] = {{WM_KEYDOWN, VK_DOWN}, {WM_KEYDOWN, VK_NEXT}, {WM_KEYDOWN, VK_NEXT}, {WM_LBUTTONDOWN, MK_LBUTTON},
+                  {WM_LBUTTONUP, 0}};
+    for (const Input& in : inputs) {
+        MSG m = {};
+        m.hwnd = list;
+        m.message = in.message;
+        m.wParam = in.wParam;
+        m.lParam = in.message == WM_KEYDOWN ? 1 : MAKELONG(10, 10);
+        if (!IsDialogMessage(hDlg, &m)) DispatchMessage(&m);
+        EXPECT_TRUE(IsWindowVisible(hDlg)) << "closed by message " << in.message;
+    }
+    EXPECT_GT(SendMessage(list, LB_GETTOPINDEX, 0, 0L), 0);  // scrolled
+    DestroyWindow(hDlg);
+}
+
 TEST(HelpBox, AnyButtonCloses) {
     HWND hDlg = Modeless("HelpBox", HELPINFO);
     ASSERT_TRUE(hDlg != NULL);

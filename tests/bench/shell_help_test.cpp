@@ -70,6 +70,14 @@ TEST_F(HelpFile, LinesWithTabsAndCrLf) {
     EXPECT_EQ(Read(), expected);
 }
 
+// CR LF read as one line end wherever the 99-character pieces split it.
+TEST_F(HelpFile, CrLfAtThePieceBoundary) {
+    std::string a98(98, 'a'), b99(99, 'b');
+    Write(a98 + "\r\n" + "next\r\n" + b99 + "\r\n" + "x\ry\r");
+    std::vector<std::string> expected = {a98, "next", b99, "", "x\ry\r"};
+    EXPECT_EQ(Read(), expected);
+}
+
 TEST_F(HelpFile, EmptyFileGivesAnEmptyList) {
     Write("");
     EXPECT_TRUE(Read().empty());

@@ -145,6 +145,36 @@ TEST(RunAllTests, HandEditedMultipliersRunToTheEnd) {
     }
 }
 
+// Any virtual clock step runs the whole suite, even one too small to move
+// the millisecond counter during start-up.
+TEST(RunAllTests, EveryVirtualClockStepRunsTheWholeSuite) {
+    for (const char* step : {"1", "10", "1000"}) {
+        BenchRunSpec spec;
+        spec.profile = "[Bench]\nMultiplier=1\nDialogs=0\nSpreadSheet=1\n";
+        spec.script = kRunAll;
+        spec.args = {"--auto-dismiss", std::string("--clock-step=") + step};
+        BenchRun run = RunBench(spec);
+        if (!run.started) GTEST_SKIP() << "no bench executable";
+        ASSERT_EQ(run.status, 0) << step << "\n" << run.log;
+        std::vector<std::string> lines = SplitCrLf(run.results);
+        ExpectSuite(Sections(lines, ExpectHeader(lines, 0, "Benchmark Results")), "Text");
+    }
+}
+
+// A wait times out when nothing has happened for the time given, not when
+// the wait has lasted that long: a run far longer than the time-out, which
+// draws all the while, ends well.
+TEST(RunAllTests, WaitsTimeOutOnInactivityNotOnLength) {
+    BenchRunSpec spec;
+    spec.profile = "[Bench]\nMultiplier=20\nDialogs=0\nSpreadSheet=1\n";
+    spec.script = kRunAll;
+    spec.args = {"--auto-dismiss", "--wait-timeout=500"};
+    BenchRun run = RunBench(spec);
+    if (!run.started) GTEST_SKIP() << "no bench executable";
+    ASSERT_EQ(run.status, 0) << run.log;
+    EXPECT_EQ(Sections(SplitCrLf(run.results), kHeaderLines).size(), std::size(kSuite));
+}
+
 TEST(Options, SavedOptionsAreReadByTheNextStart) {
     BenchRunSpec first;
     first.profile = "[Bench]\nMultiplier=1\nDialogs=0\nSpreadSheet=1\n";
@@ -170,6 +200,28 @@ TEST(Options, SavedOptionsAreReadByTheNextStart) {
     ASSERT_EQ(two.status, 0) << two.log;
     std::vector<std::string> lines = SplitCrLf(two.results);
     ExpectSuite(Sections(lines, ExpectHeader(lines, 0, "Benchmark Results")), "Lotus");
+}
+
+// The results file named as on DOS: on drive C it lands in the --drive-c
+// folder; on a drive that does not exist the program runs on without it.
+TEST(Options, OutputFileOnDriveC) {
+    const char* script = "wait idle\nmenu \"Clipping\" \"Region Clipping\"\nwait idle\nquit\n";
+    BenchRunSpec c;
+    c.profile = "[Bench]\nMultiplier=1\nDialogs=0\nSpreadSheet=1\nOutputFile=c:\\Ravix.Txt\n";
+    c.script = script;
+    c.args = {"--auto-dismiss", "--drive-c=."};  // the run's folder
+    c.resultsName = "Ravix.Txt";
+    BenchRun on_c = RunBench(c);
+    if (!on_c.started) GTEST_SKIP() << "no bench executable";
+    ASSERT_EQ(on_c.status, 0) << on_c.log;
+    EXPECT_NE(on_c.results.find("RECTANGULAR CLIPPING"), std::string::npos);
+
+    BenchRunSpec d = c;
+    d.profile = "[Bench]\nMultiplier=1\nDialogs=0\nSpreadSheet=1\nOutputFile=D:\\RAVIX.TXT\n";
+    d.resultsName = "D:\\RAVIX.TXT";
+    BenchRun on_d = RunBench(d);
+    ASSERT_EQ(on_d.status, 0) << on_d.log;
+    EXPECT_TRUE(on_d.results.empty()) << "a file named after the drive was made";
 }
 
 TEST(DemoMode, DialogsCloseThemselvesAndTheOptionsComeBack) {

@@ -173,8 +173,9 @@ TEST_F(Sequencing, RandomPointsKeepA64PixelObjectInside) {
         EXPECT_GE(maxX, c.maxX - 2) << "5000 draws should come close to the edge";
     }
     SendMessage(hWnd_, WM_SIZE, SIZEFULLSCREEN, MAKELONG(w, h));
-    EXPECT_EQ(PointAt(NUM_POINTS).x, RandomPoints[0].x);
-    EXPECT_EQ(PointAt(-1).y, RandomPoints[NUM_POINTS - 1].y);
+    // Loops of one point per call make at most one call per point.
+    for (long calls : {-3L, 0L, 500L, 5000L}) EXPECT_EQ(BoundToPoints(calls), calls);
+    EXPECT_EQ(BoundToPoints(6500), NUM_POINTS);
 }
 
 }  // namespace

@@ -48,7 +48,7 @@ TEST(BenchDrawing, ScreenMemoryLeavesTheStopwatchAtTheLastTablePoint) {
     BitBltFamily(win.hwnd(), 80);
     // Every screen-to-screen copy moves the block from where the previous
     // one put it, so the last point of the run shows the whole stopwatch.
-    const SPOINT& last = PointAt(500 * Multiplier - 1);
+    const SPOINT& last = RandomPoints[BoundToPoints(500 * Multiplier) - 1];
     EXPECT_EQ(BlockDiffers(win, last.x, last.y, 64, 64, StopWatchPixels()), 0)
         << "at " << last.x << ", " << last.y;
 }

@@ -82,6 +82,39 @@ TEST(Desktop, MovingRepaintsOldAndNewPlacesAndCarriesTheUpdateRegion) {
     EXPECT_EQ(d.next_to_paint(), &c);
 }
 
+TEST(Desktop, ChildrenWithoutSiblingClippingShareTheirPixels) {
+    Desktop d({0, 0, 640, 480});
+    Node dlg, frame, button, clipped;
+    Place(d, dlg, nullptr, {0, 0, 300, 300});
+    // Children in template order: each behind the ones made before it.
+    button.frame = button.client = {20, 20, 60, 40};
+    button.visible = true;
+    d.attach(button, &dlg, Desktop::Place::back);
+    frame.frame = frame.client = {10, 10, 100, 100};
+    frame.visible = true;
+    frame.clip_siblings = false;
+    d.attach(frame, &dlg, Desktop::Place::back);
+    clipped.frame = clipped.client = {10, 10, 100, 100};
+    clipped.visible = true;
+    d.attach(clipped, &dlg, Desktop::Place::back);
+    EXPECT_EQ(dlg.children.front(), &button);
+    EXPECT_TRUE(d.visible_region(frame, false).contains(raster::Point{30, 30}));     // under the button
+    EXPECT_FALSE(d.visible_region(clipped, false).contains(raster::Point{30, 30}));  // its style clips
+    EXPECT_FALSE(d.visible_region(clipped, false).contains(raster::Point{50, 50}));  // nor over the frame
+    // Exposure reaches every child that shows part of it, the parent only
+    // what no child covers.
+    for (Node* n : {&dlg, &frame, &button, &clipped}) d.validate_all(*n);
+    d.expose(Region(Rect{0, 0, 50, 50}));
+    EXPECT_TRUE(button.update.contains(Rect{20, 20, 50, 40}));
+    EXPECT_TRUE(frame.update.contains(Rect{10, 10, 50, 50}));
+    EXPECT_FALSE(dlg.update.contains(raster::Point{30, 30}));
+    EXPECT_TRUE(dlg.update.contains(raster::Point{5, 5}));
+    // Hiding the frame exposes what it could draw over, the button included.
+    for (Node* n : {&dlg, &frame, &button, &clipped}) d.validate_all(*n);
+    d.set_visible(frame, false);
+    EXPECT_TRUE(button.update.contains(Rect{20, 20, 60, 40}));
+}
+
 TEST(Queue, PostedBeforeInputAndFiltersLeaveTheRestQueued) {
     Desktop d({0, 0, 100, 100});
     Node a, b;

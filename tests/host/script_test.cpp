@@ -1,6 +1,7 @@
 #include "host/script.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <cstdio>
 #include <fstream>
@@ -105,3 +106,23 @@ TEST(Script, LoadsFromFile) {
 }
 
 }  // namespace
+
+TEST(Script, ByteOrderMarkIsSkipped) {
+    auto r = host::parse_script("\xEF\xBB\xBFwait idle\nquit\n", "bom.txt");
+    ASSERT_TRUE(r.ok) << r.error;
+    EXPECT_EQ(r.actions.size(), 2u);
+}
+
+// Only regular files are scripts: a FIFO would hang the start, a device
+// would never end, a folder would read as an empty script.
+TEST(Script, SpecialFilesCannotBeOpened) {
+    std::string fifo = ::testing::TempDir() + "script_test_fifo";
+    std::remove(fifo.c_str());
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    for (const std::string& path : {fifo, std::string("/dev/zero"), ::testing::TempDir()}) {
+        auto r = host::load_script(path);
+        EXPECT_FALSE(r.ok) << path;
+        EXPECT_NE(r.error.find("cannot open the script"), std::string::npos) << r.error;
+    }
+    std::remove(fifo.c_str());
+}

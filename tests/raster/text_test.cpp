@@ -248,3 +248,30 @@ TEST(Text, FitCharsBreaksAtWords) {
     EXPECT_EQ(fit_chars(f, "abcdefgh", 8, 6 * 3, true), 3);  // a long word is split
     EXPECT_EQ(fit_chars(f, s, 13, 0, true), 0);
 }
+
+TEST(Text, FitLineExpandsTabsAndKeepsLeadingBlanksWithTheirWord) {
+    FontMapper fm;
+    fm.set_font_directory("");  // 6-pixel cells: a tab stop every 48 pixels
+    Font f = fm.system_font();
+    const int tab = 48;
+    struct Case {
+        const char* text;
+        int width;
+        int fits;
+    } cases[] = {
+        {"    0.52\tms", 70, 8},    // the tab to 96 does not fit: the value stays, the unit goes
+        {"    0.52\tms", 108, 11},  // the unit after the tab stop at 48
+        {"ab\tcd", 50, 2},          // c would stand at 48..54
+        {"    12345", 36, 6},        // blanks never make a line of their own
+        {"one two three", 54, 7},    // the break before the blank run
+        {"one  two", 30, 3},
+        {"abcdefgh", 18, 3},         // a long word is split
+        {"\t\tx", 60, 1},           // nothing but blanks up to the edge
+        {"x", 0, 1},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(fit_line(f, c.text, (int)strlen(c.text), c.width, tab), c.fits) << c.text << " in " << c.width;
+    EXPECT_EQ(tabbed_width(f, "a\tb", 3, tab), 54);
+    EXPECT_EQ(tabbed_width(f, "abcdefgh\t", 9, tab), 96);  // at a stop: to the next
+    EXPECT_EQ(tabbed_width(f, "a\tb", 3, 0), 18);          // no stops: a tab is a character
+}

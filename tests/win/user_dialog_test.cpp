@@ -25,6 +25,16 @@ ResourceTable MakeTable() {
                              {"BUTTON", "Cancel", IDCANCEL, kChild | WS_TABSTOP | BS_PUSHBUTTON, 80, 80, 40, 14},
                              {"BUTTON", "Other", 20, kChild | WS_TABSTOP | BS_PUSHBUTTON, 120, 80, 30, 14},
                          }});
+    // A group box made before the controls it surrounds: in front of them.
+    t.dialogs.push_back({"Group",
+                         WS_POPUP | WS_CAPTION,
+                         10, 10, 120, 80,
+                         "Group",
+                         {
+                             {"BUTTON", "Box", 30, kChild | BS_GROUPBOX, 4, 4, 100, 60},
+                             {"BUTTON", "Inside", 31, kChild | WS_TABSTOP | BS_AUTORADIOBUTTON, 12, 20, 60, 12},
+                             {"STATIC", "Label", 32, kChild | SS_LEFT, 12, 40, 60, 10},
+                         }});
     return t;
 }
 
@@ -84,6 +94,113 @@ TEST_F(DialogTest, LayoutFollowsDialogUnits) {
     EXPECT_EQ(ok.bottom - ok.top, 14 * by / 8);
     EXPECT_EQ(GetFocus(), GetDlgItem(dlg, 10));  // the first tab stop
     DestroyWindow(dlg);
+}
+
+// Dark pixels of a window's client area as the screen shows it.
+int DarkPixels(HWND h) {
+    RECT r;
+    GetClientRect(h, &r);
+    POINT o{0, 0};
+    ClientToScreen(h, &o);
+    HDC screen = GetDC(nullptr);
+    int n = 0;
+    for (int y = 0; y < r.bottom; ++y)
+        for (int x = 0; x < r.right; ++x) n += GetPixel(screen, o.x + x, o.y + y) == 0;
+    ReleaseDC(nullptr, screen);
+    return n;
+}
+
+TEST_F(DialogTest, ControlsLieInTemplateOrderAndShareTheGroupBoxPixels) {
+    HWND dlg = CreateDialog(nullptr, "Group", main_, Proc());
+    ASSERT_TRUE(dlg);
+    HWND box = GetDlgItem(dlg, 30), inside = GetDlgItem(dlg, 31), label = GetDlgItem(dlg, 32);
+    // The first control of the template is on top.
+    EXPECT_EQ(GetWindow(dlg, GW_CHILD), box);
+    EXPECT_EQ(GetWindow(box, GW_HWNDNEXT), inside);
+    EXPECT_EQ(GetWindow(inside, GW_HWNDNEXT), label);
+    ShowWindow(dlg, SW_SHOW);
+    UpdateWindow(dlg);
+    Drain();
+    int inside_dark = DarkPixels(inside), label_dark = DarkPixels(label);
+    EXPECT_GT(inside_dark, 20);
+    EXPECT_GT(label_dark, 20);
+    // The box repainting alone leaves the controls in it as they are.
+    InvalidateRect(box, nullptr, TRUE);
+    UpdateWindow(box);
+    EXPECT_EQ(DarkPixels(inside), inside_dark);
+    EXPECT_EQ(DarkPixels(label), label_dark);
+    // A click on the radio button goes through the box in front of it.
+    RECT r;
+    GetWindowRect(inside, &r);
+    host::machine().inject(host::left_click_events((r.left + r.right) / 2, (r.top + r.bottom) / 2));
+    Drain();
+    EXPECT_EQ(IsDlgButtonChecked(dlg, 31), 1);
+    DestroyWindow(dlg);
+}
+
+// Columns of a window's client area (as the screen shows it) holding a dark pixel.
+std::vector<int> DarkColumns(HWND h) {
+    RECT r;
+    GetClientRect(h, &r);
+    POINT o{0, 0};
+    ClientToScreen(h, &o);
+    HDC screen = GetDC(nullptr);
+    std::vector<int> cols;
+    for (int x = 0; x < r.right; ++x)
+        for (int y = 0; y < r.bottom; ++y)
+            if (GetPixel(screen, o.x + x, o.y + y) == 0) {
+                cols.push_back(x);
+                break;
+            }
+    ReleaseDC(nullptr, screen);
+    return cols;
+}
+
+TEST_F(DialogTest, StaticTextExpandsTabsAndKeepsAValueInItsField) {
+    HWND dlg = CreateDialog(nullptr, "Group", main_, Proc());
+    ASSERT_TRUE(dlg);
+    ShowWindow(dlg, SW_SHOW);
+    HWND label = GetDlgItem(dlg, 32);
+    int bx = LOWORD(GetDialogBaseUnits());
+    TEXTMETRIC tm;
+    HDC dc = GetDC(label);
+    GetTextMetrics(dc, &tm);
+    ReleaseDC(label, dc);
+    const int stop = 8 * tm.tmAveCharWidth;
+    // A result field of 35 dialog units: number, tab, unit. The unit does
+    // not fit after the tab stop; the number stays on the field's one line.
+    SetWindowPos(label, nullptr, 0, 0, 35 * bx / 4, tm.tmHeight, SWP_NOMOVE | SWP_NOZORDER);
+    SetWindowText(label, "    0.52\tms");
+    UpdateWindow(dlg);
+    std::vector<int> cols = DarkColumns(label);
+    ASSERT_FALSE(cols.empty()) << "the value is not shown";
+    EXPECT_GT(cols.front(), 0);  // after the leading blanks
+    // Wide enough: the text after the tab starts at the tab stop.
+    SetWindowPos(label, nullptr, 0, 0, 3 * stop, tm.tmHeight, SWP_NOMOVE | SWP_NOZORDER);
+    SetWindowText(label, "x\tms");
+    UpdateWindow(dlg);
+    cols = DarkColumns(label);
+    ASSERT_FALSE(cols.empty());
+    EXPECT_LT(cols.front(), stop / 2);
+    int after = 0;
+    for (int x : cols) after += x >= stop;
+    EXPECT_GT(after, 4);
+    for (int x : cols) EXPECT_TRUE(x < stop / 2 || x >= stop) << x;  // nothing drawn for the tab
+    DestroyWindow(dlg);
+}
+
+TEST_F(DialogTest, DisablingAWindowKeepsWhatItDrew) {
+    HDC dc = GetDC(main_);
+    RECT r{10, 10, 60, 40};
+    FillRect(dc, &r, (HBRUSH)GetStockObject(BLACK_BRUSH));
+    ReleaseDC(main_, dc);
+    for (BOOL enable : {FALSE, TRUE}) {
+        EnableWindow(main_, enable);
+        Drain();
+        dc = GetDC(main_);
+        EXPECT_EQ(GetPixel(dc, 30, 20), 0u) << "enable " << enable;
+        ReleaseDC(main_, dc);
+    }
 }
 
 TEST_F(DialogTest, EnterPressesTheDefaultButtonAndEscapeCancels) {

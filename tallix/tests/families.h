@@ -1,0 +1,23 @@
+// The nine test families of tallix, entries 0 to 8 of FamilyTable. Each
+// takes no arguments, reads CurrentCommand to pick its test, draws on
+// PaintPS and stores its averages with TimePerCall into the result slots
+// of that command (ResultSlot). The paint pass calls a family with the
+// client erased and ColourTable loaded as the logical colour table.
+#pragma once
+
+#include "shell/tallix.h"
+
+void BlitTests(void);       // 0 BitBlt: 16, 32, 48, 80
+void CurveTests(void);      // 1 Curves: 17, 33, 49, 65
+void LineTests(void);       // 2 Lines: 18, 34, 50, 66
+void PolygonTests(void);    // 3 Polygons: 19, 35
+void RectangleTests(void);  // 4 Rectangles: 20, 36, 52
+void TextTests(void);       // 5 Text: 21, 37, 53, 69, 85
+void MiscTests(void);       // 6 Misc: 22, 38, 54, 70
+void InterfaceTests(void);  // 7 User Interface: 23, 39, 55, 71, 87
+void ClipTests(void);       // 8 Clipping: 24, 40
+
+// The picture of the Image Data test: 32 x 32 pels, one bit a pel, 4 bytes
+// a row, the leftmost pel in the high bit, the top row first.
+#define TEST_IMAGE_BYTES 128
+extern const BYTE TestImage[TEST_IMAGE_BYTES];
