@@ -6,10 +6,8 @@
 
 namespace pm::dos {
 
-// The host path of a DOS path such as "c:\os2\dll\helv.fon" (any case,
-// backslashes or slashes; a path without a drive is taken on drive C).
-// Each component is matched without regard to case. Empty for a path on
-// another drive or one that climbs out of the drive ("..").
+// The host path of a DOS path such as "c:\os2\dll\helv.fon" (host/dos_path.h);
+// empty for a path on another drive.
 std::string host_path(const char* dos_path);
 // The directory standing for drive C.
 std::string drive_c_dir();

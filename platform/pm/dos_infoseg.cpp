@@ -38,7 +38,9 @@ int64_t steady_ns() {
         .count();
 }
 
-void store_msecs(uint32_t ms) { __atomic_store_n(&g_global.msecs, ms, __ATOMIC_RELAXED); }
+void store_msecs(uint32_t ms) {
+    __atomic_store_n(&g_global.msecs, ms, __ATOMIC_RELAXED);
+}
 
 void fill_calendar() {
     std::time_t now = std::time(nullptr);
@@ -56,7 +58,7 @@ void fill_calendar() {
 
 // The system's updater: one store per millisecond while the real clock runs.
 class Updater {
-public:
+  public:
     void start() {
         if (thread_.joinable()) return;
         thread_ = std::thread([this] { run(); });
@@ -66,14 +68,15 @@ public:
         if (thread_.joinable()) thread_.join();
     }
 
-private:
+  private:
     void run() {
         int64_t last_second = 0;
         while (!stop_) {
             int64_t start = g_start_ns.load(std::memory_order_relaxed);
             if (start != INT64_MIN && !g_virtual.load(std::memory_order_relaxed)) {
                 int64_t ns = steady_ns() - start;
-                if (ns >= 0) store_msecs(static_cast<uint32_t>(static_cast<uint64_t>(ns) / 1000000u));
+                if (ns >= 0)
+                    store_msecs(static_cast<uint32_t>(static_cast<uint64_t>(ns) / 1000000u));
             }
             int64_t sec = steady_ns() / 1000000000;
             if (sec != last_second) {
@@ -101,7 +104,8 @@ void sync_info_segment() {
     const host::Clock& c = m.clock();
     bool virt = c.kind() == host::ClockKind::Virtual;
     g_virtual.store(virt, std::memory_order_relaxed);
-    if (!virt) g_start_ns.store(steady_ns() - static_cast<int64_t>(c.now_ns()), std::memory_order_relaxed);
+    if (!virt)
+        g_start_ns.store(steady_ns() - static_cast<int64_t>(c.now_ns()), std::memory_order_relaxed);
     store_msecs(c.ms_counter());
 }
 
@@ -125,7 +129,8 @@ namespace pm {
 void* far_pointer(SEL sel, USHORT off) {
     if (sel == dos::kGlobalSel && off < sizeof(GINFOSEG))
         return reinterpret_cast<char*>(&dos::g_global) + off;
-    if (sel == dos::kLocalSel && off < sizeof(LINFOSEG)) return reinterpret_cast<char*>(&dos::g_local) + off;
+    if (sel == dos::kLocalSel && off < sizeof(LINFOSEG))
+        return reinterpret_cast<char*>(&dos::g_local) + off;
     return nullptr;  // no other segments exist
 }
 

@@ -142,7 +142,8 @@ LONG APIENTRY GpiQueryPattern(HPS hps) {
 BOOL APIENTRY GpiSetMarker(HPS hps, LONG lSymbol) {
     PS* ps = attr_ps(hps);
     if (!ps) return FALSE;
-    if (!((lSymbol >= MARKSYM_DEFAULT && lSymbol <= MARKSYM_SMALLCIRCLE) || lSymbol == MARKSYM_BLANK))
+    if (!((lSymbol >= MARKSYM_DEFAULT && lSymbol <= MARKSYM_SMALLCIRCLE) ||
+          lSymbol == MARKSYM_BLANK))
         return FALSE;
     ps->will_change();
     ps->at.marker = lSymbol;
@@ -253,58 +254,61 @@ BOOL APIENTRY GpiSetAttrs(HPS hps, LONG lPrimType, ULONG flAttrMask, ULONG flDef
     g::Attrs before = a;
     bool ok = true;
     switch (lPrimType) {
-    case PRIM_LINE: {
-        const auto* b = static_cast<const LINEBUNDLE*>(ppbunAttrs);
-        if ((flAttrMask & LBB_COLOR) && !ps->valid_color(b->lColor)) ok = false;
-        if (ok) {
-            if (flAttrMask & LBB_COLOR) a.line_color = b->lColor;
-            if (flAttrMask & LBB_MIX_MODE) a.line_mix = b->usMixMode;
-            if (flAttrMask & LBB_GEOM_WIDTH) a.line_width_geom = b->lGeomWidth;
-            if (flAttrMask & LBB_TYPE) a.line_type = b->usType;
-            if (flAttrMask & LBB_END) a.line_end = b->usEnd;
-            if (flAttrMask & LBB_JOIN) a.line_join = b->usJoin;
-            if (flDefMask & LBB_COLOR) a.line_color = CLR_DEFAULT;
-            if (flDefMask & LBB_MIX_MODE) a.line_mix = FM_DEFAULT;
-            if (flDefMask & LBB_GEOM_WIDTH) a.line_width_geom = 1;
-            if (flDefMask & LBB_TYPE) a.line_type = LINETYPE_DEFAULT;
-            if (flDefMask & LBB_END) a.line_end = LINEEND_DEFAULT;
-            if (flDefMask & LBB_JOIN) a.line_join = LINEJOIN_DEFAULT;
+        case PRIM_LINE: {
+            const auto* b = static_cast<const LINEBUNDLE*>(ppbunAttrs);
+            if ((flAttrMask & LBB_COLOR) && !ps->valid_color(b->lColor)) ok = false;
+            if (ok) {
+                if (flAttrMask & LBB_COLOR) a.line_color = b->lColor;
+                if (flAttrMask & LBB_MIX_MODE) a.line_mix = b->usMixMode;
+                if (flAttrMask & LBB_GEOM_WIDTH) a.line_width_geom = b->lGeomWidth;
+                if (flAttrMask & LBB_TYPE) a.line_type = b->usType;
+                if (flAttrMask & LBB_END) a.line_end = b->usEnd;
+                if (flAttrMask & LBB_JOIN) a.line_join = b->usJoin;
+                if (flDefMask & LBB_COLOR) a.line_color = CLR_DEFAULT;
+                if (flDefMask & LBB_MIX_MODE) a.line_mix = FM_DEFAULT;
+                if (flDefMask & LBB_GEOM_WIDTH) a.line_width_geom = 1;
+                if (flDefMask & LBB_TYPE) a.line_type = LINETYPE_DEFAULT;
+                if (flDefMask & LBB_END) a.line_end = LINEEND_DEFAULT;
+                if (flDefMask & LBB_JOIN) a.line_join = LINEJOIN_DEFAULT;
+            }
+            break;
         }
-        break;
-    }
-    case PRIM_CHAR: {
-        ok = set_common(*ps, {&a.char_color, &a.char_back, &a.char_mix, &a.char_back_mix}, flAttrMask,
-                        flDefMask, ppbunAttrs);
-        const auto* b = static_cast<const CHARBUNDLE*>(ppbunAttrs);
-        if (ok && (flAttrMask & CBB_SET)) a.char_set = static_cast<SHORT>(b->usSet);
-        if (ok && (flAttrMask & CBB_BOX)) a.char_box = b->sizfxCell;
-        if (flDefMask & CBB_SET) a.char_set = LCID_DEFAULT;
-        if (flDefMask & CBB_BOX) a.char_box = {};
-        break;
-    }
-    case PRIM_MARKER: {
-        ok = set_common(*ps, {&a.marker_color, &a.marker_back, &a.marker_mix, &a.marker_back_mix},
-                        flAttrMask, flDefMask, ppbunAttrs);
-        const auto* b = static_cast<const MARKERBUNDLE*>(ppbunAttrs);
-        if (ok && (flAttrMask & MBB_SYMBOL)) a.marker = b->usSymbol;
-        if (flDefMask & MBB_SYMBOL) a.marker = MARKSYM_DEFAULT;
-        break;
-    }
-    case PRIM_AREA: {
-        ok = set_common(*ps, {&a.area_color, &a.area_back, &a.area_mix, &a.area_back_mix}, flAttrMask,
-                        flDefMask, ppbunAttrs);
-        const auto* b = static_cast<const AREABUNDLE*>(ppbunAttrs);
-        if (ok && (flAttrMask & ABB_SYMBOL)) a.pattern = b->usSymbol;
-        if (ok && (flAttrMask & ABB_REF_POINT)) a.pattern_ref = b->ptlRefPoint;
-        if (flDefMask & ABB_SYMBOL) a.pattern = PATSYM_DEFAULT;
-        if (flDefMask & ABB_REF_POINT) a.pattern_ref = {};
-        break;
-    }
-    case PRIM_IMAGE:
-        ok = set_common(*ps, {&a.image_color, &a.image_back, &a.image_mix, &a.image_back_mix},
-                        flAttrMask, flDefMask, ppbunAttrs);
-        break;
-    default: ok = false; break;
+        case PRIM_CHAR: {
+            ok = set_common(*ps, {&a.char_color, &a.char_back, &a.char_mix, &a.char_back_mix},
+                            flAttrMask, flDefMask, ppbunAttrs);
+            const auto* b = static_cast<const CHARBUNDLE*>(ppbunAttrs);
+            if (ok && (flAttrMask & CBB_SET)) a.char_set = static_cast<SHORT>(b->usSet);
+            if (ok && (flAttrMask & CBB_BOX)) a.char_box = b->sizfxCell;
+            if (flDefMask & CBB_SET) a.char_set = LCID_DEFAULT;
+            if (flDefMask & CBB_BOX) a.char_box = {};
+            break;
+        }
+        case PRIM_MARKER: {
+            ok = set_common(*ps,
+                            {&a.marker_color, &a.marker_back, &a.marker_mix, &a.marker_back_mix},
+                            flAttrMask, flDefMask, ppbunAttrs);
+            const auto* b = static_cast<const MARKERBUNDLE*>(ppbunAttrs);
+            if (ok && (flAttrMask & MBB_SYMBOL)) a.marker = b->usSymbol;
+            if (flDefMask & MBB_SYMBOL) a.marker = MARKSYM_DEFAULT;
+            break;
+        }
+        case PRIM_AREA: {
+            ok = set_common(*ps, {&a.area_color, &a.area_back, &a.area_mix, &a.area_back_mix},
+                            flAttrMask, flDefMask, ppbunAttrs);
+            const auto* b = static_cast<const AREABUNDLE*>(ppbunAttrs);
+            if (ok && (flAttrMask & ABB_SYMBOL)) a.pattern = b->usSymbol;
+            if (ok && (flAttrMask & ABB_REF_POINT)) a.pattern_ref = b->ptlRefPoint;
+            if (flDefMask & ABB_SYMBOL) a.pattern = PATSYM_DEFAULT;
+            if (flDefMask & ABB_REF_POINT) a.pattern_ref = {};
+            break;
+        }
+        case PRIM_IMAGE:
+            ok = set_common(*ps, {&a.image_color, &a.image_back, &a.image_mix, &a.image_back_mix},
+                            flAttrMask, flDefMask, ppbunAttrs);
+            break;
+        default:
+            ok = false;
+            break;
     }
     if (!ok) {
         a = before;

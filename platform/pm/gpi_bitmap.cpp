@@ -21,7 +21,9 @@
 namespace pm::gpi {
 namespace {
 
-raster::Format display_format() { return host::machine().color_space().format; }
+raster::Format display_format() {
+    return host::machine().color_space().format;
+}
 
 USHORT display_bit_count() {
     const host::DisplayInfo& d = host::machine().display();
@@ -126,8 +128,8 @@ HBITMAP APIENTRY GpiLoadBitmap(HPS hps, HMODULE hmod, USHORT idBitmap, LONG lWid
         raster::ColorSpace cs = host::machine().color_space();
         for (int y = 0; y < h; ++y)
             for (int x = 0; x < w; ++x)
-                natural->surface.set_pixel(x, y,
-                                           raster::nearest_pixel(cs, g::kDefaultRgb[res->colors[y * w + x] & 15]));
+                natural->surface.set_pixel(
+                    x, y, raster::nearest_pixel(cs, g::kDefaultRgb[res->colors[y * w + x] & 15]));
     }
     if ((lWidth > 0 && lWidth != w) || (lHeight > 0 && lHeight != h)) {
         // Stretched to the size asked for.
@@ -223,10 +225,13 @@ LONG APIENTRY GpiSetBitmapBits(HPS hps, LONG lScanStart, LONG lScans, PBYTE pbBu
     raster::Surface& s = ps->bitmap->surface;
     const int bpp = pbmiInfoTable->cPlanes * pbmiInfoTable->cBitCount;
     const int w = std::min<int>(pbmiInfoTable->cx ? pbmiInfoTable->cx : s.width(), s.width());
-    const long stride = ((static_cast<long>(pbmiInfoTable->cx ? pbmiInfoTable->cx : s.width()) * bpp + 31) / 32) * 4;
+    const long stride =
+        ((static_cast<long>(pbmiInfoTable->cx ? pbmiInfoTable->cx : s.width()) * bpp + 31) / 32) *
+        4;
     const RGB* table = pbmiInfoTable->argbColor;
-    raster::ColorSpace cs = s.format() == raster::Format::Mono1 ? raster::ColorSpace{raster::Format::Mono1, nullptr}
-                                                                : host::machine().color_space();
+    raster::ColorSpace cs = s.format() == raster::Format::Mono1
+                                ? raster::ColorSpace{raster::Format::Mono1, nullptr}
+                                : host::machine().color_space();
     LONG done = 0;
     for (LONG r = 0; r < lScans; ++r) {
         int y = s.height() - 1 - static_cast<int>(lScanStart + r);
@@ -277,10 +282,13 @@ LONG APIENTRY GpiQueryBitmapBits(HPS hps, LONG lScanStart, LONG lScans, PBYTE pb
         for (int x = 0; x < s.width(); ++x) {
             raster::Pixel p = s.pixel(x, y);
             if (bpp == 1) {
-                bool set = s.format() == raster::Format::Mono1 ? p != 0 : p != ps->pixel_of(CLR_BACKGROUND, true);
+                bool set = s.format() == raster::Format::Mono1
+                               ? p != 0
+                               : p != ps->pixel_of(CLR_BACKGROUND, true);
                 if (set) row[x / 8] |= static_cast<uint8_t>(0x80 >> (x % 8));
             } else {
-                raster::Rgb c = s.format() == raster::Format::Mono1 ? (p ? 0x000000 : 0xFFFFFF) : raster::pixel_rgb(cs, p);
+                raster::Rgb c = s.format() == raster::Format::Mono1 ? (p ? 0x000000 : 0xFFFFFF)
+                                                                    : raster::pixel_rgb(cs, p);
                 row[x * 3] = static_cast<uint8_t>(raster::blue_of(c));
                 row[x * 3 + 1] = static_cast<uint8_t>(raster::green_of(c));
                 row[x * 3 + 2] = static_cast<uint8_t>(raster::red_of(c));
@@ -321,8 +329,8 @@ LONG APIENTRY GpiBitBlt(HPS hpsTarget, HPS hpsSource, LONG lCount, PPOINTL aptlP
     if (lCount == 4) {
         raster::Rect src = s->dev_box(p[2].x, p[2].y, p[3].x, p[3].y);
         if (src.width() != dst.width() || src.height() != dst.height()) {
-            raster::stretch_blt(*t->surface, {dst.left, dst.top, dst.width(), dst.height()}, *s->surface,
-                                {src.left, src.top, src.width(), src.height()}, op,
+            raster::stretch_blt(*t->surface, {dst.left, dst.top, dst.width(), dst.height()},
+                                *s->surface, {src.left, src.top, src.width(), src.height()}, op,
                                 g::stretch_mode(flOptions), t->clip);
             return GPI_OK;
         }
@@ -353,7 +361,8 @@ LONG APIENTRY GpiImage(HPS hps, LONG lFormat, PSIZEL psizlImageSize, LONG lLengt
     }
     ps->image_pixels();
     raster::Point tl = ps->dev(ps->at.pos);  // the image's top-left pel is the current position
-    raster::Rect dst = raster::Rect::from_xywh(tl.x, tl.y, static_cast<int>(w), static_cast<int>(h));
+    raster::Rect dst =
+        raster::Rect::from_xywh(tl.x, tl.y, static_cast<int>(w), static_cast<int>(h));
     raster::BlitOp op;
     op.planes = ps->planes();
     raster::Pattern fg;
@@ -383,9 +392,10 @@ BOOL APIENTRY WinDrawBitmap(HPS hpsDst, HBITMAP hbm, PRECTL pwrcSrc, PPOINTL ppt
     const raster::Surface& src = b->surface;
     // The source rectangle in the bitmap's world (right and top excluded).
     RECTL sr = pwrcSrc ? *pwrcSrc : RECTL{0, 0, src.width(), src.height()};
-    raster::Rect s = raster::Rect{static_cast<int>(sr.xLeft), src.height() - static_cast<int>(sr.yTop),
-                                  static_cast<int>(sr.xRight), src.height() - static_cast<int>(sr.yBottom)}
-                         .intersected(src.bounds());
+    raster::Rect s =
+        raster::Rect{static_cast<int>(sr.xLeft), src.height() - static_cast<int>(sr.yTop),
+                     static_cast<int>(sr.xRight), src.height() - static_cast<int>(sr.yBottom)}
+            .intersected(src.bounds());
     if (s.empty()) return TRUE;
     raster::BlitOp op;
     op.planes = t->planes();

@@ -56,7 +56,8 @@ raster::Pixel device_pixel(const raster::ColorSpace& cs, raster::Rgb rgb) {
     uint32_t h = (rgb * 2654435761u) >> 24;
     Entry& e = cache[h];
     const int size = cs.palette ? cs.palette->size : 0;
-    if (e.used && e.rgb == rgb && e.palette == cs.palette && e.format == cs.format && e.size == size)
+    if (e.used && e.rgb == rgb && e.palette == cs.palette && e.format == cs.format &&
+        e.size == size)
         return e.pixel;
     e = {cs.palette, rgb, raster::nearest_pixel(cs, rgb), cs.format, size, true};
     return e.pixel;
@@ -93,18 +94,25 @@ bool PS::valid_color(LONG c) const {
 raster::Rgb PS::rgb_of(LONG c, bool back) const {
     if (c >= 0) return c < static_cast<LONG>(colors.size()) ? colors[static_cast<size_t>(c)] : 0;
     switch (c) {
-    case CLR_WHITE: return 0xFFFFFF;
-    case CLR_BLACK: return 0x000000;
-    case CLR_DEFAULT:
-        if (back) return colors.empty() ? 0xFFFFFF : colors[0];
-        return colors.size() > 7 ? colors[7] : 0x000000;
-    case CLR_TRUE: return 0xFFFFFF;
-    case CLR_FALSE: return 0x000000;
-    default: return system_color(c);
+        case CLR_WHITE:
+            return 0xFFFFFF;
+        case CLR_BLACK:
+            return 0x000000;
+        case CLR_DEFAULT:
+            if (back) return colors.empty() ? 0xFFFFFF : colors[0];
+            return colors.size() > 7 ? colors[7] : 0x000000;
+        case CLR_TRUE:
+            return 0xFFFFFF;
+        case CLR_FALSE:
+            return 0x000000;
+        default:
+            return system_color(c);
     }
 }
 
-raster::Pixel PS::planes() const { return raster::plane_mask(cs); }
+raster::Pixel PS::planes() const {
+    return raster::plane_mask(cs);
+}
 
 raster::Pixel PS::pixel_of(LONG c, bool back) const {
     if (c == CLR_TRUE) return planes();
@@ -120,26 +128,44 @@ raster::Pixel PS::pixel_of(LONG c, bool back) const {
 raster::Rop2 rop_of_mix(LONG mix) {
     using namespace raster::rop2;
     switch (mix) {
-    case FM_OR: return MergePen;
-    case FM_XOR: return XorPen;
-    case FM_LEAVEALONE: return Nop;
-    case FM_AND: return MaskPen;
-    case FM_SUBTRACT: return MaskNotPen;
-    case FM_MASKSRCNOT: return MaskPenNot;
-    case FM_ZERO: return Black;
-    case FM_NOTMERGESRC: return NotMergePen;
-    case FM_NOTXORSRC: return NotXorPen;
-    case FM_INVERT: return Not;
-    case FM_MERGESRCNOT: return MergePenNot;
-    case FM_NOTCOPYSRC: return NotCopyPen;
-    case FM_MERGENOTSRC: return MergeNotPen;
-    case FM_NOTMASKSRC: return NotMaskPen;
-    case FM_ONE: return White;
-    default: return CopyPen;  // FM_DEFAULT, FM_OVERPAINT
+        case FM_OR:
+            return MergePen;
+        case FM_XOR:
+            return XorPen;
+        case FM_LEAVEALONE:
+            return Nop;
+        case FM_AND:
+            return MaskPen;
+        case FM_SUBTRACT:
+            return MaskNotPen;
+        case FM_MASKSRCNOT:
+            return MaskPenNot;
+        case FM_ZERO:
+            return Black;
+        case FM_NOTMERGESRC:
+            return NotMergePen;
+        case FM_NOTXORSRC:
+            return NotXorPen;
+        case FM_INVERT:
+            return Not;
+        case FM_MERGESRCNOT:
+            return MergePenNot;
+        case FM_NOTCOPYSRC:
+            return NotCopyPen;
+        case FM_MERGENOTSRC:
+            return MergeNotPen;
+        case FM_NOTMASKSRC:
+            return NotMaskPen;
+        case FM_ONE:
+            return White;
+        default:
+            return CopyPen;  // FM_DEFAULT, FM_OVERPAINT
     }
 }
 
-bool valid_mix(LONG mix) { return mix >= FM_DEFAULT && mix <= FM_ONE && mix != 3; }
+bool valid_mix(LONG mix) {
+    return mix >= FM_DEFAULT && mix <= FM_ONE && mix != 3;
+}
 bool valid_back_mix(LONG mix) {
     return mix == BM_DEFAULT || mix == BM_OR || mix == BM_OVERPAINT || mix == BM_XOR ||
            mix == BM_LEAVEALONE;
@@ -160,9 +186,9 @@ const uint8_t* pattern_bits(LONG symbol) {
                 t[static_cast<size_t>(s)][static_cast<size_t>(y)] = row;
             }
         for (int y = 0; y < 8; ++y) {
-            t[9][y] = 0x88;                             // PATSYM_VERT
-            t[10][y] = (y & 3) == 3 ? 0xFF : 0x00;      // PATSYM_HORIZ
-            t[11][y] = static_cast<uint8_t>(0x01 << y);  // DIAG1: "/" every 8 pels
+            t[9][y] = 0x88;                                    // PATSYM_VERT
+            t[10][y] = (y & 3) == 3 ? 0xFF : 0x00;             // PATSYM_HORIZ
+            t[11][y] = static_cast<uint8_t>(0x01 << y);        // DIAG1: "/" every 8 pels
             t[12][y] = static_cast<uint8_t>(0x11 << (y & 3));  // DIAG2: "/" every 4 pels
             t[13][y] = static_cast<uint8_t>(0x80 >> y);        // DIAG3: "\" every 8 pels
             t[14][y] = static_cast<uint8_t>(0x88 >> (y & 3));  // DIAG4: "\" every 4 pels
@@ -187,15 +213,33 @@ const raster::LinePen& PS::line_pen() {
         pen.opaque_gaps = false;
         using namespace raster::dash;
         switch (at.line_type) {
-        case LINETYPE_DOT: pen.dash = &PmDot; break;
-        case LINETYPE_SHORTDASH: pen.dash = &PmShortDash; break;
-        case LINETYPE_DASHDOT: pen.dash = &PmDashDot; break;
-        case LINETYPE_DOUBLEDOT: pen.dash = &PmDoubleDot; break;
-        case LINETYPE_LONGDASH: pen.dash = &PmLongDash; break;
-        case LINETYPE_DASHDOUBLEDOT: pen.dash = &PmDashDoubleDot; break;
-        case LINETYPE_INVISIBLE: pen.dash = &Invisible; break;
-        case LINETYPE_ALTERNATE: pen.dash = &PmAlternate; break;
-        default: pen.dash = nullptr; break;
+            case LINETYPE_DOT:
+                pen.dash = &PmDot;
+                break;
+            case LINETYPE_SHORTDASH:
+                pen.dash = &PmShortDash;
+                break;
+            case LINETYPE_DASHDOT:
+                pen.dash = &PmDashDot;
+                break;
+            case LINETYPE_DOUBLEDOT:
+                pen.dash = &PmDoubleDot;
+                break;
+            case LINETYPE_LONGDASH:
+                pen.dash = &PmLongDash;
+                break;
+            case LINETYPE_DASHDOUBLEDOT:
+                pen.dash = &PmDashDoubleDot;
+                break;
+            case LINETYPE_INVISIBLE:
+                pen.dash = &Invisible;
+                break;
+            case LINETYPE_ALTERNATE:
+                pen.dash = &PmAlternate;
+                break;
+            default:
+                pen.dash = nullptr;
+                break;
         }
         stale &= ~kLinePen;
     }
@@ -293,7 +337,8 @@ BOOL APIENTRY GpiCreateLogColorTable(HPS hps, ULONG flOptions, LONG lFormat, LON
         size_t need = static_cast<size_t>(lStart + lCount);
         if (ps->colors.size() < need) ps->colors.resize(need, 0);
         for (LONG i = 0; i < lCount; ++i)
-            ps->colors[static_cast<size_t>(lStart + i)] = static_cast<raster::Rgb>(alTable[i]) & 0xFFFFFF;
+            ps->colors[static_cast<size_t>(lStart + i)] =
+                static_cast<raster::Rgb>(alTable[i]) & 0xFFFFFF;
     } else if (lFormat == LCOLF_INDRGB) {
         // Pairs of index and RGB.
         for (LONG i = 0; i + 1 < lCount; i += 2) {
@@ -301,7 +346,8 @@ BOOL APIENTRY GpiCreateLogColorTable(HPS hps, ULONG flOptions, LONG lFormat, LON
             if (idx < 0 || idx > 255) return FALSE;
             if (ps->colors.size() <= static_cast<size_t>(idx))
                 ps->colors.resize(static_cast<size_t>(idx) + 1, 0);
-            ps->colors[static_cast<size_t>(idx)] = static_cast<raster::Rgb>(alTable[i + 1]) & 0xFFFFFF;
+            ps->colors[static_cast<size_t>(idx)] =
+                static_cast<raster::Rgb>(alTable[i + 1]) & 0xFFFFFF;
         }
     } else {
         return FALSE;
@@ -319,7 +365,8 @@ LONG APIENTRY GpiQueryColorIndex(HPS hps, ULONG, LONG lRgbColor) {
     long best_d = -1;
     for (size_t i = 0; i < ps->colors.size(); ++i) {
         raster::Rgb c = ps->colors[i];
-        long dr = raster::red_of(c) - raster::red_of(want), dg = raster::green_of(c) - raster::green_of(want),
+        long dr = raster::red_of(c) - raster::red_of(want),
+             dg = raster::green_of(c) - raster::green_of(want),
              db = raster::blue_of(c) - raster::blue_of(want);
         long d = dr * dr + dg * dg + db * db;
         if (best_d < 0 || d < best_d) {

@@ -31,7 +31,9 @@ raster::ArcTransform arc_at(const PS& ps, const POINTL& centre, FIXED multiplier
     return t;
 }
 
-double radians(FIXED degrees) { return degrees / 65536.0 * kPi / 180.0; }
+double radians(FIXED degrees) {
+    return degrees / 65536.0 * kPi / 180.0;
+}
 
 // The world point (rounded) that a device stroke-coordinate point stands for.
 POINTL world_of(const PS& ps, raster::FixPoint p) {
@@ -49,7 +51,8 @@ namespace g = pm::gpi;
 LONG APIENTRY GpiFullArc(HPS hps, LONG lControl, FIXED fxMultiplier) {
     g::tick();
     PS* ps = get_ps(hps);
-    if (!ps || lControl < DRO_FILL || lControl > DRO_OUTLINEFILL || fxMultiplier < 0) return GPI_ERROR;
+    if (!ps || lControl < DRO_FILL || lControl > DRO_OUTLINEFILL || fxMultiplier < 0)
+        return GPI_ERROR;
     raster::ArcTransform t = g::arc_at(*ps, ps->at.pos, fxMultiplier);
     if (g::Figures* f = g::collecting(*ps)) {
         // A closed figure of its own, through pel centres; the position stays.
@@ -58,8 +61,10 @@ LONG APIENTRY GpiFullArc(HPS hps, LONG lControl, FIXED fxMultiplier) {
         f->close();
         for (size_t i = 0; i < ps->fix.size(); ++i) {
             raster::FixPoint p{ps->fix[i].x + 128, ps->fix[i].y + 128};
-            if (i == 0) f->move_to(p);
-            else f->c.add(p);
+            if (i == 0)
+                f->move_to(p);
+            else
+                f->c.add(p);
         }
         f->close();
         return GPI_OK;
@@ -112,9 +117,11 @@ LONG APIENTRY GpiPointArc(HPS hps, PPOINTL pptl2) {
         return GpiLine(hps, &end);
     }
     double ux = ((x1 * x1 + y1 * y1) * (y2 - y3) + (x2 * x2 + y2 * y2) * (y3 - y1) +
-                 (x3 * x3 + y3 * y3) * (y1 - y2)) / d;
+                 (x3 * x3 + y3 * y3) * (y1 - y2)) /
+                d;
     double uy = ((x1 * x1 + y1 * y1) * (x3 - x2) + (x2 * x2 + y2 * y2) * (x1 - x3) +
-                 (x3 * x3 + y3 * y3) * (x2 - x1)) / d;
+                 (x3 * x3 + y3 * y3) * (x2 - x1)) /
+                d;
     double r = std::hypot(x1 - ux, y1 - uy);
     double a1 = std::atan2(y1 - uy, x1 - ux), a2 = std::atan2(y2 - uy, x2 - ux),
            a3 = std::atan2(y3 - uy, x3 - ux);
@@ -125,7 +132,8 @@ LONG APIENTRY GpiPointArc(HPS hps, PPOINTL pptl2) {
     };
     double sweep = norm(a3 - a1);
     if (norm(a2 - a1) > sweep) sweep -= 2 * g::kPi;  // the middle point lies the other way round
-    raster::Point c = ps->dev(static_cast<LONG>(std::lround(ux)), static_cast<LONG>(std::lround(uy)));
+    raster::Point c =
+        ps->dev(static_cast<LONG>(std::lround(ux)), static_cast<LONG>(std::lround(uy)));
     raster::ArcTransform t;
     t.cx = c.x + (ux - std::lround(ux));
     t.cy = c.y - (uy - std::lround(uy));
@@ -171,7 +179,8 @@ LONG APIENTRY GpiPolyFillet(HPS hps, LONG lCount, PPOINTL aptlPoints) {
     std::vector<raster::FixPoint>& ctrl = ps->ctrl;
     ctrl.resize(static_cast<size_t>(lCount) + 1);
     ctrl[0] = g::stroke_fix(*ps, ps->at.pos);
-    for (LONG i = 0; i < lCount; ++i) ctrl[static_cast<size_t>(i) + 1] = g::stroke_fix(*ps, aptlPoints[i]);
+    for (LONG i = 0; i < lCount; ++i)
+        ctrl[static_cast<size_t>(i) + 1] = g::stroke_fix(*ps, aptlPoints[i]);
     ps->fix.clear();
     ps->fix.push_back(ctrl[0]);
     raster::flatten_fillet(ctrl.data(), ctrl.size(), ps->fix);

@@ -122,7 +122,8 @@ LONG APIENTRY GpiQueryFonts(HPS hps, ULONG flOptions, PSZ pszFacename, PLONG plR
         FONTMETRICS fm;
         g::fill_metrics(fm, f.metrics, f.family.c_str(), f.face.c_str(), f.match);
         // Records are lMetricsLength bytes apart, as the caller laid them out.
-        std::memcpy(reinterpret_cast<char*>(afmMetrics) + static_cast<size_t>(i) * static_cast<size_t>(lMetricsLength),
+        std::memcpy(reinterpret_cast<char*>(afmMetrics) +
+                        static_cast<size_t>(i) * static_cast<size_t>(lMetricsLength),
                     &fm, len);
     }
     *plReqFonts = give;

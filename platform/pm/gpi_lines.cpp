@@ -69,24 +69,37 @@ namespace {
 
 raster::Marker marker_of(LONG symbol) {
     switch (symbol) {
-    case MARKSYM_PLUS: return raster::Marker::Plus;
-    case MARKSYM_DIAMOND: return raster::Marker::Diamond;
-    case MARKSYM_SQUARE: return raster::Marker::Square;
-    case MARKSYM_SIXPOINTSTAR: return raster::Marker::SixPointStar;
-    case MARKSYM_EIGHTPOINTSTAR: return raster::Marker::EightPointStar;
-    case MARKSYM_SOLIDDIAMOND: return raster::Marker::SolidDiamond;
-    case MARKSYM_SOLIDSQUARE: return raster::Marker::SolidSquare;
-    case MARKSYM_DOT: return raster::Marker::Dot;
-    case MARKSYM_SMALLCIRCLE: return raster::Marker::SmallCircle;
-    case MARKSYM_BLANK: return raster::Marker::Blank;
-    default: return raster::Marker::Cross;  // MARKSYM_DEFAULT, MARKSYM_CROSS
+        case MARKSYM_PLUS:
+            return raster::Marker::Plus;
+        case MARKSYM_DIAMOND:
+            return raster::Marker::Diamond;
+        case MARKSYM_SQUARE:
+            return raster::Marker::Square;
+        case MARKSYM_SIXPOINTSTAR:
+            return raster::Marker::SixPointStar;
+        case MARKSYM_EIGHTPOINTSTAR:
+            return raster::Marker::EightPointStar;
+        case MARKSYM_SOLIDDIAMOND:
+            return raster::Marker::SolidDiamond;
+        case MARKSYM_SOLIDSQUARE:
+            return raster::Marker::SolidSquare;
+        case MARKSYM_DOT:
+            return raster::Marker::Dot;
+        case MARKSYM_SMALLCIRCLE:
+            return raster::Marker::SmallCircle;
+        case MARKSYM_BLANK:
+            return raster::Marker::Blank;
+        default:
+            return raster::Marker::Cross;  // MARKSYM_DEFAULT, MARKSYM_CROSS
     }
 }
 
 }  // namespace
 
 // The marker box of the display, in pels.
-int marker_box() { return 9; }
+int marker_box() {
+    return 9;
+}
 
 }  // namespace pm::gpi
 
@@ -171,8 +184,10 @@ LONG APIENTRY GpiBox(HPS hps, LONG lControl, PPOINTL pptlPoint, LONG lHRound, LO
             for (int i = 0; i < rows.rows(); ++i) {
                 if (rows.l[i] >= rows.r[i]) continue;
                 raster::FixPoint p{rows.l[i] * 256, (rows.y0 + i) * 256 + 128};
-                if (!started) f->move_to(p), started = true;
-                else f->c.add(p);
+                if (!started)
+                    f->move_to(p), started = true;
+                else
+                    f->c.add(p);
             }
             for (int i = rows.rows() - 1; i >= 0; --i)
                 if (rows.l[i] < rows.r[i]) f->c.add({rows.r[i] * 256, (rows.y0 + i) * 256 + 128});
@@ -225,7 +240,9 @@ LONG APIENTRY GpiPolyMarker(HPS hps, LONG lCount, PPOINTL aptlPoints) {
     return GPI_OK;
 }
 
-LONG APIENTRY GpiMarker(HPS hps, PPOINTL pptlPoint) { return GpiPolyMarker(hps, 1, pptlPoint); }
+LONG APIENTRY GpiMarker(HPS hps, PPOINTL pptlPoint) {
+    return GpiPolyMarker(hps, 1, pptlPoint);
+}
 
 LONG APIENTRY GpiSetPel(HPS hps, PPOINTL pptlPoint) {
     g::tick();

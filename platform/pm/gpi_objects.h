@@ -62,7 +62,7 @@ struct RegionObj final : Object {
     static constexpr Kind kKind = Kind::Region;
     RegionObj() : Object(kKind) {}
     ~RegionObj() override;
-    raster::Region rgn;  // flipped world space
+    raster::Region rgn;      // flipped world space
     PS* clipping = nullptr;  // the PS it is the clip region of
 };
 
@@ -135,9 +135,9 @@ enum Stale : uint32_t {
 
 // A figure list in device space (24.8 fixed point), for areas and paths.
 struct Figures {
-    raster::Contours c;         // points and per-figure counts
+    raster::Contours c;           // points and per-figure counts
     std::vector<uint8_t> closed;  // per figure
-    bool open = false;          // the last figure takes more points
+    bool open = false;            // the last figure takes more points
     void clear() {
         c.clear();
         closed.clear();
@@ -173,8 +173,8 @@ struct PS final : Object {
     bool gone = false;    // nothing to draw on
     uint32_t epoch = 0;
     bool clip_valid = false;
-    raster::Region vis;  // device coordinates
-    raster::Region eff;  // vis, update, clip region and clip path met
+    raster::Region vis;                    // device coordinates
+    raster::Region eff;                    // vis, update, clip region and clip path met
     const raster::Region* clip = nullptr;  // &eff, or nullptr for the whole surface
     bool clip_empty = false;
 
@@ -269,7 +269,9 @@ struct PS final : Object {
     static constexpr LONG kLimit = 1 << 28;
 };
 
-inline PS* get_ps(HPS h) { return lookup<PS>(h); }
+inline PS* get_ps(HPS h) {
+    return lookup<PS>(h);
+}
 
 // Advances the virtual clock and the information segment (dos_infoseg.cpp).
 void tick();

@@ -24,16 +24,30 @@ void end_path(PS& ps) {
 
 raster::WidePen wide_pen(const PS& ps) {
     raster::WidePen pen;
-    pen.width = ps.at.line_width_geom > 1 ? static_cast<int>(std::min<LONG>(ps.at.line_width_geom, 1 << 16)) : 1;
+    pen.width = ps.at.line_width_geom > 1
+                    ? static_cast<int>(std::min<LONG>(ps.at.line_width_geom, 1 << 16))
+                    : 1;
     switch (ps.at.line_end) {
-    case LINEEND_SQUARE: pen.cap = raster::LineCap::Square; break;
-    case LINEEND_ROUND: pen.cap = raster::LineCap::Round; break;
-    default: pen.cap = raster::LineCap::Flat; break;
+        case LINEEND_SQUARE:
+            pen.cap = raster::LineCap::Square;
+            break;
+        case LINEEND_ROUND:
+            pen.cap = raster::LineCap::Round;
+            break;
+        default:
+            pen.cap = raster::LineCap::Flat;
+            break;
     }
     switch (ps.at.line_join) {
-    case LINEJOIN_ROUND: pen.join = raster::LineJoin::Round; break;
-    case LINEJOIN_MITRE: pen.join = raster::LineJoin::Miter; break;
-    default: pen.join = raster::LineJoin::Bevel; break;
+        case LINEJOIN_ROUND:
+            pen.join = raster::LineJoin::Round;
+            break;
+        case LINEJOIN_MITRE:
+            pen.join = raster::LineJoin::Miter;
+            break;
+        default:
+            pen.join = raster::LineJoin::Bevel;
+            break;
     }
     return pen;
 }
@@ -47,7 +61,8 @@ void widen(PS& ps) {
     for (size_t i = 0; i < c.counts.size(); ++i) {
         size_t n = static_cast<size_t>(c.counts[i]);
         if (n > 0)
-            raster::stroke_wide_polyline(c.pts.data() + at, n, pen, ps.path.closed[i] != 0, ps.widened);
+            raster::stroke_wide_polyline(c.pts.data() + at, n, pen, ps.path.closed[i] != 0,
+                                         ps.widened);
         at += n;
     }
     std::swap(ps.path.c, ps.widened);
@@ -90,8 +105,8 @@ LONG APIENTRY GpiEndArea(HPS hps) {
     }
     raster::Paint paint;
     if (ps->area_paint(paint))
-        raster::fill_contours(*ps->surface, f.c, g::rule_of(static_cast<LONG>(ps->area_flags)), paint,
-                              ps->clip);
+        raster::fill_contours(*ps->surface, f.c, g::rule_of(static_cast<LONG>(ps->area_flags)),
+                              paint, ps->clip);
     if (ps->area_flags & BA_BOUNDARY) {
         size_t at = 0;
         for (int n : f.c.counts) {

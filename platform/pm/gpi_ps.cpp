@@ -156,7 +156,9 @@ std::unique_ptr<PS> new_ps() {
 
 }  // namespace
 
-void reset_ps_colors(PS& ps) { reset_colors(ps); }
+void reset_ps_colors(PS& ps) {
+    reset_colors(ps);
+}
 
 }  // namespace pm::gpi
 

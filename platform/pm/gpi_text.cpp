@@ -30,7 +30,8 @@ const raster::Font& PS::current_font() {
     if (stale & kFont) {
         font = system_proportional();
         if (at.char_set > 0 && at.char_set < 255) {
-            if (auto* lf = lookup<LogFont>(lcids[static_cast<size_t>(at.char_set)])) font = lf->font;
+            if (auto* lf = lookup<LogFont>(lcids[static_cast<size_t>(at.char_set)]))
+                font = lf->font;
         }
         stale &= ~kFont;
     }
@@ -69,9 +70,9 @@ void fill_metrics(FONTMETRICS& fm, const raster::FontMetrics& m, const char* fam
     fm.sMaximumPointSize = static_cast<SHORT>(m.point_size);
     fm.fsType = m.fixed_pitch ? FM_TYPE_FIXED : 0;
     fm.fsDefn = 0;  // image (bitmap) fonts only
-    fm.fsSelection = static_cast<USHORT>((m.italic ? FM_SEL_ITALIC : 0) | (m.underline ? FM_SEL_UNDERSCORE : 0) |
-                                         (m.strikeout ? FM_SEL_STRIKEOUT : 0) |
-                                         (m.weight >= 600 ? FM_SEL_BOLD : 0));
+    fm.fsSelection = static_cast<USHORT>(
+        (m.italic ? FM_SEL_ITALIC : 0) | (m.underline ? FM_SEL_UNDERSCORE : 0) |
+        (m.strikeout ? FM_SEL_STRIKEOUT : 0) | (m.weight >= 600 ? FM_SEL_BOLD : 0));
     fm.lSubscriptXSize = m.ave_char_width;
     fm.lSubscriptYSize = m.height / 2;
     fm.lSubscriptYOffset = m.descent;
@@ -102,7 +103,8 @@ int draw_string(PS& ps, const POINTL& at, const char* s, int n, const int* dx, b
         st.opaque_rect = *rect;
     }
     raster::Point d{ps.base.x + PS::clampc(at.x), ps.base.y - PS::clampc(at.y)};
-    if (st.rop == raster::rop2::Nop && !st.opaque) return f.extent(s, n, dx).w - f.metrics().overhang;
+    if (st.rop == raster::rop2::Nop && !st.opaque)
+        return f.extent(s, n, dx).w - f.metrics().overhang;
     return raster::draw_text_baseline(*ps.surface, f, d.x, d.y, s, n, st, clip, dx);
 }
 
@@ -146,7 +148,8 @@ LONG APIENTRY GpiCreateLogFont(HPS hps, PSTR8 pName, LONG lLcid, PFATTRS pfatAtt
     req.weight = (fa.fsSelection & FATTR_SEL_BOLD) ? 700 : 0;
     req.underline = (fa.fsSelection & FATTR_SEL_UNDERSCORE) != 0;
     req.strikeout = (fa.fsSelection & FATTR_SEL_STRIKEOUT) != 0;
-    if ((fa.fsType & FATTR_TYPE_KERNING) == 0 && req.face.empty() && req.match == 0 && req.height == 0)
+    if ((fa.fsType & FATTR_TYPE_KERNING) == 0 && req.face.empty() && req.match == 0 &&
+        req.height == 0)
         req.face = "System Proportional";
     auto lf = std::make_unique<LogFont>();
     lf->font = raster::font_mapper().match(req);
@@ -226,7 +229,8 @@ BOOL APIENTRY GpiQueryFontMetrics(HPS hps, LONG lMetricsLength, PFONTMETRICS pfm
     const raster::FontMetrics& m = f.metrics();
     LONG match = 0;
     if (ps->at.char_set > 0)
-        if (auto* lf = pm::lookup<LogFont>(ps->lcids[static_cast<size_t>(ps->at.char_set)])) match = lf->attrs.lMatch;
+        if (auto* lf = pm::lookup<LogFont>(ps->lcids[static_cast<size_t>(ps->at.char_set)]))
+            match = lf->attrs.lMatch;
     std::string family = m.face_name;
     std::string face = family;
     if (!m.style_name.empty() && m.style_name != "Normal") face += " " + m.style_name;
@@ -293,11 +297,14 @@ LONG APIENTRY GpiCharStringPosAt(HPS hps, PPOINTL pptlStart, PRECTL prclRect, UL
         if (prclRect) rect = ps->dev_rect(*prclRect).normalized();
         if (flOptions & CHS_CLIP) {
             raster::Region clip(rect);
-            if (ps->clip) clip.intersect(*ps->clip);
-            else clip.intersect(ps->surface->bounds());
+            if (ps->clip)
+                clip.intersect(*ps->clip);
+            else
+                clip.intersect(ps->surface->bounds());
             g::draw_string(*ps, at, pchString, n, adv, (flOptions & CHS_OPAQUE) != 0, &rect, &clip);
         } else {
-            g::draw_string(*ps, at, pchString, n, adv, (flOptions & CHS_OPAQUE) != 0, &rect, ps->clip);
+            g::draw_string(*ps, at, pchString, n, adv, (flOptions & CHS_OPAQUE) != 0, &rect,
+                           ps->clip);
         }
     }
     if (!(flOptions & CHS_LEAVEPOS)) ps->at.pos = {at.x + w, at.y};
@@ -308,13 +315,18 @@ BOOL APIENTRY GpiQueryTextBox(HPS hps, LONG lCount1, PCH pchString, LONG lCount2
                               PPOINTL aptlPoints) {
     g::tick();
     PS* ps = get_ps(hps);
-    if (!ps || lCount1 < 0 || (lCount1 > 0 && !pchString) || lCount2 < 0 || (lCount2 > 0 && !aptlPoints))
+    if (!ps || lCount1 < 0 || (lCount1 > 0 && !pchString) || lCount2 < 0 ||
+        (lCount2 > 0 && !aptlPoints))
         return FALSE;
     const raster::Font& f = ps->current_font();
     const raster::FontMetrics& m = f.metrics();
-    LONG w = g::string_width(*ps, pchString, static_cast<int>(std::min<LONG>(lCount1, 512)), nullptr);
-    const POINTL box[5] = {{0, m.ascent}, {0, -m.descent}, {w + m.overhang, m.ascent},
-                           {w + m.overhang, -m.descent}, {w, 0}};
+    LONG w =
+        g::string_width(*ps, pchString, static_cast<int>(std::min<LONG>(lCount1, 512)), nullptr);
+    const POINTL box[5] = {{0, m.ascent},
+                           {0, -m.descent},
+                           {w + m.overhang, m.ascent},
+                           {w + m.overhang, -m.descent},
+                           {w, 0}};
     for (LONG i = 0; i < lCount2 && i < 5; ++i) aptlPoints[i] = box[i];
     return TRUE;
 }

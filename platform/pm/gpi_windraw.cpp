@@ -79,7 +79,8 @@ BOOL APIENTRY WinDrawBorder(HPS hps, PRECTL prcl, SHORT cx, SHORT cy, LONG clrFo
                           op == DB_PATINVERT ? raster::rop2::XorPen : raster::rop2::CopyPen);
         }
     }
-    if ((rgfCmd & DB_INTERIOR) && !inside.empty()) g::fill_solid(*ps, inside, clrBack, true, raster::rop2::CopyPen);
+    if ((rgfCmd & DB_INTERIOR) && !inside.empty())
+        g::fill_solid(*ps, inside, clrBack, true, raster::rop2::CopyPen);
     return TRUE;
 }
 
@@ -136,12 +137,17 @@ SHORT APIENTRY WinDrawText(HPS hps, SHORT cchText, PCH pchText, PRECTL prcl, LON
     }
     const int w = f.extent(buf, shown).w;
     int x = r.left;
-    if (rgfCmd & DT_CENTER) x = r.left + (r.width() - w) / 2;
-    else if (rgfCmd & DT_RIGHT) x = r.right - w;
+    if (rgfCmd & DT_CENTER)
+        x = r.left + (r.width() - w) / 2;
+    else if (rgfCmd & DT_RIGHT)
+        x = r.right - w;
     int top = r.top;
-    if (rgfCmd & DT_VCENTER) top = r.top + (r.height() - m.height) / 2;
-    else if (rgfCmd & DT_BOTTOM) top = r.bottom - m.height;
-    if (rgfCmd & DT_EXTERNALLEADING) top += (rgfCmd & DT_BOTTOM) ? -m.external_leading : m.external_leading;
+    if (rgfCmd & DT_VCENTER)
+        top = r.top + (r.height() - m.height) / 2;
+    else if (rgfCmd & DT_BOTTOM)
+        top = r.bottom - m.height;
+    if (rgfCmd & DT_EXTERNALLEADING)
+        top += (rgfCmd & DT_BOTTOM) ? -m.external_leading : m.external_leading;
 
     if (rgfCmd & DT_QUERYEXTENT) {
         // The rectangle the text would take, back in world coordinates.

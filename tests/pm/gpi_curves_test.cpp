@@ -11,8 +11,10 @@ struct Transform {
     const char* name;
     LONG p, q, r, s;
 };
-const Transform kTransforms[] = {
-    {"UnitCircle", 1, 1, 0, 0}, {"MajorAxisX", 2, 1, 0, 0}, {"MajorAxisY", 1, 2, 0, 0}, {"Tilted", 2, -2, -2, 0}};
+const Transform kTransforms[] = {{"UnitCircle", 1, 1, 0, 0},
+                                 {"MajorAxisX", 2, 1, 0, 0},
+                                 {"MajorAxisY", 1, 2, 0, 0},
+                                 {"Tilted", 2, -2, -2, 0}};
 
 // Distance from (x, y) to the curve c + m (P cos t + R sin t, S cos t + Q sin t), sampled finely.
 double DistanceToArc(const Transform& t, double m, double cx, double cy, double x, double y) {
@@ -47,8 +49,10 @@ TEST_F(GpiTest, FullArcOutlinesFollowTheirTransformWithinAPel) {
         EXPECT_GT(lit, 100);
         for (int i = 0; i < 64; ++i) {
             double a = i * 2 * M_PI / 64;
-            int px = static_cast<int>(std::lround(100 + mult * (t.p * std::cos(a) + t.r * std::sin(a))));
-            int py = static_cast<int>(std::lround(100 + mult * (t.s * std::cos(a) + t.q * std::sin(a))));
+            int px =
+                static_cast<int>(std::lround(100 + mult * (t.p * std::cos(a) + t.r * std::sin(a))));
+            int py =
+                static_cast<int>(std::lround(100 + mult * (t.s * std::cos(a) + t.q * std::sin(a))));
             bool near = false;
             for (int dy = -1; dy <= 1; ++dy)
                 for (int dx = -1; dx <= 1; ++dx) near |= m.lit(px + dx, py + dy);

@@ -61,7 +61,7 @@ struct MemoryPS {
 };
 
 class GpiTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override { StartMachine(); }
     void TearDown() override { pm::set_window_query(nullptr); }
 };

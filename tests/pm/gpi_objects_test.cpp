@@ -110,7 +110,8 @@ TEST(GpiDevice, CapsFollowTheDisplayMode) {
         host::DisplayMode mode;
         LONG w, h, colors, planes, bits;
     };
-    for (Case c : {Case{host::DisplayMode::Vga, 640, 480, 16, 4, 1}, Case{host::DisplayMode::Ega, 640, 350, 16, 4, 1},
+    for (Case c : {Case{host::DisplayMode::Vga, 640, 480, 16, 4, 1},
+                   Case{host::DisplayMode::Ega, 640, 350, 16, 4, 1},
                    Case{host::DisplayMode::Xga, 1024, 768, 256, 1, 8}}) {
         StartMachine(c.mode);
         MemoryPS m(8, 8);
@@ -133,7 +134,9 @@ TEST(GpiDevice, CapsFollowTheDisplayMode) {
     }
 }
 
-ULONG ReadMsecs(SEL sel) { return *static_cast<volatile ULONG*>(MAKEP(sel, 4)); }
+ULONG ReadMsecs(SEL sel) {
+    return *static_cast<volatile ULONG*>(MAKEP(sel, 4));
+}
 
 TEST(DosInfoSeg, MillisecondsMoveWithTheVirtualClock) {
     StartMachine(host::DisplayMode::Vga, host::ClockKind::Virtual);

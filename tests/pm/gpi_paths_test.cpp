@@ -25,7 +25,8 @@ TEST_F(GpiTest, AreasFillByTheirModeAndDrawTheirBoundary) {
     }
     MemoryPS b(60, 60);
     GpiSetColor(b.hps, CLR_BLUE);
-    GpiSetPattern(b.hps, PATSYM_NOSHADE);  // an interior that draws nothing: only the boundary shows
+    GpiSetPattern(b.hps,
+                  PATSYM_NOSHADE);  // an interior that draws nothing: only the boundary shows
     GpiBeginArea(b.hps, BA_BOUNDARY);
     POINTL tri[3] = {{10, 10}, {50, 10}, {30, 40}};
     GpiMove(b.hps, &tri[0]);
@@ -113,7 +114,8 @@ TEST_F(GpiTest, MarkersCentreOnTheirPointsAndMoveThePosition) {
     MemoryPS m(60, 30);
     GpiSetColor(m.hps, CLR_RED);
     POINTL pts[2] = {{10, 15}, {40, 15}};
-    for (LONG sym : {MARKSYM_SOLIDSQUARE, MARKSYM_CROSS, MARKSYM_DOT, MARKSYM_SMALLCIRCLE, MARKSYM_EIGHTPOINTSTAR}) {
+    for (LONG sym : {MARKSYM_SOLIDSQUARE, MARKSYM_CROSS, MARKSYM_DOT, MARKSYM_SMALLCIRCLE,
+                     MARKSYM_EIGHTPOINTSTAR}) {
         SCOPED_TRACE(sym);
         GpiErase(m.hps);
         ASSERT_TRUE(GpiSetMarker(m.hps, sym));
