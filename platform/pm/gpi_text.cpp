@@ -330,3 +330,14 @@ BOOL APIENTRY GpiQueryTextBox(HPS hps, LONG lCount1, PCH pchString, LONG lCount2
     for (LONG i = 0; i < lCount2 && i < 5; ++i) aptlPoints[i] = box[i];
     return TRUE;
 }
+
+namespace pm {
+raster::Font default_font() {
+    return gpi::system_proportional();
+}
+
+raster::Font ps_font(HPS hps) {
+    gpi::PS* ps = gpi::get_ps(hps);
+    return ps ? ps->current_font() : gpi::system_proportional();
+}
+}  // namespace pm
