@@ -32,6 +32,9 @@
 
 #include <benchmark/benchmark.h>
 
+#include <cstdlib>
+#include <deque>
+#include <fstream>
 #include <initializer_list>
 #include <string>
 #include <string_view>
@@ -295,7 +298,31 @@ inline constexpr Anchor kAnchors[] = {
     {"x11perf.fellipse500.8.full", 19.5, "500-pixel filled ellipse, whole window visible (1024x768x8)"},
     {"x11perf.scroll500.8.full", 9.1, "scroll 500x500, whole window visible (1024x768x8)"},};
 
+// Anchors measured in the same session (perf/compare-xvfb.sh): the file named
+// by RAVIX_ANCHORS, one "key microseconds" a line, takes precedence over the
+// table above, so ratios compare against the X server as it ran beside us.
+inline const std::deque<Anchor>& measured_anchors() {
+    static const std::deque<Anchor> list = [] {
+        std::deque<Anchor> out;
+        static std::deque<std::string> keys;  // the storage Anchor::key points into
+        const char* path = std::getenv("RAVIX_ANCHORS");
+        if (!path || !*path) return out;
+        std::ifstream in(path);
+        std::string key;
+        double us;
+        while (in >> key >> us) {
+            if (us <= 0) continue;
+            keys.push_back(key);
+            out.push_back({keys.back().c_str(), us, "measured in this session"});
+        }
+        return out;
+    }();
+    return list;
+}
+
 inline const Anchor* find_anchor(std::string_view key) {
+    for (const Anchor& a : measured_anchors())
+        if (key == a.key) return &a;
     for (const Anchor& a : kAnchors)
         if (key == a.key) return &a;
     return nullptr;

@@ -11,7 +11,16 @@ using raster::Format;
 
 namespace {
 
-int bpp_bytes(Format f) { return f == Format::Xrgb32 ? 4 : 1; }
+int bpp_bits(Format f) {
+    return f == Format::Xrgb32 ? 32 : f == Format::Index8 ? 8 : 1;
+}
+// Bytes of n pixels, and the byte offset of pixel x (rounded down on 1-bit surfaces).
+int row_bytes(Format f, int n) {
+    return (n * bpp_bits(f) + 7) / 8;
+}
+int at(Format f, int x) {
+    return x * bpp_bits(f) / 8;
+}
 
 // The C library's own routines, called through pointers so the compiler
 // cannot swap in an inline expansion of its own.
@@ -21,10 +30,21 @@ void* (*volatile libc_memmove)(void*, const void*, size_t) = std::memmove;
 
 void BM_memset(benchmark::State& st, Format f, int n) {
     perf::Screen a(f);
-    int bytes = n * bpp_bytes(f);
+    int bytes = row_bytes(f, n);
     int v = 0;
     for (auto _ : st) {
-        for (int y = 0; y < n; ++y) libc_memset(a.surface.row(y + 10) + 10 * bpp_bytes(f), v, bytes);
+        for (int y = 0; y < n; ++y) libc_memset(a.surface.row(y + 10) + at(f, 10), v, bytes);
+        ++v;
+        perf::touch(a.surface);
+    }
+}
+
+// A whole screen of w x h, one memset per row (the reference of whole-screen fills).
+void BM_memset_screen(benchmark::State& st, Format f, int w, int h) {
+    perf::Screen a(f, w, h);
+    int v = 0;
+    for (auto _ : st) {
+        for (int y = 0; y < h; ++y) libc_memset(a.surface.row(y), v, row_bytes(f, w));
         ++v;
         perf::touch(a.surface);
     }
@@ -32,10 +52,10 @@ void BM_memset(benchmark::State& st, Format f, int n) {
 
 void BM_memcpy(benchmark::State& st, Format f, int n) {
     perf::Screen a(f), b(f);
-    int bytes = n * bpp_bytes(f);
+    int bytes = row_bytes(f, n);
     for (auto _ : st) {
         for (int y = 0; y < n; ++y)
-            libc_memcpy(a.surface.row(y + 10) + 10 * bpp_bytes(f), b.surface.row(y + 20) + 20 * bpp_bytes(f),
+            libc_memcpy(a.surface.row(y + 10) + at(f, 10), b.surface.row(y + 20) + at(f, 20),
                         bytes);
         perf::touch(a.surface);
     }
@@ -44,10 +64,10 @@ void BM_memcpy(benchmark::State& st, Format f, int n) {
 // memmove inside one surface, rows top-down (a scroll up by one line).
 void BM_memmove_scroll(benchmark::State& st, Format f, int n) {
     perf::Screen a(f);
-    int bytes = n * bpp_bytes(f);
+    int bytes = row_bytes(f, n);
     for (auto _ : st) {
         for (int y = 0; y < n; ++y)
-            libc_memmove(a.surface.row(y + 10) + 10 * bpp_bytes(f), a.surface.row(y + 11) + 10 * bpp_bytes(f),
+            libc_memmove(a.surface.row(y + 10) + at(f, 10), a.surface.row(y + 11) + at(f, 10),
                          bytes);
         perf::touch(a.surface);
     }
@@ -119,6 +139,9 @@ BENCHMARK_CAPTURE(BM_memset, i8_100, Format::Index8, 100) US;
 BENCHMARK_CAPTURE(BM_memset, i8_500, Format::Index8, 500) US;
 BENCHMARK_CAPTURE(BM_memset, x32_100, Format::Xrgb32, 100) US;
 BENCHMARK_CAPTURE(BM_memset, x32_500, Format::Xrgb32, 500) US;
+BENCHMARK_CAPTURE(BM_memset, mono_500, Format::Mono1, 500) US;
+BENCHMARK_CAPTURE(BM_memset_screen, i8_640x480, Format::Index8, 640, 480) US;
+BENCHMARK_CAPTURE(BM_memcpy, mono_500, Format::Mono1, 500) US;
 BENCHMARK_CAPTURE(BM_memcpy, i8_100, Format::Index8, 100) US;
 BENCHMARK_CAPTURE(BM_memcpy, i8_500, Format::Index8, 500) US;
 BENCHMARK_CAPTURE(BM_memcpy, x32_100, Format::Xrgb32, 100) US;

@@ -43,6 +43,20 @@ void BM_copy_mem(benchmark::State& st, Format f, int n, const char* anchor) {
     perf::compare(st, {anchor});
 }
 
+// 1-bit to 1-bit on a screen-sized bitmap, at the same bit offset in a byte
+// (the memcpy case) or at another (every byte shifted).
+void BM_copy_mono(benchmark::State& st, int n, int dx, const char* limit) {
+    perf::Screen a(Format::Mono1), b(Format::Mono1);
+    fill_noise(b.surface);
+    raster::BlitOp op;
+    for (auto _ : st) {
+        raster::bit_blt(a.surface, raster::Rect::from_xywh(10 + dx, 10, n, n), &b.surface, {10, 20},
+                        op, nullptr);
+        perf::touch(a.surface);
+    }
+    perf::compare(st, {limit});
+}
+
 void BM_rop(benchmark::State& st, Format f, uint8_t rop, int n, const char* a1, const char* a2) {
     perf::Screen scr(f);
     fill_noise(scr.surface);
@@ -113,6 +127,8 @@ BENCHMARK_CAPTURE(BM_copy, x32_100_overlap, Format::Xrgb32, 100, true, "x11perf.
 BENCHMARK_CAPTURE(BM_copy, x32_500_overlap, Format::Xrgb32, 500, true, "x11perf.copywinwin500.24", "run:BM_memcpy/x32_500") US;
 BENCHMARK_CAPTURE(BM_copy_mem, i8_100, Format::Index8, 100, "x11perf.copypixpix100.8") US;
 BENCHMARK_CAPTURE(BM_copy_mem, x32_100, Format::Xrgb32, 100, "x11perf.copypixpix100.24") US;
+BENCHMARK_CAPTURE(BM_copy_mono, mono_500, 500, 0, "run:BM_memcpy/mono_500") US;
+BENCHMARK_CAPTURE(BM_copy_mono, mono_500_shifted, 500, 3, "run:BM_memcpy/mono_500") US;
 BENCHMARK_CAPTURE(BM_rop, b8_i8_100, Format::Index8, 0xB8, 100, "run:BM_copy/i8_100", nullptr) US;
 BENCHMARK_CAPTURE(BM_rop, b8_x32_100, Format::Xrgb32, 0xB8, 100, "run:BM_copy/x32_100", nullptr) US;
 BENCHMARK_CAPTURE(BM_rop, srcinvert_i8_100, Format::Index8, 0x66, 100, "x11perf.copywinwin100.xor.8", "run:BM_copy/i8_100") US;

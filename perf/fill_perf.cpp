@@ -47,6 +47,9 @@ BENCHMARK_CAPTURE(BM_fill, solid_i8_100, Format::Index8, Kind::Solid, 100, "x11p
 BENCHMARK_CAPTURE(BM_fill, solid_i8_500, Format::Index8, Kind::Solid, 500, "x11perf.rect500.8", "run:BM_memset/i8_500", "run:BM_pixman_fill/i8_500") US;
 BENCHMARK_CAPTURE(BM_fill, solid_x32_100, Format::Xrgb32, Kind::Solid, 100, "x11perf.rect100.24", "run:BM_memset/x32_100", "run:BM_pixman_fill/x32_100") US;
 BENCHMARK_CAPTURE(BM_fill, solid_x32_500, Format::Xrgb32, Kind::Solid, 500, "x11perf.rect500.24", "run:BM_memset/x32_500", "run:BM_pixman_fill/x32_500") US;
+BENCHMARK_CAPTURE(BM_fill, solid_mono_500, Format::Mono1, Kind::Solid, 500, "x11perf.rect500.8",
+                  "run:BM_memset/mono_500")
+US;
 BENCHMARK_CAPTURE(BM_fill, xor_i8_100, Format::Index8, Kind::Xor, 100, "x11perf.rect100.xor.8", nullptr) US;
 BENCHMARK_CAPTURE(BM_fill, xor_x32_500, Format::Xrgb32, Kind::Xor, 500, "x11perf.rect500.xor.24", nullptr) US;
 BENCHMARK_CAPTURE(BM_fill, dither_i8_500, Format::Index8, Kind::Dither, 500, "x11perf.osrect500.8", "run:BM_fill/solid_i8_500") US;
@@ -57,7 +60,7 @@ BENCHMARK_CAPTURE(BM_fill, hatch_x32_500, Format::Xrgb32, Kind::Hatch, 500, "x11
 namespace {
 
 // Whole-screen fills as the probes did them: 640x480 at 8 bits, 1024x768 at 32.
-enum class Screenful { Solid, Stipple, Tile, Invert, Clip8 };
+enum class Screenful { Solid, Stipple, Tile, Invert, Clip8, Planes4 };
 
 void BM_fill_screen(benchmark::State& st, Format f, Screenful k, const char* anchor, const char* own = nullptr) {
     const int w = f == Format::Index8 ? 640 : 1024, h = f == Format::Index8 ? 480 : 768;
@@ -80,7 +83,8 @@ void BM_fill_screen(benchmark::State& st, Format f, Screenful k, const char* anc
         for (int i = 0; i < 8; ++i) clip.unite(raster::Rect::from_xywh(i * w / 8 + 4, i * 8, w / 8 - 8, h - 64));
         cp = &clip;
     }
-    raster::Paint paint{&pat, {}, rop, ~0u};
+    // Planes4: a 16-colour display on 8-bit pixels, as a VGA DC draws (the other bits are kept).
+    raster::Paint paint{&pat, {}, rop, k == Screenful::Planes4 ? 0x0Fu : ~0u};
     for (auto _ : st) {
         raster::fill_rect(scr.surface, scr.surface.bounds(), paint, cp);
         perf::touch(scr.surface);
@@ -90,7 +94,12 @@ void BM_fill_screen(benchmark::State& st, Format f, Screenful k, const char* anc
 
 }  // namespace
 
-BENCHMARK_CAPTURE(BM_fill_screen, solid_i8, Format::Index8, Screenful::Solid, "xprobe.fill.screen.solid.8") US;
+BENCHMARK_CAPTURE(BM_fill_screen, solid_i8, Format::Index8, Screenful::Solid,
+                  "xprobe.fill.screen.solid.8", "run:BM_memset_screen/i8_640x480")
+US;
+BENCHMARK_CAPTURE(BM_fill_screen, solid_i8_planes4, Format::Index8, Screenful::Planes4,
+                  "xprobe.fill.screen.solid.8", "run:BM_memset_screen/i8_640x480")
+US;
 BENCHMARK_CAPTURE(BM_fill_screen, stipple_i8, Format::Index8, Screenful::Stipple, "xprobe.fill.screen.ostip8.8") US;
 BENCHMARK_CAPTURE(BM_fill_screen, tile_i8, Format::Index8, Screenful::Tile, "xprobe.fill.screen.tile8.8") US;
 BENCHMARK_CAPTURE(BM_fill_screen, invert_i8, Format::Index8, Screenful::Invert, "xprobe.fill.screen.invert.8") US;

@@ -251,6 +251,33 @@ struct Blitter {
         const long row_bytes = (src_bits() + 7) >> 3;
         const bool in_place = sf == Format::Mono1 && !same && (st & 7) == 0 && st >= 0 && (st >> 3) + nb <= row_bytes;
         const int bpp = pixel_bytes(sf);
+        if constexpr (C == 0xC) {
+            if (sf == Format::Mono1 && !same) {
+                // A plain copy: the bits go straight into the row (one memcpy
+                // when byte-aligned), then the edge bytes get back what lies
+                // outside the rectangle.
+                const uint8_t m0 = nb == 1 ? (lm & rm) : lm;
+                for (int k = 0; k < c.height(); ++k) {
+                    const int y = bottom_up ? c.bottom - 1 - k : c.top + k;
+                    uint8_t* d = dst.row(y) + b0;
+                    const uint8_t e0 = d[0], e1 = d[nb - 1];
+                    if (in_place) {
+                        // Edges merged first, so nothing is read back from the fresh row.
+                        const uint8_t* sr = src->row(y + dy) + (st >> 3);
+                        const uint8_t f0 = static_cast<uint8_t>((sr[0] & m0) | (e0 & ~m0));
+                        const uint8_t f1 = static_cast<uint8_t>((sr[nb - 1] & rm) | (e1 & ~rm));
+                        std::memcpy(d, sr, static_cast<size_t>(nb));
+                        if (nb > 1) d[nb - 1] = f1;
+                        d[0] = f0;
+                        continue;
+                    }
+                    detail::fetch_bits(src->row(y + dy), src_bits(), st, d, nb);
+                    if (nb > 1) d[nb - 1] = static_cast<uint8_t>((d[nb - 1] & rm) | (e1 & ~rm));
+                    d[0] = static_cast<uint8_t>((d[0] & m0) | (e0 & ~m0));
+                }
+                return;
+            }
+        }
         for (int k = 0; k < c.height(); ++k) {
             const int y = bottom_up ? c.bottom - 1 - k : c.top + k;
             const int sy = y + dy;

@@ -120,6 +120,65 @@ static void row_mono1(const FillPlan& p, uint8_t* r, int y, int x0, int x1, cons
     }
 }
 
+// n bytes of v at d: short runs (1-bit rows) with overlapping 16-byte stores
+// in line, long ones through memset.
+static inline void set_bytes(uint8_t* d, uint8_t v, size_t n) {
+    if (n < 16 || n > 256) return (void)std::memset(d, v, n);
+    const simd::v2 w = simd::v2{} + 0x0101010101010101ull * v;
+    for (size_t i = 0; i + 16 < n; i += 16) simd::st(d + i, w);
+    simd::st(d + n - 16, w);
+}
+
+// A solid rectangle on a 1-bit surface: the edge masks and bytes worked out
+// once, then per row two edge bytes and one run of whole bytes.
+static void mono_solid_rect(Surface& dst, const Rect& c, const FillPlan& p) {
+    const uint8_t a = (p.a[0][0] & 1) ? 0xFF : 0x00, x = (p.x[0][0] & 1) ? 0xFF : 0x00;
+    const int b0 = c.left >> 3, b1 = (c.right - 1) >> 3;
+    uint8_t lm = static_cast<uint8_t>(0xFFu >> (c.left & 7));
+    const uint8_t rm = static_cast<uint8_t>(0xFFu << (7 - ((c.right - 1) & 7)));
+    if (b0 == b1) lm &= rm;
+    const size_t n = b1 > b0 ? static_cast<size_t>(b1 - b0 - 1) : 0;
+    auto edge = [a, x](uint8_t* d, uint8_t m) {
+        const uint8_t v = static_cast<uint8_t>((*d & a) ^ x);
+        *d = static_cast<uint8_t>((v & m) | (*d & ~m));
+    };
+    alignas(16) uint8_t aw[32], xw[32];
+    std::memset(aw, a, 32);
+    std::memset(xw, x, 32);
+    uint8_t* r = dst.row(c.top);
+    if (p.kind == Kind::Store) {
+        // One store of whole bytes per row; the edge bytes are merged
+        // beforehand and stored over it.
+        const size_t nb = static_cast<size_t>(b1 - b0 + 1);
+        for (int y = c.top; y < c.bottom; ++y, r += dst.stride()) {
+            const uint8_t e0 = static_cast<uint8_t>((x & lm) | (r[b0] & ~lm));
+            const uint8_t e1 = static_cast<uint8_t>((x & rm) | (r[b1] & ~rm));
+            set_bytes(r + b0, x, nb);
+            r[b1] = e1;
+            r[b0] = e0;  // last: when b0 == b1, lm already holds both edges
+        }
+        return;
+    }
+    for (int y = c.top; y < c.bottom; ++y, r += dst.stride()) {
+        edge(r + b0, lm);
+        if (b1 == b0) continue;
+        edge(r + b1, rm);
+        switch (p.kind) {
+            case Kind::Nop:
+                break;
+            case Kind::Store:
+                std::memset(r + b0 + 1, x, n);
+                break;
+            case Kind::Xor:
+                bytes_op<Kind::Xor>(r + b0 + 1, n, aw, xw);
+                break;
+            case Kind::AndXor:
+                bytes_op<Kind::AndXor>(r + b0 + 1, n, aw, xw);
+                break;
+        }
+    }
+}
+
 // The last argument, when not null, is the 8 rows of the tile already laid out
 // for spans starting at x0's column (rectangle fills work them out once).
 using RowFn = void (*)(const FillPlan&, uint8_t*, int, int, int, const Row32*);
@@ -168,7 +227,10 @@ void FillPlan::prepare(Format f, const Paint& paint) {
             // Bits outside the planes (and the unused byte of Xrgb32) are kept.
             uint32_t av = (((pv & (m2 ^ m3)) | (~pv & (m0 ^ m1))) & planes) | ~planes;
             if (pat.transparent && !((pat.mask[ty] >> (7 - tx)) & 1)) av = ~0u, xv = 0;
-            store &= (av & fm) == 0;
+            // Bits outside the planes are zero on a surface drawn with them
+            // (the kernels mask their results): a fill that stores in every
+            // plane is a plain store.
+            store &= (av & fm & planes) == 0;
             flip &= (av & fm) == fm;
             no_x &= xv == 0;
             a[ty][tx] = a[ty][tx + 8] = av;
@@ -240,7 +302,17 @@ void fill_rect(Surface& dst, const Rect& r, const Paint& paint, const Region* cl
     detail::RowFn fn = detail::choose(plan);
     if (!fn) return;
     detail::Row32 rows[8];
-    if (plan.solid && plan.kind == detail::FillPlan::Kind::Store && plan.format != Format::Mono1) {
+    if (plan.solid && plan.format == Format::Mono1) {
+        if (!clip || clip->contains(area)) return detail::mono_solid_rect(dst, area, plan);
+        for (const Rect& c : *clip) {
+            if (c.bottom <= area.top) continue;
+            if (c.top >= area.bottom) break;
+            Rect k = c.intersected(area);
+            if (!k.empty()) detail::mono_solid_rect(dst, k, plan);
+        }
+        return;
+    }
+    if (plan.solid && plan.kind == detail::FillPlan::Kind::Store) {
         // Solid colour: one memset (or 32-bit fill) per row, nothing else.
         const uint32_t v = plan.x[0][0];
         const bool bytes = plan.format == Format::Index8 || v == (v & 0xFF) * 0x01010101u;
