@@ -112,17 +112,15 @@ static void ValueLine(const char* label, const char* result) {
 }
 
 static void AlignmentSection() {
-    static const char* const sizes[ALIGN_SIZES] = {"32 x 32", "64 x 64", "128x128", "256x256"};
     for (int c = 0; c < ALIGN_CASES; c++) {
         PutField(AlignCaseNames[c], 0, 1);
-        for (int s = 0; s < ALIGN_SIZES; s++) ValueLine(sizes[s], AlignResults[s][c]);
+        for (int s = 0; s < ALIGN_SIZES; s++) ValueLine(AlignSizeNames[s], AlignResults[s][c]);
     }
 }
 
 static void RopSection() {
-    static const char* const kinds[ROP_KINDS] = {"Screen to Screen:", "Memory to Screen:", "Memory to Memory:"};
     for (int k = 0; k < ROP_KINDS; k++) {
-        PutField(kinds[k], 1, 1);
+        PutField(RopKindNames[k], 1, 1);
         for (int i = 0; i < ROP_SHOWN; i++) ValueLine(RopNames[i], RopResults[k][i]);
     }
 }

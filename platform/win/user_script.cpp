@@ -65,10 +65,12 @@ std::string Sanitise(const std::string& s) {
         if (u < 32 || c == '/' || c == '\\' || c == ':' || c == '*' || c == '?' || c == '"' || c == '<' || c == '>' ||
             c == '|')
             out += '_';
+        else if (c == ' ')
+            out += '-';  // names a shell or a link takes without quoting
         else
             out += c;
     }
-    while (!out.empty() && (out.back() == ' ' || out.back() == '.')) out.pop_back();
+    while (!out.empty() && (out.back() == '-' || out.back() == '.')) out.pop_back();
     if (out.empty()) out = "dialog";
     return out;
 }
