@@ -16,12 +16,12 @@
 #include <string.h>
 #include <time.h>
 
-#include "shell/bench.h"
 #include "reporting/sections.h"
+#include "shell/bench.h"
 
 static FILE* hResults;     // the open results file, or none
 static short ResultsOpen;  // set only between OpenResultsFile and CloseResultsFile
-static short ResultsFailed; // the results file failed once: said on stderr already
+static short ResultsFailed;  // the results file failed once: said on stderr already
 
 static void ResultsNotWritten(int error) {
     if (ResultsFailed) return;
@@ -112,17 +112,15 @@ static void ValueLine(const char* label, const char* result) {
 }
 
 static void AlignmentSection() {
-    static const char* const sizes[ALIGN_SIZES] = {"32 x 32", "64 x 64", "128x128", "256x256"};
     for (int c = 0; c < ALIGN_CASES; c++) {
         PutField(AlignCaseNames[c], 0, 1);
-        for (int s = 0; s < ALIGN_SIZES; s++) ValueLine(sizes[s], AlignResults[s][c]);
+        for (int s = 0; s < ALIGN_SIZES; s++) ValueLine(AlignSizeNames[s], AlignResults[s][c]);
     }
 }
 
 static void RopSection() {
-    static const char* const kinds[ROP_KINDS] = {"Screen to Screen:", "Memory to Screen:", "Memory to Memory:"};
     for (int k = 0; k < ROP_KINDS; k++) {
-        PutField(kinds[k], 1, 1);
+        PutField(RopKindNames[k], 1, 1);
         for (int i = 0; i < ROP_SHOWN; i++) ValueLine(RopNames[i], RopResults[k][i]);
     }
 }

@@ -51,6 +51,7 @@ Machine::Machine(const Options& options, std::vector<ScriptAction> script)
     screen_ = raster::Surface::wrap(framebuffer_.get(), d.width, d.height, stride, d.format);
 
     clock_.reset(options.clock, static_cast<int64_t>(options.clock_step_us) * 1000);
+    recorder_ = std::make_unique<Recorder>(clock_, screen_, color_space_, options_);
 
     const bool want = options.window == WindowChoice::On ||
                       (options.window == WindowChoice::Auto && display_present());
@@ -63,7 +64,10 @@ Machine::Machine(const Options& options, std::vector<ScriptAction> script)
     }
 }
 
-Machine::~Machine() { window_.reset(); }
+Machine::~Machine() {
+    window_.reset();
+    recorder_.reset();  // writes the measurements
+}
 
 void Machine::present() {
     if (window_) window_->mark_dirty();
@@ -134,7 +138,8 @@ bool Machine::wait_event_real(Event& ev, int timeout_ms) {
     if (timeout_ms <= 0) return false;
     {
         std::unique_lock lock(queue_->mutex);
-        if (!queue_->cv.wait_for(lock, std::chrono::milliseconds(timeout_ms), [&] { return !queue_->events.empty(); }))
+        if (!queue_->cv.wait_for(lock, std::chrono::milliseconds(timeout_ms),
+                                 [&] { return !queue_->events.empty(); }))
             return false;
     }
     return poll_event(ev);

@@ -23,6 +23,7 @@ struct DisplayInfo {
     int colors;            // 16, 256, or 1 << 24
     int planes;            // as the hardware of the time reported it: 4 for 16 colours
     int bits_per_pixel;    // per plane: 1 for 16 colours, 8 for 256, 24 for true colour
+    int system_font_height; // the cell of the system font such a screen had: 12 on EGA, else 16
 };
 
 const DisplayInfo& display_info(DisplayMode mode);
@@ -44,6 +45,10 @@ struct Options {
     std::string profile;                       // --profile=FILE (the Windows profile)
     std::string drive_c;                       // --drive-c=DIR
     int wait_timeout_ms = 30000;               // --wait-timeout=MS for script waits
+    std::string measure_dir;                   // --measure=DIR: measurements.csv and .json go there
+    std::string measure_pictures;              // --measure-pictures=DIR: the screen after each measured loop
+    int measure_repeat = 1;                    // --measure-repeat=N[/TOTAL]: this run's number
+    int measure_repeats = 0;                   //   and how many runs there are (0: not said)
     std::string program;                       // not an option: argv[0]'s base name, the window title
 };
 

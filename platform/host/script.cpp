@@ -2,7 +2,6 @@
 
 #include <cctype>
 #include <charconv>
-#include <cstdlib>
 
 #include "files.h"
 
@@ -16,7 +15,7 @@ constexpr size_t kMaxScriptBytes = 1 << 20;
 struct Token {
     std::string text;
     bool quoted = false;
-    bool id = false;  // #264: a dialog or control named by its resource id
+    bool id = false;  // #digits: `text` holds the digits
 };
 
 bool tokenize(std::string_view line, std::vector<Token>& out, std::string& error) {
@@ -27,14 +26,12 @@ bool tokenize(std::string_view line, std::vector<Token>& out, std::string& error
             ++i;
         } else if (c == '#' && !out.empty() && i + 1 < line.size() &&
                    std::isdigit(static_cast<unsigned char>(line[i + 1]))) {
-            // After the verb, '#' and digits name something by its id.
+            // "#41" after the verb names a resource id; anywhere else '#' starts a comment.
             Token t;
             t.id = true;
-            t.text += line[i++];
-            while (i < line.size() && std::isdigit(static_cast<unsigned char>(line[i])))
-                t.text += line[i++];
-            if (i < line.size() && line[i] != ' ' && line[i] != '\t' && line[i] != '\r') {
-                error = "an id is '#' and digits";
+            for (++i; i < line.size() && std::isdigit(static_cast<unsigned char>(line[i])); ++i) t.text += line[i];
+            if (i < line.size() && line[i] != ' ' && line[i] != '\t' && line[i] != '\r' && line[i] != '#') {
+                error = "an id is '#' and digits, e.g. #264";
                 return false;
             }
             out.push_back(std::move(t));
@@ -102,7 +99,6 @@ bool parse_ms(const std::string& s, int& out) {
 bool parse_action(const std::vector<Token>& t, ScriptAction& a, std::string& error) {
     using K = ScriptAction::Kind;
     const std::string& verb = t[0].text;
-    bool by_id = false;  // click and wait dialog also take #id
     auto strings = [&](size_t from, size_t min, size_t max, const char* what) {
         size_t n = t.size() - from;
         if (n < min || n > max) {
@@ -110,11 +106,6 @@ bool parse_action(const std::vector<Token>& t, ScriptAction& a, std::string& err
             return false;
         }
         for (size_t i = from; i < t.size(); ++i) {
-            if (t[i].id && by_id) {
-                a.texts.push_back(t[i].text);
-                a.id = std::atoi(t[i].text.c_str() + 1);
-                continue;
-            }
             if (!t[i].quoted) {
                 error = std::string(verb) + ": expected a quoted string, found '" + t[i].text + "'";
                 return false;
@@ -155,10 +146,23 @@ bool parse_action(const std::vector<Token>& t, ScriptAction& a, std::string& err
         a.kind = K::Type;
         return strings(1, 1, 1, "one quoted string");
     }
+    // One quoted text or one #id: what `click` and `wait dialog` name.
+    auto text_or_id = [&](size_t at, const char* what) {
+        if (t.size() == at + 1 && t[at].id) {
+            int v = 0;
+            if (!parse_ms(t[at].text, v) || v > 65535) {
+                error = std::string(verb) + ": id #" + t[at].text + " is out of range";
+                return false;
+            }
+            a.id = v;
+            a.texts.push_back("#" + t[at].text);
+            return true;
+        }
+        return strings(at, 1, 1, what);
+    };
     if (verb == "click") {
         a.kind = K::Click;
-        by_id = true;
-        return strings(1, 1, 1, "one quoted button text or #id");
+        return text_or_id(1, "one quoted button text or a control id, e.g. #264");
     }
     if (verb == "wait") {
         if (t.size() < 2 || t[1].quoted) {
@@ -167,8 +171,7 @@ bool parse_action(const std::vector<Token>& t, ScriptAction& a, std::string& err
         }
         if (t[1].text == "dialog") {
             a.kind = K::WaitDialog;
-            by_id = true;
-            return strings(2, 1, 1, "one quoted caption or #id after 'wait dialog'");
+            return text_or_id(2, "one quoted caption or a dialog id (e.g. #41) after 'wait dialog'");
         }
         if (t[1].text == "idle") {
             a.kind = K::WaitIdle;

@@ -9,16 +9,17 @@
 // dialog that has waited long enough while the script waits or has ended,
 // but never the dialog a `wait dialog` is waiting for; with a screenshot
 // directory every dialog is captured once, when it first waits for input.
+#include <strings.h>
+
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
-#include <strings.h>
-
 #include <unordered_set>
 
 #include "host/keys.h"
 #include "host/machine.h"
+#include "ui/script_choice.h"
 #include "user_dialog.h"
 #include "user_draw.h"
 
@@ -47,30 +48,16 @@ ScriptState& SS() {
 
 [[noreturn]] void Fail(const host::ScriptAction* a, const std::string& what) {
     const host::Options& o = host::machine().options();
-    // Captions and texts come from the script and the program: no raw control bytes to the terminal.
+    // Captions and texts come from the script and the program: no raw control bytes to the
+    // terminal.
     const std::string said = host::printable(what);
     if (a)
-        std::fprintf(stderr, "%s: script %s:%d: %s\n", o.program.c_str(), host::printable(o.script).c_str(), a->line,
-                     said.c_str());
+        std::fprintf(stderr, "%s: script %s:%d: %s\n", o.program.c_str(),
+                     host::printable(o.script).c_str(), a->line, said.c_str());
     else
         std::fprintf(stderr, "%s: %s\n", o.program.c_str(), said.c_str());
     std::fflush(stderr);
     std::exit(1);
-}
-
-std::string Sanitise(const std::string& s) {
-    std::string out;
-    for (char c : s) {
-        unsigned char u = static_cast<unsigned char>(c);
-        if (u < 32 || c == '/' || c == '\\' || c == ':' || c == '*' || c == '?' || c == '"' || c == '<' || c == '>' ||
-            c == '|')
-            out += '_';
-        else
-            out += c;
-    }
-    while (!out.empty() && (out.back() == ' ' || out.back() == '.')) out.pop_back();
-    if (out.empty()) out = "dialog";
-    return out;
 }
 
 Wnd* MainWindow() {
@@ -89,18 +76,29 @@ Wnd* WaitingDialog() {
     return m->dialog;
 }
 
-Wnd* FindButton(Wnd* parent, const std::string& text) {
-    for (desktop::Node* n : parent->node.children) {
-        Wnd* c = W(n);
-        if (strcasecmp(c->cls->name.c_str(), "BUTTON") != 0 || !n->visible) continue;
-        std::string shown = StripMnemonic(c->text);
-        while (!shown.empty() && shown.back() == ' ') shown.pop_back();
-        std::string want = text;
-        while (!want.empty() && want.back() == ' ') want.pop_back();
-        if (strcasecmp(shown.c_str(), want.c_str()) == 0) return c;
-    }
-    return nullptr;
+// The controls of a window (a dialog's, in template order) as scripts see them.
+std::vector<Wnd*> Children(Wnd* parent) {
+    std::vector<Wnd*> v;
+    for (desktop::Node* n : parent->node.children)
+        if (Wnd* c = W(n)) v.push_back(c);
+    return v;
 }
+
+std::vector<ui::ControlView> Views(const std::vector<Wnd*>& all) {
+    std::vector<ui::ControlView> v;
+    for (Wnd* c : all) v.push_back({RoleOf(c), c->id, c->text, c->node.visible, !(c->style & WS_DISABLED)});
+    return v;
+}
+
+ui::Target TargetOf(const host::ScriptAction& a) {
+    ui::Target t;
+    t.id = a.id;
+    if (a.id < 0 && !a.texts.empty()) t.text = a.texts[0];
+    return t;
+}
+
+// Whether the dialog is the one a `wait dialog` names.
+bool Named(Wnd* dlg, const ui::Target& t) { return ui::dialog_matches(dlg->text, DialogTemplateNumber(dlg), t); }
 
 void ClickAt(Wnd* c) {
     raster::Rect r = c->node.client;
@@ -120,7 +118,9 @@ uint64_t AreaHash(const raster::Surface& s, raster::Rect r) {
     int where[4] = {r.left, r.top, r.right, r.bottom};
     mix(reinterpret_cast<const uint8_t*>(where), sizeof where);
     if (r.right <= r.left || r.bottom <= r.top) return h;
-    const int bits = s.format() == raster::Format::Mono1 ? 1 : s.format() == raster::Format::Index8 ? 8 : 32;
+    const int bits = s.format() == raster::Format::Mono1    ? 1
+                     : s.format() == raster::Format::Index8 ? 8
+                                                            : 32;
     const size_t from = static_cast<size_t>(r.left) * bits / 8;
     const size_t to = (static_cast<size_t>(r.right) * bits + 7) / 8;
     for (int y = r.top; y < r.bottom; ++y) mix(s.row(y) + from, to - from);
@@ -136,23 +136,18 @@ void Capture(ModalLoop* m) {
     if (mach.options().screenshots.empty()) return;
     P().hide();
     if (!SS().dialogs_seen.insert(AreaHash(mach.screen(), m->dialog->node.frame)).second) return;
-    char name[32];
-    std::snprintf(name, sizeof name, "%03d-", ++SS().dialogs_captured);
-    std::string file = name + Sanitise(m->dialog->text) + ".png";
-    P().hide();
+    std::string file = ui::capture_name(++SS().dialogs_captured, m->dialog->text, DialogTemplateName(m->dialog));
     std::string err;
     if (!mach.screenshot(file, &err)) std::fprintf(stderr, "%s: screenshot %s: %s\n", mach.options().program.c_str(), file.c_str(), err.c_str());
 }
 
 // Presses the default button (or OK, Cancel, Yes) of a dialog.
 bool Dismiss(Wnd* dlg) {
-    int ids[] = {DialogDefaultId(dlg), IDOK, IDCANCEL, IDYES};
-    for (int id : ids) {
-        HWND b = GetDlgItem(dlg->hwnd, id);
-        if (b && IsWindowEnabled(b)) {
-            PostMessage(dlg->hwnd, WM_COMMAND, static_cast<WORD>(id), MAKELONG(HandleToWord(b), BN_CLICKED));
-            return true;
-        }
+    std::vector<Wnd*> all = Children(dlg);
+    int i = ui::robot_choice(Views(all), {DialogDefaultId(dlg), IDOK, IDCANCEL, IDYES});
+    if (i >= 0) {
+        PostMessage(dlg->hwnd, WM_COMMAND, all[i]->id, MAKELONG(HandleToWord(all[i]->hwnd), BN_CLICKED));
+        return true;
     }
     // A dialog without such buttons: as if Escape was pressed.
     PostMessage(dlg->hwnd, WM_COMMAND, IDCANCEL, 0);
@@ -162,6 +157,8 @@ bool Dismiss(Wnd* dlg) {
 }  // namespace
 
 void SetProgramRunning() { SS().program = true; }
+
+void ResetScriptState() { SS() = ScriptState{}; }
 
 void IdleWakeUp(int& clock_ms, int& real_ms) {
     clock_ms = SS().robot_due_ms;
@@ -181,7 +178,8 @@ bool IdleHook() {
         Capture(modal);
     }
     const host::ScriptAction* a = st.next < script.size() ? &script[st.next] : nullptr;
-    std::string waited_caption;
+    ui::Target waited;  // the dialog a `wait dialog` waits for
+    bool waiting_for_dialog = false;
     bool in_wait = false;
     if (a) {
         switch (a->kind) {
@@ -190,8 +188,9 @@ bool IdleHook() {
             case host::ScriptAction::Kind::Quit: {
                 bool ok = false;
                 if (a->kind == host::ScriptAction::Kind::WaitDialog) {
-                    waited_caption = a->texts.empty() ? "" : a->texts[0];
-                    ok = dlg && strcasecmp(dlg->text.c_str(), waited_caption.c_str()) == 0;
+                    waited = TargetOf(*a);
+                    waiting_for_dialog = true;
+                    ok = dlg && Named(dlg, waited);
                 } else {
                     ok = !modal && !MenuLoopActive();
                 }
@@ -214,15 +213,19 @@ bool IdleHook() {
                     st.calls_seen = m.platform_calls();
                 }
                 const long long idle_ms =
-                    std::chrono::duration_cast<std::chrono::milliseconds>(wall - st.wait_start).count();
-                st.wait_left_ms = static_cast<int>(std::max(0LL, m.options().wait_timeout_ms - idle_ms));
+                    std::chrono::duration_cast<std::chrono::milliseconds>(wall - st.wait_start)
+                        .count();
+                st.wait_left_ms =
+                    static_cast<int>(std::max(0LL, m.options().wait_timeout_ms - idle_ms));
                 if (idle_ms > m.options().wait_timeout_ms) {
                     if (a->kind == host::ScriptAction::Kind::WaitDialog)
-                        Fail(a, "timed out after " + std::to_string(m.options().wait_timeout_ms) +
-                                    " ms waiting for dialog \"" + waited_caption + "\"" +
+                        Fail(a, "timed out: nothing happened for " +
+                                    std::to_string(m.options().wait_timeout_ms) +
+                                    " ms while waiting for dialog " + ui::describe(waited) +
                                     (dlg ? " (the dialog up is \"" + dlg->text + "\")" : ""));
-                    Fail(a, std::string("timed out after ") + std::to_string(m.options().wait_timeout_ms) +
-                                " ms waiting for the program to be idle" +
+                    Fail(a, std::string("timed out: nothing happened for ") +
+                                std::to_string(m.options().wait_timeout_ms) +
+                                " ms while waiting for the program to be idle" +
                                 (dlg ? " (dialog \"" + dlg->text + "\" is up)" : ""));
                 }
                 in_wait = true;
@@ -246,12 +249,17 @@ bool IdleHook() {
                 return true;
             case host::ScriptAction::Kind::Click: {
                 ++st.next;
-                std::string text = a->texts.empty() ? "" : a->texts[0];
+                ui::Target t = TargetOf(*a);
                 Wnd* where = ActiveDialog();
                 if (!where) where = ActiveWnd();
-                Wnd* b = where ? FindButton(where, text) : nullptr;
-                if (!b) Fail(a, "no button \"" + text + "\" in the active dialog" + (where ? " \"" + where->text + "\"" : ""));
-                ClickAt(b);
+                std::vector<Wnd*> all = where ? Children(where) : std::vector<Wnd*>{};
+                int i = ui::find_control(Views(all), t, '&');
+                if (i < 0)
+                    Fail(a, std::string(t.by_id() ? "no control " : "no button ") + ui::describe(t) +
+                                " in the active dialog" + (where ? " \"" + where->text + "\"" : ""));
+                // A press and release at its middle, as a user's: a check box or
+                // radio button gets what a mouse click gives it.
+                ClickAt(all[i]);
                 return true;
             }
             case host::ScriptAction::Kind::Screenshot: {
@@ -270,7 +278,7 @@ bool IdleHook() {
     }
     // The robot.
     if (m.options().auto_dismiss && (in_wait || !a) && dlg && !MenuLoopActive()) {
-        bool the_scripts = !waited_caption.empty() && strcasecmp(dlg->text.c_str(), waited_caption.c_str()) == 0;
+        bool the_scripts = waiting_for_dialog && Named(dlg, waited);
         if (!the_scripts) {
             const uint32_t waited = now - modal->waiting_since;
             const uint32_t due = static_cast<uint32_t>(std::max(0, m.options().auto_dismiss_ms));
