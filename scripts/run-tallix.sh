@@ -47,8 +47,10 @@ screenshot "after-run.png"
 key Ctrl+I
 wait idle
 screenshot "system-information.png"
-# The about box, from the system menu; the robot closes it.
-menu "System" "About Bench..."
+# The about box, from the system menu (Alt+Space, then its mnemonic);
+# the robot closes it.
+key Alt+Space
+key b
 wait idle
 quit
 SCRIPT

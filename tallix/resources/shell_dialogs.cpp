@@ -52,13 +52,13 @@ PmDialogTemplate AboutBox() {
     d.frame_flags = FCF_DLGBORDER;
     d.x = 50, d.y = 30, d.cx = 200, d.cy = 140;
     d.items = {
-        Bitmap("#560", NO_ID, 6, 88, 32, 32),
+        Bitmap("#560", NO_ID, 4, 76, 32, 32),
         CText(Company, NO_ID, 40, 122, 120, 8),
         CText(Product, NO_ID, 30, 112, 140, 8),
         CText(Address1, NO_ID, 40, 102, 120, 8),
         CText(Address2, NO_ID, 40, 92, 120, 8),
         CText(Version, NO_ID, 40, 80, 120, 8),
-        Bitmap("#558", NO_ID, 162, 88, 32, 32),
+        Bitmap("#558", NO_ID, 164, 76, 32, 32),
         CText("Developed for Kelvane Labs", NO_ID, 30, 54, 140, 8),
         CText("by", NO_ID, 40, 44, 120, 8),
         CText("Orlith, Inc. (ORL)", NO_ID, 40, 34, 120, 8),
