@@ -1,5 +1,7 @@
 // engine_perf's entry: runs the benchmarks with the console reporter, then
 // prints every figure beside its references (see anchors.h).
+#include <unistd.h>
+
 #include <cstdio>
 #include <map>
 #include <sstream>
@@ -11,6 +13,7 @@ namespace {
 
 class RatioReporter : public benchmark::ConsoleReporter {
 public:
+    explicit RatioReporter(OutputOptions options) : ConsoleReporter(options) {}
     void ReportRuns(const std::vector<Run>& runs) override {
         ConsoleReporter::ReportRuns(runs);
         for (const Run& r : runs) {
@@ -73,12 +76,26 @@ private:
     int count_ = 0;
 };
 
+// A reporter made here does not see --benchmark_color, so it is read from
+// the command line: "auto" (the default) is colour on a terminal only.
+benchmark::ConsoleReporter::OutputOptions ConsoleOptions(int argc, char** argv) {
+    std::string color = "auto";
+    for (int i = 1; i < argc; ++i) {
+        std::string a = argv[i];
+        if (a.rfind("--benchmark_color=", 0) == 0) color = a.substr(18);
+    }
+    bool on = color == "auto" ? isatty(STDOUT_FILENO) != 0
+                              : !(color == "false" || color == "no" || color == "0" || color == "off");
+    return on ? benchmark::ConsoleReporter::OO_ColorTabular : benchmark::ConsoleReporter::OO_Tabular;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
+    const auto options = ConsoleOptions(argc, argv);
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-    RatioReporter reporter;
+    RatioReporter reporter(options);
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
     return 0;

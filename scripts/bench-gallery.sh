@@ -52,14 +52,11 @@ script="$out/gallery.script"
 "$bin" --headless --display=vga --auto-dismiss --profile="$out/gallery.ini" \
   --screenshots="$out" --script="$script" "$@"
 shots=$(ls "$out" | grep -c '^[0-9][0-9]-.*\.png$' || true)
-# A value line whose result text was never filled ends in its tab (as do
-# the headings written with a tab, which are left out).
-empty=$(grep $'\t\r$' "$out/gallery-results.txt" | grep -v -x -F \
-  -e $'BITBLT ROP\'S (average time per call)\t\r' -e $'Screen to Screen:\t\r' \
-  -e $'Memory to Screen:\t\r' -e $'Memory to Memory:\t\r' \
-  -e $'SCREEN/MEMORY BITBLT (64x64 mono)\t\r' -e $'PARTIAL ARCS\t\r' \
-  -e $'LINES ALL DIRECTIONS\t\r' -e $'RECTANGLE BOUNDRY & INTERIOR\t\r' \
-  -e $'PATTERNS\t\r' -e $'SET/QUERY CURRENT POSITION\t\r' -e $'STRETCH BLT\t\r' \
-  -e $'SCROLL WINDOW\t\r' -e $'RECTANGULAR CLIPPING\t\r' | wc -l || true)
-echo "gallery: $shots screenshots in $out, $empty empty results" >&2
-[ "$shots" -eq ${#tests[@]} ] && [ "$empty" -eq 0 ]
+# Every section and every value, or a clear word on what is not there (a
+# results file that was never written counts as nothing, not as complete).
+if ! python3 scripts/results.py check-file bench "$out/gallery-results.txt"; then
+    echo "gallery: $out/gallery-results.txt is not complete" >&2
+    exit 1
+fi
+echo "gallery: $shots screenshots in $out, every result filled" >&2
+[ "$shots" -eq ${#tests[@]} ] || { echo "gallery: $shots screenshots, expected ${#tests[@]}" >&2; exit 1; }

@@ -1,45 +1,43 @@
 #!/usr/bin/env bash
-# The bench suite, unattended: a profile with file output on (Text flavour,
-# the results file in OUT, the other options at their defaults) and a
-# script that runs all tests, then shows the options dialog, help, System
-# Information and the About box once each. Leaves the results file and one
-# screenshot per dialog in OUT and prints OUT last.
-#   scripts/run-bench.sh OUT [machine options...]
-#   scripts/run-bench.sh OUT --window      bench in a real window, for a person
+# The bench suite, unattended, RUNS times into OUT. Each run is a fresh
+# start of the program with a profile that turns file output on (Text
+# flavour, the other options at their defaults) and a script that runs all
+# tests; the first run also shows the options dialog, help, System
+# Information and the About box once each, and takes the pictures.
+#   OUT/ravix.txt, win.ini, script.txt   the first run's results file, profile and script
+#   OUT/NNN-<caption>.png                its dialogs, each captured once; after-run.png,
+#                                        system-information.png
+#   OUT/gallery/NN-<test>-RR.png         the screen at the end of each timed loop (row RR)
+#   OUT/repeat-K/measurements.csv, .json every run's precise measurements
+#   OUT/repeat-K/ravix.txt, win.ini      the results file and profile of run K > 1
+#
+#   scripts/run-bench.sh OUT RUNS [machine options...]
+#   scripts/run-bench.sh OUT --window [machine options...]   bench in a real window, for a person
 set -euo pipefail
-out="${1:?usage: run-bench.sh OUT [options]}"; shift
+out="${1:?usage: run-bench.sh OUT RUNS|--window [options]}"; shift
+runs="${1:?usage: run-bench.sh OUT RUNS|--window [options]}"; shift
 mkdir -p "$out"
 out="$(cd "$out" && pwd)"
 cd "$(dirname "$0")/.."
-bin=build/bin/bench
-
-window=0
-args=()
-for a in "$@"; do
-    if [ "$a" = "--window" ]; then window=1; else args+=("$a"); fi
-done
+bin="${BENCH_BIN:-$PWD/build/bin/bench}"
 
 # The help file is read from the current directory, which is OUT.
 [ -f "$out/bench.hlp" ] || cp bench/resources/bench.hlp "$out/bench.hlp"
 
-profile="$out/win.ini"
-if [ ! -f "$profile" ]; then
-    cat > "$profile" <<INI
-[Bench]
-SpreadSheet=1
-OutputFile=$out/ravix.txt
-INI
-fi
+profile() {  # DIR: a profile whose results file is DIR/ravix.txt
+    [ -f "$1/win.ini" ] || printf '[Bench]\nSpreadSheet=1\nOutputFile=%s/ravix.txt\n' "$1" > "$1/win.ini"
+}
 
-if [ "$window" = 1 ]; then
+if [ "$runs" = "--window" ]; then
     # A person drives it; the results file goes to OUT all the same.
-    (cd "$out" && "$OLDPWD/$bin" --window --profile="$profile" --screenshots="$out" "${args[@]}") >&2
-    echo "$out"
+    profile "$out"
+    (cd "$out" && "$bin" --window --profile="$out/win.ini" --screenshots="$out" "$@") >&2
     exit 0
 fi
+[[ "$runs" =~ ^[1-9][0-9]*$ ]] || { echo "run-bench.sh: RUNS must be a number, not '$runs'" >&2; exit 2; }
 
-script="$out/script.txt"
-cat > "$script" <<'SCRIPT'
+first_script() {
+    cat <<'SCRIPT'
 # The start-up box is closed by the dialog robot while the script waits.
 wait idle
 # Run All Tests (its accelerator, Ctrl+R); every timing dialog is captured
@@ -66,9 +64,31 @@ menu "System" "About Bench..."
 wait idle
 quit
 SCRIPT
+}
 
-(cd "$out" && "$OLDPWD/$bin" --headless --auto-dismiss --screenshots="$out" --profile="$profile" \
-    --script="$script" "${args[@]}") >&2
-# The screen each test leaves, one PNG per test, in OUT/gallery.
-scripts/bench-gallery.sh "$out/gallery" "${args[@]}" >&2
-echo "$out"
+later_script() {
+    cat <<'SCRIPT'
+# The start-up box is closed by the dialog robot; Run All Tests, then quit.
+wait idle
+key Ctrl+R
+wait idle
+quit
+SCRIPT
+}
+
+for k in $(seq 1 "$runs"); do
+    raw="$out/repeat-$k"
+    mkdir -p "$raw"
+    if [ "$k" = 1 ]; then
+        dir="$out"
+        first_script > "$dir/script.txt"
+        extra=(--screenshots="$out" --measure-pictures="$out/gallery")
+    else
+        dir="$raw"
+        later_script > "$dir/script.txt"
+        extra=()
+    fi
+    profile "$dir"
+    (cd "$dir" && "$bin" --headless --auto-dismiss --profile="$dir/win.ini" --script="$dir/script.txt" \
+        --measure="$raw" --measure-repeat="$k/$runs" "${extra[@]}" "$@")
+done

@@ -7,9 +7,13 @@
 // program was made for: every newline becomes CR LF, everything else goes
 // out byte for byte. A file that cannot be opened (a directory, a missing
 // folder, no permission) takes nothing: the block is dropped and the
-// program goes on.
+// program goes on, saying nothing in its windows. A line on stderr, once a
+// run, tells whoever started it that the results were not written, and
+// why (a full disk shows when a write or the close fails).
+#include <errno.h>
 #include <stdarg.h>
 #include <stdio.h>
+#include <string.h>
 #include <time.h>
 
 #include "shell/bench.h"
@@ -17,13 +21,25 @@
 
 static FILE* hResults;     // the open results file, or none
 static short ResultsOpen;  // set only between OpenResultsFile and CloseResultsFile
+static short ResultsFailed; // the results file failed once: said on stderr already
+
+static void ResultsNotWritten(int error) {
+    if (ResultsFailed) return;
+    ResultsFailed = 1;
+    fprintf(stderr, "bench: results not written to \"%s\": %s\n", OutputFile, strerror(error));
+    fflush(stderr);
+}
 
 // Writes text as a text-mode stream would: '\n' as CR LF.
 static void Emit(const char* text) {
     if (!hResults) return;
     for (const char* p = text; *p; p++) {
-        if (*p == '\n') putc('\r', hResults);
-        putc(*p, hResults);
+        if ((*p == '\n' && putc('\r', hResults) == EOF) || putc(*p, hResults) == EOF) {
+            ResultsNotWritten(errno);
+            fclose(hResults);
+            hResults = NULL;
+            return;
+        }
     }
 }
 
@@ -39,13 +55,14 @@ static void EmitFormat(const char* format, ...) {
 
 void OpenResultsFile() {
     if (ResultsOpen) return;
-    hResults = fopen(OutputFile, "ab");
+    hResults = OutputFile[0] ? fopen(OutputFile, "ab") : NULL;
+    if (!hResults) ResultsNotWritten(OutputFile[0] ? errno : ENOENT);
     ResultsOpen = 1;
     Emit("\n");
 }
 
 void CloseResultsFile() {
-    if (hResults) fclose(hResults);
+    if (hResults && fclose(hResults) != 0) ResultsNotWritten(errno);
     hResults = NULL;
     ResultsOpen = 0;
 }
@@ -95,17 +112,15 @@ static void ValueLine(const char* label, const char* result) {
 }
 
 static void AlignmentSection() {
-    static const char* const sizes[ALIGN_SIZES] = {"32 x 32", "64 x 64", "128x128", "256x256"};
     for (int c = 0; c < ALIGN_CASES; c++) {
         PutField(AlignCaseNames[c], 0, 1);
-        for (int s = 0; s < ALIGN_SIZES; s++) ValueLine(sizes[s], AlignResults[s][c]);
+        for (int s = 0; s < ALIGN_SIZES; s++) ValueLine(AlignSizeNames[s], AlignResults[s][c]);
     }
 }
 
 static void RopSection() {
-    static const char* const kinds[ROP_KINDS] = {"Screen to Screen:", "Memory to Screen:", "Memory to Memory:"};
     for (int k = 0; k < ROP_KINDS; k++) {
-        PutField(kinds[k], 1, 1);
+        PutField(RopKindNames[k], 1, 1);
         for (int i = 0; i < ROP_SHOWN; i++) ValueLine(RopNames[i], RopResults[k][i]);
     }
 }

@@ -17,6 +17,10 @@ const char* const AlignCaseNames[4] = {
 const char* const AlignCaseLabels[4] = {"Src and Dst aligned", "Only src aligned", "Only dst aligned",
                                         "Neither aligned"};
 
+const char* const AlignSizeNames[4] = {"32 x 32", "64 x 64", "128x128", "256x256"};
+
+const char* const RopKindNames[3] = {"Screen to Screen:", "Memory to Screen:", "Memory to Memory:"};
+
 #define END {nullptr, 0}
 
 static const SECTIONLINE NoLines[] = {END};

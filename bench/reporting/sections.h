@@ -32,3 +32,5 @@ const TIMINGDIALOG* FindTimingDialog(WORD command);
 extern const char* const RopNames[ROP_SHOWN];       // "SRCCOPY" ... "ONE"
 extern const char* const AlignCaseNames[4];         // the file's names of the four cases
 extern const char* const AlignCaseLabels[4];        // the dialog's row labels
+extern const char* const AlignSizeNames[4];         // the file's labels of the four block sizes
+extern const char* const RopKindNames[3];           // the file's group lines of the three transfer kinds

@@ -4,6 +4,7 @@
 #include <stdio.h>
 #include <string.h>
 
+#include "host/measure.h"
 #include "shell/bench.h"
 
 DWORD StartStamp;
@@ -22,7 +23,9 @@ DWORD ReadStopwatch(HDC hDC) {
     GetPixel(hDC, 0, 0);   // makes the driver finish queued drawing first
     DWORD ticks = GetTickCount();
     DWORD fraction = ReadTimerFraction();
-    return ticks + fraction;
+    // The machine reads its nanosecond clock beside the stamp, for the
+    // precise measurements; the stamp itself is unchanged.
+    return host::measure_stamp(ticks + fraction);
 }
 
 void RecordAverage(DWORD& end, DWORD& start, char* resultText, DWORD calls) {
@@ -42,4 +45,5 @@ void RecordAverage(DWORD& end, DWORD& start, char* resultText, DWORD calls) {
     }
     // The unit goes on only when number and unit fit the slot together.
     if (strlen(resultText) + strlen(suffix) < RESULT_TEXT_SIZE) strcat(resultText, suffix);
+    RecordMeasurement(end, start, resultText, calls);
 }

@@ -141,6 +141,9 @@ DWORD ReadStopwatch(HDC hDC);     // GetPixel, then tick count + fraction
 #define RESULT_TEXT_SIZE 12
 #define MAX_TIMING_ROWS 11
 void RecordAverage(DWORD& end, DWORD& start, char* resultText, DWORD calls);
+// Hands one average to the machine's precise measurements, with the names
+// the program gives it (its menu item, heading and label).
+void RecordMeasurement(DWORD end, DWORD start, const char* resultText, DWORD calls);
 
 // The result text of row r (1 to 11) of test command c (16 to 103). Outside
 // those ranges it returns a scratch slot, never a neighbour's text.

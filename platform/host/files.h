@@ -20,6 +20,7 @@
 #include <sys/types.h>
 
 #include <cstddef>
+#include <functional>
 #include <string>
 
 namespace host {
@@ -54,6 +55,13 @@ bool is_temp_name(const std::string& name, const std::string& base);
 // user (what an earlier write left after a crash). Callers hold whatever
 // lock keeps other writers of `base` out of the folder meanwhile.
 void remove_stale_temps(const std::string& dir, const std::string& base);
+
+// Changes the text file at `path` (see file_update.cpp): reads it (at most
+// `max_bytes`), lets `edit` change the text (false: nothing to change) and
+// writes it back under a lock, keeping links, mode and owner. False with
+// `error` (why nothing was written); the file is then as it was.
+bool update_file(const std::string& path, size_t max_bytes,
+                 const std::function<bool(std::string&)>& edit, std::string* error = nullptr);
 
 // Writes all of `size` bytes (retrying short writes); false with errno.
 bool write_all(int fd, const void* data, size_t size);

@@ -51,6 +51,7 @@ Machine::Machine(const Options& options, std::vector<ScriptAction> script)
     screen_ = raster::Surface::wrap(framebuffer_.get(), d.width, d.height, stride, d.format);
 
     clock_.reset(options.clock, static_cast<int64_t>(options.clock_step_us) * 1000);
+    recorder_ = std::make_unique<Recorder>(clock_, screen_, color_space_, options_);
 
     const bool want = options.window == WindowChoice::On ||
                       (options.window == WindowChoice::Auto && display_present());
@@ -63,7 +64,10 @@ Machine::Machine(const Options& options, std::vector<ScriptAction> script)
     }
 }
 
-Machine::~Machine() { window_.reset(); }
+Machine::~Machine() {
+    window_.reset();
+    recorder_.reset();  // writes the measurements
+}
 
 void Machine::present() {
     if (window_) window_->mark_dirty();

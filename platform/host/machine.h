@@ -22,6 +22,7 @@
 #include "clock.h"
 #include "event.h"
 #include "keys.h"
+#include "measure.h"
 #include "options.h"
 #include "raster/color.h"
 #include "raster/surface.h"
@@ -97,6 +98,8 @@ public:
     // Sleeps (real clock) or advances the virtual clock.
     void sleep_ms(int ms);
     Clock& clock() { return clock_; }
+    // The measurements beside the programs' stopwatches (see measure.h).
+    Recorder& recorder() { return *recorder_; }
 
     // Platform timers: the time they are due by, and whether due timers fire as
     // soon as the queue is idle (--timers=idle) instead of at their time.
@@ -134,6 +137,7 @@ private:
     struct Queue;
     std::unique_ptr<Queue> queue_;
     std::unique_ptr<Window> window_;
+    std::unique_ptr<Recorder> recorder_;
 };
 
 // The running machine. If none was started, starts one with default options

@@ -44,6 +44,9 @@ constexpr OptionDoc kDocs[] = {
     {"--profile=FILE", "the profile (WIN.INI) the program reads and writes"},
     {"--drive-c=DIR", "the directory that is drive C:"},
     {"--wait-timeout=MS", "how long a script's wait waits before failing (default 30000)"},
+    {"--measure=DIR", "write measurements.csv and measurements.json (every timed loop in ns) into DIR"},
+    {"--measure-pictures=DIR", "with --measure: the screen after each timed loop, as PNG in DIR"},
+    {"--measure-repeat=N[/TOTAL]", "with --measure: the number of this run among TOTAL (default 1)"},
     {"--help", "list these options"},
 };
 
@@ -127,6 +130,24 @@ ParsedOptions parse_options(const std::vector<std::string>& args) {
         } else if (name == "--wait-timeout") {
             if (!has_value) return need_value();
             if (!parse_int(value, 1, 86400000, o.wait_timeout_ms)) return bad_value("milliseconds, 1 or more");
+        } else if (name == "--measure") {
+            if (!has_value || value.empty()) return need_value();
+            o.measure_dir = value;
+        } else if (name == "--measure-pictures") {
+            if (!has_value || value.empty()) return need_value();
+            o.measure_pictures = value;
+        } else if (name == "--measure-repeat") {
+            if (!has_value) return need_value();
+            std::string_view n = value, total;
+            if (auto slash = value.find('/'); slash != std::string_view::npos) {
+                n = value.substr(0, slash);
+                total = value.substr(slash + 1);
+            }
+            o.measure_repeats = 0;
+            if (!parse_int(n, 1, 1000000, o.measure_repeat) ||
+                (!total.empty() && !parse_int(total, o.measure_repeat, 1000000, o.measure_repeats)) ||
+                (total.empty() && n.size() != value.size()))
+                return bad_value("a run number N or N/TOTAL, 1 <= N <= TOTAL");
         } else if (name == "--help") {
             if (has_value) return no_value();
             r.help = true;

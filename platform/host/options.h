@@ -44,6 +44,10 @@ struct Options {
     std::string profile;                       // --profile=FILE (the Windows profile)
     std::string drive_c;                       // --drive-c=DIR
     int wait_timeout_ms = 30000;               // --wait-timeout=MS for script waits
+    std::string measure_dir;                   // --measure=DIR: measurements.csv and .json go there
+    std::string measure_pictures;              // --measure-pictures=DIR: the screen after each measured loop
+    int measure_repeat = 1;                    // --measure-repeat=N[/TOTAL]: this run's number
+    int measure_repeats = 0;                   //   and how many runs there are (0: not said)
     std::string program;                       // not an option: argv[0]'s base name, the window title
 };
 

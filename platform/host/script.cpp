@@ -199,7 +199,7 @@ ParsedScript parse_script(std::string_view text, std::string_view file_name) {
             (!tokens.empty() && !parse_action(tokens, a, error))) {
             r.ok = false;
             r.actions.clear();
-            r.error = std::string(file_name) + ":" + std::to_string(line_no) + ": " + error;
+            r.error = printable(file_name) + ":" + std::to_string(line_no) + ": " + printable(error);
             return r;
         }
         if (!tokens.empty()) r.actions.push_back(std::move(a));
@@ -214,10 +214,58 @@ ParsedScript load_script(const std::string& path) {
     FileText f = read_regular_file(path, kMaxScriptBytes);
     if (f.status != ReadStatus::Ok) {
         ParsedScript r;
-        r.error = path + ": cannot open the script (" + f.error + ")";
+        r.error = printable(path) + ": cannot open the script (" + f.error + ")";
         return r;
     }
     return parse_script(f.text, path);
+}
+
+std::string printable(std::string_view s) {
+    static const char hex[] = "0123456789abcdef";
+    std::string out;
+    auto escape = [&](unsigned char c) {
+        out += "\\x";
+        out += hex[c >> 4];
+        out += hex[c & 15];
+    };
+    for (size_t i = 0; i < s.size();) {
+        const unsigned char c = static_cast<unsigned char>(s[i]);
+        if (c >= 0x20 && c < 0x7F) {
+            if (c == '\\') out += '\\';
+            out += static_cast<char>(c);
+            ++i;
+            continue;
+        }
+        if (c < 0x80) {
+            switch (c) {
+                case '\t': out += "\\t"; break;
+                case '\r': out += "\\r"; break;
+                case '\n': out += "\\n"; break;
+                case 0x1B: out += "\\e"; break;
+                default: escape(c);
+            }
+            ++i;
+            continue;
+        }
+        // A whole UTF-8 sequence (shortest form, no surrogates, no C1 control) passes.
+        size_t n = c >= 0xC2 && c <= 0xDF ? 2 : c >= 0xE0 && c <= 0xEF ? 3 : c >= 0xF0 && c <= 0xF4 ? 4 : 0;
+        bool ok = n != 0 && i + n <= s.size();
+        for (size_t k = 1; ok && k < n; ++k) ok = (static_cast<unsigned char>(s[i + k]) & 0xC0) == 0x80;
+        if (ok) {
+            const unsigned char d = static_cast<unsigned char>(s[i + 1]);
+            if ((c == 0xC2 && d < 0xA0) || (c == 0xE0 && d < 0xA0) || (c == 0xED && d >= 0xA0) ||
+                (c == 0xF0 && d < 0x90) || (c == 0xF4 && d >= 0x90))
+                ok = false;
+        }
+        if (!ok) {
+            escape(c);
+            ++i;
+            continue;
+        }
+        out.append(s.substr(i, n));
+        i += n;
+    }
+    return out;
 }
 
 const char* action_name(ScriptAction::Kind kind) {

@@ -43,4 +43,9 @@ ParsedScript load_script(const std::string& path);
 
 const char* action_name(ScriptAction::Kind kind);  // "menu", "key", ..., "wait dialog"
 
+// Text from a script (or a window) made safe to print on a terminal: control
+// characters, DEL, C1 controls and bytes that are not UTF-8 become \t, \r,
+// \n, \e or \xNN, and a backslash is doubled; UTF-8 text stays as it is.
+std::string printable(std::string_view text);
+
 }  // namespace host

@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "os2_def.h"
+#include "os2_win.h"
 
 struct PmImage {
     int width = 0;
@@ -42,8 +43,11 @@ struct PmPointerResource {
 struct PmResourceTable {
     std::vector<PmBitmapResource> bitmaps;
     std::vector<PmPointerResource> pointers;
-    // The window layer's resources (dialog templates, menus, accelerator
-    // tables) are listed after these by that layer.
+    // The window layer's: dialog templates, menus and accelerator tables
+    // (their structures are in os2_win.h).
+    std::vector<PmDialogTemplate> dialogs;
+    std::vector<PmMenuTemplate> menus;
+    std::vector<PmAccelTable> accels;
 };
 
 // Defined by each program; a weak empty table stands in for programs

@@ -1,6 +1,8 @@
-// Helpers the control window procedures share.
+// Helpers the control window procedures share, and the host that carries a
+// ui model in a control window.
 #pragma once
 
+#include "ui/control.h"
 #include "user_draw.h"
 #include "user_internal.h"
 
@@ -29,7 +31,39 @@ void RedrawWith(Wnd* w, F&& draw) {
     Present();
 }
 // Client size.
-inline int CW(Wnd* w) { return w->node.client.width(); }
-inline int CH(Wnd* w) { return w->node.client.height(); }
+inline int CW(Wnd* w) {
+    return w->node.client.width();
+}
+inline int CH(Wnd* w) {
+    return w->node.client.height();
+}
+inline raster::Rect ClientBox(Wnd* w) {
+    return raster::Rect{0, 0, CW(w), CH(w)};
+}
+
+// A control window as the host of its model: notices become WM_COMMAND
+// notifications, redraws paint through the control's own draw function.
+class WinHost : public ui::ControlHost {
+  public:
+    using DrawFn = void (*)(Wnd*, Canvas&);
+    WinHost(Wnd* w, DrawFn draw) : hwnd_(w->hwnd), draw_(draw) {}
+    bool alive() const { return W(hwnd_) != nullptr; }
+    bool notify(ui::Notice n) override;
+    void redraw() override;
+    void capture(bool on) override;
+    bool take_focus() override;
+    void clear_radio_group() override;
+    void beep() override { MessageBeep(0); }
+
+  private:
+    HWND hwnd_;
+    DrawFn draw_;
+};
+
+// The host's key: a virtual key (or a character) as the toolkit's.
+ui::KeyIn KeyFromVk(WORD vk, bool release);
+inline raster::Point PointOf(LONG lp) {
+    return {static_cast<int16_t>(LOWORD(lp)), static_cast<int16_t>(HIWORD(lp))};
+}
 
 }  // namespace win::user

@@ -15,7 +15,8 @@
 
 #include "kernel_resources.h"
 #include "user_dialog.h"
-#include "user_draw.h"
+#include "ui/dialog_nav.h"
+#include "user_control.h"
 
 namespace win::user {
 
@@ -27,17 +28,57 @@ ModalLoop* g_modal = nullptr;
 
 DialogState* DS(Wnd* w) { return w ? static_cast<DialogState*>(w->dialog.get()) : nullptr; }
 
-bool IsControlKind(Wnd* w, const char* cls) { return w && strcasecmp(w->cls->name.c_str(), cls) == 0; }
-
 LONG DlgCode(Wnd* c) { return c ? Send(c, WM_GETDLGCODE, 0, 0) : 0; }
-
-bool CanFocus(Wnd* c) { return c && c->node.visible && !(c->style & WS_DISABLED); }
 
 std::vector<Wnd*> Controls(Wnd* dlg) {
     // Template order: the order the controls were created, front to back.
     std::vector<Wnd*> v;
     for (desktop::Node* c : dlg->node.children) v.push_back(W(c));
     return v;
+}
+
+uint32_t WantsOf(LONG code) {
+    uint32_t w = 0;
+    if (code & DLGC_WANTARROWS) w |= ui::kWantsArrows;
+    if (code & DLGC_WANTTAB) w |= ui::kWantsTab;
+    if (code & DLGC_WANTCHARS) w |= ui::kWantsChars;
+    if (code & DLGC_WANTALLKEYS) w |= ui::kWantsAllKeys;
+    return w;
+}
+
+// The dialog manager's view of the controls; only the focused one is asked
+// what keys it wants (`focus_code`).
+std::vector<ui::NavItem> NavItems(const std::vector<Wnd*>& all, Wnd* focus = nullptr, LONG focus_code = 0) {
+    std::vector<ui::NavItem> v;
+    v.reserve(all.size());
+    for (Wnd* c : all) {
+        ui::NavItem n;
+        n.role = RoleOf(c);
+        n.id = c->id;
+        n.tab_stop = c->style & WS_TABSTOP;
+        n.group = c->style & WS_GROUP;
+        n.visible = c->node.visible;
+        n.enabled = !(c->style & WS_DISABLED);
+        n.automatic = IsKind(c, Builtin::Button) && (c->style & 0x0F) == BS_AUTORADIOBUTTON;
+        n.mnemonic = MnemonicOf(c->text);
+        if (c == focus) n.wants = WantsOf(focus_code);
+        v.push_back(n);
+    }
+    return v;
+}
+
+int IndexOf(const std::vector<Wnd*>& all, const Wnd* c) {
+    for (size_t i = 0; i < all.size(); ++i)
+        if (all[i] == c) return static_cast<int>(i);
+    return -1;
+}
+
+Wnd* At(const std::vector<Wnd*>& all, int i) { return i >= 0 && i < static_cast<int>(all.size()) ? all[i] : nullptr; }
+
+// The control that takes the focus first.
+Wnd* FirstFocus(Wnd* dlg) {
+    std::vector<Wnd*> all = Controls(dlg);
+    return At(all, ui::first_focus(NavItems(all)));
 }
 
 void ClickButton(Wnd* dlg, Wnd* b) {
@@ -70,17 +111,15 @@ void DialogFocusChanged(Wnd* control) {
     Wnd* dlg = control ? W(control->node.parent) : nullptr;
     DialogState* s = DS(dlg);
     if (!s) return;
-    auto push = [](Wnd* c) {
-        if (!IsControlKind(c, "BUTTON")) return false;
-        DWORD k = c->style & 0x0F;
-        return k == BS_PUSHBUTTON || k == BS_DEFPUSHBUTTON;
-    };
-    Wnd* want = push(control) ? control : W(GetDlgItem(dlg->hwnd, s->defid ? s->defid : IDOK));
-    for (Wnd* c : Controls(dlg)) {
-        if (!push(c)) continue;
-        DWORD k = c->style & 0x0F;
-        DWORD should = c == want ? BS_DEFPUSHBUTTON : BS_PUSHBUTTON;
-        if (k != should) Send(c, BM_SETSTYLE, static_cast<WORD>(should), 1);
+    std::vector<Wnd*> all = Controls(dlg);
+    std::vector<ui::NavItem> nav = NavItems(all);
+    Wnd* want = At(all, ui::shown_default(nav, IndexOf(all, control), ui::index_of_id(nav, s->defid ? s->defid : IDOK)));
+    for (size_t i = 0; i < all.size(); ++i) {
+        if (!ui::is_push(nav[i].role) || !IsKind(all[i], Builtin::Button)) continue;
+        DWORD k = all[i]->style & 0x0F;
+        if (k != BS_PUSHBUTTON && k != BS_DEFPUSHBUTTON) continue;
+        DWORD should = all[i] == want ? BS_DEFPUSHBUTTON : BS_PUSHBUTTON;
+        if (k != should) Send(all[i], BM_SETSTYLE, static_cast<WORD>(should), 1);
     }
 }
 
@@ -137,23 +176,19 @@ HWND CreateDialogFromTemplate(HINSTANCE inst, const DialogResource& t, HWND owne
                               rc.height(), h, WordToHandle<HMENU>(static_cast<WORD>(it.id)), inst, nullptr);
         if (Wnd* cw = W(c)) {
             // The first default push button names the default id.
-            if (IsControlKind(cw, "BUTTON") && (it.style & 0x0F) == BS_DEFPUSHBUTTON && DS(dlg)->defid == 0)
+            if (IsKind(cw, Builtin::Button) && (it.style & 0x0F) == BS_DEFPUSHBUTTON && DS(dlg)->defid == 0)
                 DS(dlg)->defid = static_cast<int>(it.id);
         }
         if (!W(h)) return nullptr;
     }
     // The first control that takes the focus.
-    HWND first = nullptr;
-    for (Wnd* c : Controls(dlg))
-        if ((c->style & WS_TABSTOP) && CanFocus(c)) {
-            first = c->hwnd;
-            break;
-        }
+    Wnd* first_wnd = FirstFocus(dlg);
+    HWND first = first_wnd ? first_wnd->hwnd : nullptr;
     LONG r2 = Send(dlg, WM_INITDIALOG, HandleToWord(first), 0);
     if (!(dlg = W(h))) return nullptr;
     if (r2 && first && W(first) && !DS(dlg)->ended) {
         SetFocus(first);
-        if (W(first) && IsControlKind(W(first), "EDIT")) SendMessage(first, EM_SETSEL, 0, MAKELONG(0, 0x7FFF));
+        if (IsKind(W(first), Builtin::Edit)) SendMessage(first, EM_SETSEL, 0, MAKELONG(0, 0x7FFF));
     }
     if (W(first) && D().focus == &W(first)->node) DS(dlg)->focus = first;
     return h;
@@ -192,12 +227,8 @@ LONG FAR PASCAL DialogClassProc(HWND h, unsigned msg, WORD wp, LONG lp) {
             if (wp != WA_INACTIVE && s) {
                 HWND f = s->focus;
                 if (!W(f) || !IsChild(h, f)) {
-                    f = nullptr;
-                    for (Wnd* c : Controls(w))
-                        if ((c->style & WS_TABSTOP) && CanFocus(c)) {
-                            f = c->hwnd;
-                            break;
-                        }
+                    Wnd* first = FirstFocus(w);
+                    f = first ? first->hwnd : nullptr;
                 }
                 if (f) SetFocus(f);
                 return 0;
@@ -209,13 +240,8 @@ LONG FAR PASCAL DialogClassProc(HWND h, unsigned msg, WORD wp, LONG lp) {
             }
             break;
         case WM_SETFOCUS:
-            if (s) {
-                for (Wnd* c : Controls(w))
-                    if ((c->style & WS_TABSTOP) && CanFocus(c)) {
-                        SetFocus(c->hwnd);
-                        return 0;
-                    }
-            }
+            if (s)
+                if (Wnd* first = FirstFocus(w)) SetFocus(first->hwnd);
             return 0;
         case DM_GETDEFID:
             if (s && s->defid) return MAKELONG(s->defid, DC_HASDEFID);
@@ -234,40 +260,7 @@ static void MoveFocus(Wnd* dlg, Wnd* to) {
     SetFocus(to->hwnd);
     if (DialogState* s = DS(dlg)) s->focus = to->hwnd;
     // Entering an edit field selects its text.
-    if (IsControlKind(to, "EDIT")) Send(to, EM_SETSEL, 0, MAKELONG(0, 0x7FFF));
-}
-
-static bool Mnemonic(Wnd* dlg, Wnd* focus, char ch) {
-    ch = static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
-    std::vector<Wnd*> all = Controls(dlg);
-    size_t start = 0;
-    for (size_t i = 0; i < all.size(); ++i)
-        if (all[i] == focus) start = i + 1;
-    for (size_t k = 0; k < all.size(); ++k) {
-        Wnd* c = all[(start + k) % all.size()];
-        if (!CanFocus(c) || MnemonicOf(c->text) != ch) continue;
-        if (IsControlKind(c, "STATIC")) {
-            // A label gives the focus to the next control that takes it.
-            std::vector<Wnd*>::iterator it = std::find(all.begin(), all.end(), c);
-            for (++it; it != all.end(); ++it)
-                if (CanFocus(*it) && !IsControlKind(*it, "STATIC")) {
-                    MoveFocus(dlg, *it);
-                    return true;
-                }
-            return false;
-        }
-        if (IsControlKind(c, "BUTTON")) {
-            DWORD kind = c->style & 0x0F;
-            if (kind != BS_GROUPBOX) {
-                MoveFocus(dlg, c);
-                ClickButton(dlg, c);
-                return true;
-            }
-        }
-        MoveFocus(dlg, c);
-        return true;
-    }
-    return false;
+    if (IsKind(to, Builtin::Edit)) Send(to, EM_SETSEL, 0, MAKELONG(0, 0x7FFF));
 }
 
 }  // namespace win::user
@@ -280,37 +273,18 @@ HWND FAR PASCAL GetNextDlgTabItem(HWND hdlg, HWND hctl, BOOL prev) {
     if (!dlg) return nullptr;
     std::vector<Wnd*> all = Controls(dlg);
     if (all.empty()) return nullptr;
-    int n = static_cast<int>(all.size());
-    int at = -1;
-    for (int i = 0; i < n; ++i)
-        if (all[i]->hwnd == hctl) at = i;
-    for (int k = 1; k <= n; ++k) {
-        int i = ((at < 0 ? (prev ? 0 : -1) : at) + (prev ? -k : k) + 2 * n) % n;
-        if ((all[i]->style & WS_TABSTOP) && CanFocus(all[i])) return all[i]->hwnd;
-    }
-    return hctl;
+    int at = IndexOf(all, W(hctl));
+    int next = ui::next_tab(NavItems(all), at, prev);
+    return next == at ? hctl : all[next]->hwnd;
 }
 
 HWND FAR PASCAL GetNextDlgGroupItem(HWND hdlg, HWND hctl, BOOL prev) {
     Wnd* dlg = W(hdlg);
     if (!dlg) return nullptr;
     std::vector<Wnd*> all = Controls(dlg);
-    int n = static_cast<int>(all.size());
-    int at = -1;
-    for (int i = 0; i < n; ++i)
-        if (all[i]->hwnd == hctl) at = i;
+    int at = IndexOf(all, W(hctl));
     if (at < 0) return hctl;
-    // The group: from the control with WS_GROUP at or before `at` up to the next WS_GROUP.
-    int first = at;
-    while (first > 0 && !(all[first]->style & WS_GROUP)) --first;
-    int last = at;
-    while (last + 1 < n && !(all[last + 1]->style & WS_GROUP)) ++last;
-    int size = last - first + 1;
-    for (int k = 1; k <= size; ++k) {
-        int i = first + ((at - first) + (prev ? -k : k) + 2 * size) % size;
-        if (CanFocus(all[i])) return all[i]->hwnd;
-    }
-    return hctl;
+    return all[ui::next_in_group(NavItems(all), at, prev)]->hwnd;
 }
 
 BOOL FAR PASCAL IsDialogMessage(HWND hdlg, LPMSG msg) {
@@ -321,46 +295,43 @@ BOOL FAR PASCAL IsDialogMessage(HWND hdlg, LPMSG msg) {
     Wnd* focus = FocusWnd();
     if (focus && !IsChild(hdlg, focus->hwnd)) focus = nullptr;
     LONG code = focus ? DlgCode(focus) : 0;
-    if (msg->message == WM_KEYDOWN) {
-        switch (msg->wParam) {
-            case VK_TAB:
-                if (code & DLGC_WANTTAB) break;
-                MoveFocus(dlg, W(GetNextDlgTabItem(hdlg, focus ? focus->hwnd : nullptr, GetKeyState(VK_SHIFT) < 0)));
-                return TRUE;
-            case VK_LEFT:
-            case VK_UP:
-            case VK_RIGHT:
-            case VK_DOWN: {
-                if (!focus || (code & (DLGC_WANTARROWS | DLGC_WANTALLKEYS))) break;
-                bool prev = msg->wParam == VK_LEFT || msg->wParam == VK_UP;
-                Wnd* next = W(GetNextDlgGroupItem(hdlg, focus->hwnd, prev));
-                if (next && next != focus) {
-                    MoveFocus(dlg, next);
-                    // Moving onto an automatic radio button checks it.
-                    if (IsControlKind(next, "BUTTON") && (next->style & 0x0F) == BS_AUTORADIOBUTTON)
-                        ClickButton(dlg, next);
+    if (msg->message == WM_KEYDOWN || msg->message == WM_CHAR || msg->message == WM_SYSCHAR) {
+        ui::KeyIn k;
+        if (msg->message == WM_KEYDOWN) {
+            k = KeyFromVk(msg->wParam, false);
+            if (k.key == ui::Key::Char || k.key == ui::Key::Space) k.key = ui::Key::None;  // letters come as characters
+        } else if (std::isalnum(static_cast<unsigned char>(msg->wParam))) {
+            k.key = ui::Key::Char;
+            k.ch = static_cast<char>(msg->wParam);
+            k.alt = msg->message == WM_SYSCHAR;
+        }
+        std::vector<Wnd*> all = Controls(dlg);
+        int at = IndexOf(all, focus);
+        std::vector<ui::NavItem> nav = NavItems(all, focus, code);
+        int def_id = DialogDefaultId(dlg);
+        ui::DialogAction a = ui::dialog_key(nav, at, k, ui::index_of_id(nav, def_id));
+        switch (a.kind) {
+            case ui::DialogAction::Pass: break;
+            case ui::DialogAction::Swallow: return TRUE;
+            case ui::DialogAction::Focus: {
+                if (Wnd* to = At(all, a.index)) {
+                    MoveFocus(dlg, to);
+                    if (a.press) ClickButton(dlg, to);
                 }
                 return TRUE;
             }
-            case VK_RETURN: {
-                if (code & DLGC_WANTALLKEYS) break;
-                int id = DialogDefaultId(dlg);
-                Wnd* b = W(GetDlgItem(hdlg, id));
-                if (focus && IsControlKind(focus, "BUTTON") && (code & (DLGC_DEFPUSHBUTTON | DLGC_UNDEFPUSHBUTTON)))
-                    b = focus, id = focus->id;
-                if (b && (b->style & WS_DISABLED)) {
-                    MessageBeep(0);
-                    return TRUE;
-                }
+            case ui::DialogAction::Beep: MessageBeep(0); return TRUE;
+            case ui::DialogAction::Default: {
+                Wnd* b = At(all, a.index);
+                int id = b ? b->id : def_id;
                 Send(dlg, WM_COMMAND, static_cast<WORD>(id), MAKELONG(b ? HandleToWord(b->hwnd) : 0, BN_CLICKED));
                 return TRUE;
             }
-            case VK_ESCAPE: {
+            case ui::DialogAction::Cancel: {
                 Wnd* b = W(GetDlgItem(hdlg, IDCANCEL));
                 Send(dlg, WM_COMMAND, IDCANCEL, MAKELONG(b ? HandleToWord(b->hwnd) : 0, BN_CLICKED));
                 return TRUE;
             }
-            default: break;
         }
     }
     if (msg->message == WM_CHAR || msg->message == WM_SYSCHAR) {
@@ -368,11 +339,6 @@ BOOL FAR PASCAL IsDialogMessage(HWND hdlg, LPMSG msg) {
         if ((msg->wParam == '\r' || msg->wParam == 27 || msg->wParam == '\t') && !(code & DLGC_WANTALLKEYS) &&
             !((code & DLGC_WANTTAB) && msg->wParam == '\t'))
             return TRUE;
-        bool wants_chars = code & (DLGC_WANTCHARS | DLGC_WANTALLKEYS);
-        if (std::isalnum(static_cast<unsigned char>(msg->wParam)) && (!wants_chars || msg->message == WM_SYSCHAR)) {
-            if (Mnemonic(dlg, focus, static_cast<char>(msg->wParam))) return TRUE;
-            if (msg->message == WM_SYSCHAR) return TRUE;
-        }
     }
     if (msg->message == WM_SYSCHAR) return TRUE;
     TranslateMessage(msg);

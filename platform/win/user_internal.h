@@ -17,12 +17,17 @@
 #include "handles.h"
 #include "raster/color.h"
 #include "raster/font.h"
+#include "ui/control.h"
 #include "windows.h"
 
 namespace win::user {
 
+// The system's own classes, told apart by kind rather than by name.
+enum class Builtin : uint8_t { None, Button, Static, Edit, ListBox, ScrollBar, Dialog };
+
 struct WndClass {
     std::string name;
+    Builtin kind = Builtin::None;
     WNDCLASS wc{};
     std::string menu_name;  // copy of lpszMenuName when it is a string
     bool builtin = false;
@@ -183,6 +188,10 @@ void DialogFocusChanged(Wnd* control);
 Wnd* ActiveDialog();
 int DialogDefaultId(Wnd* dlg);
 std::string StripMnemonic(const std::string& s);  // without '&' and the '\t' part
+
+// The role a window plays in a dialog: what its class and style make it.
+ui::Role RoleOf(Wnd* w);
+inline bool IsKind(Wnd* w, Builtin k) { return w && w->cls && w->cls->kind == k; }
 
 // Controls register their classes here.
 void RegisterBuiltinClasses();

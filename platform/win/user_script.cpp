@@ -15,6 +15,8 @@
 #include <cstdlib>
 #include <strings.h>
 
+#include <unordered_set>
+
 #include "host/keys.h"
 #include "host/machine.h"
 #include "user_dialog.h"
@@ -34,6 +36,7 @@ struct ScriptState {
     int robot_due_ms = -1;
     int wait_left_ms = -1;
     int dialogs_captured = 0;
+    std::unordered_set<uint64_t> dialogs_seen;  // hashes of the dialogs captured: each look once
     bool program = false;  // started through the program entry
 };
 
@@ -44,8 +47,13 @@ ScriptState& SS() {
 
 [[noreturn]] void Fail(const host::ScriptAction* a, const std::string& what) {
     const host::Options& o = host::machine().options();
-    if (a) std::fprintf(stderr, "%s: script %s:%d: %s\n", o.program.c_str(), o.script.c_str(), a->line, what.c_str());
-    else std::fprintf(stderr, "%s: %s\n", o.program.c_str(), what.c_str());
+    // Captions and texts come from the script and the program: no raw control bytes to the terminal.
+    const std::string said = host::printable(what);
+    if (a)
+        std::fprintf(stderr, "%s: script %s:%d: %s\n", o.program.c_str(), host::printable(o.script).c_str(), a->line,
+                     said.c_str());
+    else
+        std::fprintf(stderr, "%s: %s\n", o.program.c_str(), said.c_str());
     std::fflush(stderr);
     std::exit(1);
 }
@@ -57,10 +65,12 @@ std::string Sanitise(const std::string& s) {
         if (u < 32 || c == '/' || c == '\\' || c == ':' || c == '*' || c == '?' || c == '"' || c == '<' || c == '>' ||
             c == '|')
             out += '_';
+        else if (c == ' ')
+            out += '-';  // names a shell or a link takes without quoting
         else
             out += c;
     }
-    while (!out.empty() && (out.back() == ' ' || out.back() == '.')) out.pop_back();
+    while (!out.empty() && (out.back() == '-' || out.back() == '.')) out.pop_back();
     if (out.empty()) out = "dialog";
     return out;
 }
@@ -99,10 +109,35 @@ void ClickAt(Wnd* c) {
     host::machine().inject(host::left_click_events((r.left + r.right) / 2, (r.top + r.bottom) / 2));
 }
 
+// A 64-bit FNV-1a hash of the pixels of an area of the screen and where it is.
+uint64_t AreaHash(const raster::Surface& s, raster::Rect r) {
+    r.left = std::max(r.left, 0);
+    r.top = std::max(r.top, 0);
+    r.right = std::min(r.right, s.width());
+    r.bottom = std::min(r.bottom, s.height());
+    uint64_t h = 14695981039346656037ull;
+    auto mix = [&](const uint8_t* p, size_t n) {
+        for (size_t i = 0; i < n; ++i) h = (h ^ p[i]) * 1099511628211ull;
+    };
+    int where[4] = {r.left, r.top, r.right, r.bottom};
+    mix(reinterpret_cast<const uint8_t*>(where), sizeof where);
+    if (r.right <= r.left || r.bottom <= r.top) return h;
+    const int bits = s.format() == raster::Format::Mono1 ? 1 : s.format() == raster::Format::Index8 ? 8 : 32;
+    const size_t from = static_cast<size_t>(r.left) * bits / 8;
+    const size_t to = (static_cast<size_t>(r.right) * bits + 7) / 8;
+    for (int y = r.top; y < r.bottom; ++y) mix(s.row(y) + from, to - from);
+    return h;
+}
+
+// Each dialog is captured when it first waits for input, unless one that
+// looked the same to the pixel was captured before (Demo mode shows the
+// same boxes over and over).
 void Capture(ModalLoop* m) {
     host::Machine& mach = host::machine();
     m->captured = true;
     if (mach.options().screenshots.empty()) return;
+    P().hide();
+    if (!SS().dialogs_seen.insert(AreaHash(mach.screen(), m->dialog->node.frame)).second) return;
     char name[32];
     std::snprintf(name, sizeof name, "%03d-", ++SS().dialogs_captured);
     std::string file = name + Sanitise(m->dialog->text) + ".png";

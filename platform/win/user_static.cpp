@@ -1,9 +1,9 @@
-// Static controls: left, centred and right text (word-wrapped), icons,
-// filled rectangles and frames.
+// Static controls: left, centred and right text (word-wrapped, laid out by
+// ui), icons, filled rectangles and frames.
 #include <algorithm>
 #include <cstdlib>
 
-#include "raster/text.h"
+#include "ui/text_layout.h"
 #include "user_control.h"
 
 namespace win::user {
@@ -31,83 +31,34 @@ HICON IconFor(Wnd* w) {
     return LoadIcon(w->instance, t.c_str());
 }
 
-// One line of static text with its tabs moved to the tab stops.
-int TabbedWidth(std::string_view s, bool mn, int tab) {
-    int x = 0;
-    for (size_t at = 0;;) {
-        size_t t = s.find('\t', at);
-        x += TextWidth(s.substr(at, t == std::string_view::npos ? t : t - at), mn);
-        if (t == std::string_view::npos) return x;
-        x = (x / tab + 1) * tab;
-        at = t + 1;
-    }
-}
-
-void DrawTabbed(Canvas& c, int x0, int y, std::string_view s, bool grey, bool mn, int tab) {
-    int x = 0;
-    for (size_t at = 0;;) {
-        size_t t = s.find('\t', at);
-        std::string_view run = s.substr(at, t == std::string_view::npos ? t : t - at);
-        if (!run.empty()) c.text(x0 + x, y, run, kBlack, grey, mn);
-        x += TextWidth(run, mn);
-        if (t == std::string_view::npos) return;
-        x = (x / tab + 1) * tab;
-        at = t + 1;
-    }
-}
-
 void Draw(Wnd* w, Canvas& c) {
-    Rect r{0, 0, CW(w), CH(w)};
+    Rect r = ClientBox(w);
     DWORD k = w->style & 0x0F;
     switch (k) {
         case SS_ICON:
             c.fill(r, kWhite);
             if (SS(w)->icon) c.icon(0, 0, SS(w)->icon, M().icon);
             return;
-        case SS_BLACKRECT: c.fill(r, kBlack); return;
-        case SS_GRAYRECT: c.fill(r, kGrey); return;
-        case SS_WHITERECT: c.fill(r, kWhite); return;
+        case SS_BLACKRECT: Look().frame(c, r, ui::FrameKind::BlackRect); return;
+        case SS_GRAYRECT: Look().frame(c, r, ui::FrameKind::GreyRect); return;
+        case SS_WHITERECT: Look().frame(c, r, ui::FrameKind::WhiteRect); return;
         case SS_BLACKFRAME:
         case SS_GRAYFRAME:
         case SS_WHITEFRAME:
             FillParentBackground(w, c);
-            c.frame(r, k == SS_BLACKFRAME ? kBlack : k == SS_GRAYFRAME ? kGrey : kWhite);
+            Look().frame(c, r,
+                         k == SS_BLACKFRAME  ? ui::FrameKind::BlackFrame
+                         : k == SS_GRAYFRAME ? ui::FrameKind::GreyFrame
+                                             : ui::FrameKind::WhiteFrame);
             return;
         default: break;
     }
     c.fill(r, kWhite);
-    bool grey = w->style & WS_DISABLED;
-    bool mn = !(w->style & SS_NOPREFIX);
-    const raster::Font& f = SysFont();
-    int lh = f.metrics().height;
+    ui::Align align = k == SS_CENTER ? ui::Align::Center : k == SS_RIGHT ? ui::Align::Right : ui::Align::Left;
     bool wrap = k == SS_LEFT || k == SS_CENTER || k == SS_RIGHT;
     // Tabs stop every eight average character widths, as in DrawText.
-    const int tab = 8 * std::max(1, f.metrics().ave_char_width);
-    const std::string& t = w->text;
-    int y = 0;
-    size_t pos = 0;
-    while (pos <= t.size() && y < r.bottom) {
-        size_t nl = t.find('\n', pos);
-        std::string line = t.substr(pos, nl == std::string::npos ? std::string::npos : nl - pos);
-        if (!line.empty() && line.back() == '\r') line.pop_back();
-        // Break the line into pieces that fit.
-        size_t lp = 0;
-        do {
-            std::string_view rest(line.data() + lp, line.size() - lp);
-            int n = static_cast<int>(rest.size());
-            if (wrap) n = raster::fit_line(f, rest.data(), n, r.width(), tab);
-            std::string_view piece = rest.substr(0, n);
-            int pw = TabbedWidth(piece, mn, tab);
-            int x = k == SS_CENTER ? (r.width() - pw) / 2 : k == SS_RIGHT ? r.width() - pw : 0;
-            DrawTabbed(c, x, y, piece, grey, mn, tab);
-            y += lh;
-            lp += n;
-            if (wrap)
-                while (lp < line.size() && (line[lp] == ' ' || line[lp] == '\t')) ++lp;
-        } while (lp < line.size() && y < r.bottom);
-        if (nl == std::string::npos) break;
-        pos = nl + 1;
-    }
+    int tab = 8 * Look().char_width();
+    ui::draw_label(c, r, w->text, align, wrap, !(w->style & SS_NOPREFIX), kBlack, w->style & WS_DISABLED, tab);
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "host/machine.h"
 #include "raster/pattern.h"
 #include "raster/span.h"
+#include "user_draw.h"
 #include "user_internal.h"
 
 namespace win::user {
@@ -24,6 +25,7 @@ struct State {
     std::vector<std::unique_ptr<WndClass>> classes;
     Metrics metrics;
     raster::Font font;
+    std::unique_ptr<ui::WinLook> look;
     bool started = false;
 };
 
@@ -64,6 +66,7 @@ void EnsureStarted() {
     s.desk = std::make_unique<desktop::Desktop>(screen.bounds());
     s.queue = std::make_unique<desktop::Queue>(*s.desk);
     s.font = raster::font_mapper().system_font();
+    s.look = std::make_unique<ui::WinLook>(s.font, SysColorRgb(COLOR_MENU), SysColorRgb(COLOR_SCROLLBAR));
     const raster::FontMetrics& fm = s.font.metrics();
     Metrics& mt = s.metrics;
     mt.char_w = std::max(1, fm.ave_char_width);
@@ -143,6 +146,10 @@ const raster::Font& SysFont() {
     EnsureStarted();
     return S().font;
 }
+const ui::WinLook& Look() {
+    EnsureStarted();
+    return *S().look;
+}
 const Metrics& M() {
     EnsureStarted();
     return S().metrics;
@@ -215,23 +222,23 @@ static BOOL AddClass(const WNDCLASS* wc, bool builtin) {
     return TRUE;
 }
 
-void RegisterBuiltin(const char* name, WNDPROC proc, WORD style, int extra) {
+void RegisterBuiltin(const char* name, Builtin kind, WNDPROC proc, WORD style, int extra) {
     WNDCLASS wc{};
     wc.style = style;
     wc.lpfnWndProc = proc;
     wc.cbWndExtra = extra;
     wc.hCursor = LoadCursor(nullptr, IDC_ARROW);
     wc.lpszClassName = name;
-    AddClass(&wc, true);
+    if (AddClass(&wc, true)) S().classes.back()->kind = kind;
 }
 
 void RegisterBuiltinClasses() {
-    RegisterBuiltin("BUTTON", ButtonProc, 0, 0);
-    RegisterBuiltin("STATIC", StaticProc, 0, 0);
-    RegisterBuiltin("EDIT", EditProc, 0, 0);
-    RegisterBuiltin("LISTBOX", ListBoxProc, 0, 0);
-    RegisterBuiltin("SCROLLBAR", ScrollBarProc, 0, 0);
-    RegisterBuiltin("#32770", DialogClassProc, CS_SAVEBITS, 0);
+    RegisterBuiltin("BUTTON", Builtin::Button, ButtonProc, 0, 0);
+    RegisterBuiltin("STATIC", Builtin::Static, StaticProc, 0, 0);
+    RegisterBuiltin("EDIT", Builtin::Edit, EditProc, 0, 0);
+    RegisterBuiltin("LISTBOX", Builtin::ListBox, ListBoxProc, 0, 0);
+    RegisterBuiltin("SCROLLBAR", Builtin::ScrollBar, ScrollBarProc, 0, 0);
+    RegisterBuiltin("#32770", Builtin::Dialog, DialogClassProc, CS_SAVEBITS, 0);
 }
 
 }  // namespace win::user

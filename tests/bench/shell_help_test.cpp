@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <stdio.h>
 #include <string.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <string>
@@ -101,8 +102,24 @@ TEST_F(HelpFile, HostileContentStaysInsideTheBuffers) {
     EXPECT_EQ(lines.back(), "nul");              // a zero byte ends the line's text
 }
 
-TEST(HelpReader, MissingFileIsReported) {
-    EXPECT_FALSE(ReadHelpFile("/nonexistent/bench.hlp", [](const char*, void*) { FAIL(); }, nullptr));
+// Anything but a regular file is a help file that is not there (the box
+// then shows its notice): a pipe would hang the box, a device never end.
+TEST(HelpReader, MissingAndSpecialFilesAreReported) {
+    char fifo[] = "/tmp/bench_help_fifo_XXXXXX";
+    ASSERT_TRUE(mkdtemp(fifo));
+    std::string dir = fifo, pipe = dir + "/bench.hlp";
+    ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
+    for (const std::string& path : {std::string("/nonexistent/bench.hlp"), pipe, std::string("/dev/zero"), dir})
+        EXPECT_FALSE(ReadHelpFile(path.c_str(), [](const char*, void*) { FAIL(); }, nullptr)) << path;
+    unlink(pipe.c_str());
+    rmdir(dir.c_str());
+}
+
+TEST_F(HelpFile, AHugeFileIsReadToOneSegment) {
+    Write(std::string(1 << 20, 'x'));
+    size_t chars = 0;
+    for (const std::string& l : Read()) chars += l.size();
+    EXPECT_EQ(chars, 65535u);
 }
 
 }  // namespace

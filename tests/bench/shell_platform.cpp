@@ -70,8 +70,11 @@ int BenchPlatform::screenshotCount() const { return (int)ListShots(shotsPath()).
 
 bool BenchPlatform::screenshotWith(const std::string& caption, int since) const {
     std::vector<std::string> names = ListShots(shotsPath());
+    std::string word = caption;  // capture names write each space as '-'
+    for (char& c : word)
+        if (c == ' ') c = '-';
     for (size_t i = (size_t)since; i < names.size(); i++)
-        if (names[i].find(caption) != std::string::npos) return true;
+        if (names[i].find(word) != std::string::npos) return true;
     return false;
 }
 

@@ -254,4 +254,23 @@ TEST(DemoMode, DialogsCloseThemselvesAndTheOptionsComeBack) {
     (void)after;
 }
 
+// Two passes of Demo mode: a dialog that looks the same to the pixel as one
+// already captured is not captured again (on the virtual clock about half
+// of the second pass's results come out the same).
+TEST(DemoMode, DialogsThatLookTheSameAreCapturedOnce) {
+    BenchRunSpec spec;
+    spec.profile = "[Bench]\nMultiplier=1\nDialogs=0\nSpreadSheet=3\n";
+    const char* last = "wait dialog \"Multiple region clipping tests\"\n";
+    // The sleep lets the last dialog of the first pass close itself.
+    spec.script = std::string("click \"OK\"\nwait idle\nkey Ctrl+D\n") + last + "sleep 10000\n" + last +
+                  "click \"OK\"\nwait idle\nquit\n";
+    spec.args = {"--wait-timeout=10000000"};
+    BenchRun run = RunBench(spec);
+    if (!run.started) GTEST_SKIP() << "no bench executable";
+    ASSERT_EQ(run.status, 0) << run.log;
+    // The start-up box, the first pass's 27 and fewer than 27 of the second.
+    EXPECT_GE(run.screenshots.size(), 28u);
+    EXPECT_LT(run.screenshots.size(), 1u + 2 * 27u);
+}
+
 }  // namespace

@@ -83,10 +83,11 @@ void FAR PASCAL EscapeLater(HWND hWnd, unsigned, WORD id, DWORD) {
 }
 
 TEST_F(Sequencing, EscapeThenYesCancelsTheRestAndTheNextRunIsWhole) {
+    // The question box looks the same both times, so only the first is captured.
+    const int shots = platform_.screenshotCount();
     for (unsigned message : {WM_CHAR, WM_KEYUP}) {
         unlink(OutputFile);
         Dialogs = 1;
-        int shots = platform_.screenshotCount();
         g_escapeMessage = message;
         SetTimer(hWnd_, 7, 1, (FARPROC)(void (*)())EscapeLater);
         Command(CMD_RUN_ALL);

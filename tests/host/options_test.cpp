@@ -98,4 +98,20 @@ TEST(Options, HelpListsEveryOption) {
         EXPECT_NE(h.find(o), std::string::npos) << o;
 }
 
+TEST(Options, MeasurementOptions) {
+    auto r = parse({"--measure=out", "--measure-pictures=out/gallery", "--measure-repeat=2/3"});
+    ASSERT_TRUE(r.ok) << r.error;
+    EXPECT_EQ(r.options.measure_dir, "out");
+    EXPECT_EQ(r.options.measure_pictures, "out/gallery");
+    EXPECT_EQ(r.options.measure_repeat, 2);
+    EXPECT_EQ(r.options.measure_repeats, 3);
+    auto one = parse({"--measure-repeat=4"});
+    ASSERT_TRUE(one.ok) << one.error;
+    EXPECT_EQ(one.options.measure_repeat, 4);
+    EXPECT_EQ(one.options.measure_repeats, 0);
+    for (const char* bad : {"--measure-repeat=0", "--measure-repeat=3/2", "--measure-repeat=2/", "--measure-repeat=/2",
+                            "--measure-repeat=x", "--measure-repeat", "--measure=", "--measure-pictures"})
+        EXPECT_FALSE(parse({bad}).ok) << bad;
+}
+
 }  // namespace

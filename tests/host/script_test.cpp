@@ -126,3 +126,28 @@ TEST(Script, SpecialFilesCannotBeOpened) {
     }
     std::remove(fifo.c_str());
 }
+
+// A bad line is echoed with its control and escape bytes shown, never sent raw to the terminal.
+TEST(Script, ErrorsShowControlBytesEscaped) {
+    auto r = host::parse_script(
+        "quit\n\x1b[2J\x07zap\x9b"
+        "1m \"ok\"\n",
+        "s\x1b.txt");
+    ASSERT_FALSE(r.ok);
+    EXPECT_EQ(r.error, "s\\e.txt:2: unknown action '\\e[2J\\x07zap\\x9b1m'");
+    struct Case {
+        const char* in;
+        const char* out;
+    } cases[] = {
+        {"plain text", "plain text"},
+        {"tab\there", "tab\\there"},
+        {"a\\b", "a\\\\b"},
+        {"caf\xc3\xa9", "caf\xc3\xa9"},
+        {"\xc2\x9b", "\\xc2\\x9b"},
+        {"\x7f\r\n", "\\x7f\\r\\n"},
+        {"\xe2\x82", "\\xe2\\x82"},
+        {"\xe2\x82\xac", "\xe2\x82\xac"},
+        {"\xed\xa0\x80", "\\xed\\xa0\\x80"},
+    };
+    for (const Case& c : cases) EXPECT_EQ(host::printable(c.in), c.out) << c.in;
+}

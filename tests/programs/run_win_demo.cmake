@@ -6,7 +6,7 @@ execute_process(COMMAND ${DEMO} --headless --timers=idle --auto-dismiss --script
 if(NOT rc EQUAL 0)
   message(FATAL_ERROR "win_demo exited with ${rc}")
 endif()
-foreach(f 01-window.png 02-menu.png 03-dialog.png 04-message.png "001-Every Control.png" "002-About Demo.png")
+foreach(f 01-window.png 02-menu.png 03-dialog.png 04-message.png 001-Every-Control.png 002-About-Demo.png)
   if(NOT EXISTS "${OUT}/${f}")
     message(FATAL_ERROR "missing screenshot ${f}")
   endif()

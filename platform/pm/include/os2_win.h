@@ -51,6 +51,8 @@ typedef struct _QMSG {
 #define WM_MOVE 0x0006
 #define WM_SIZE 0x0007
 #define WM_ADJUSTWINDOWPOS 0x0008
+#define WM_SETWINDOWPARAMS 0x000A
+#define WM_QUERYWINDOWPARAMS 0x000B
 #define WM_HITTEST 0x000C
 #define WM_ACTIVATE 0x000D
 #define WM_SETFOCUS 0x000F
@@ -97,6 +99,24 @@ typedef struct _QMSG {
 #define WM_MOUSELAST 0x0079
 #define WM_CHAR 0x007A
 #define WM_USER 0x1000
+
+// WM_SETWINDOWPARAMS / WM_QUERYWINDOWPARAMS: what WinSetWindowText and
+// WinQueryWindowText ask of a window.
+#define WPM_TEXT 0x0001
+#define WPM_CTLDATA 0x0002
+#define WPM_PRESPARAMS 0x0004
+#define WPM_CCHTEXT 0x0008
+#define WPM_CBCTLDATA 0x0010
+#define WPM_CBPRESPARAMS 0x0020
+typedef struct _WNDPARAMS {
+    USHORT fsStatus;
+    USHORT cchText;
+    PSZ pszText;
+    USHORT cbPresParams;
+    PVOID pPresParams;
+    USHORT cbCtlData;
+    PVOID pCtlData;
+} WNDPARAMS, *PWNDPARAMS;
 
 // WM_COMMAND's mp2: where the command came from.
 #define CMDSRC_PUSHBUTTON 1
@@ -672,8 +692,8 @@ struct PmDialogItem {
 
 struct PmDialogTemplate {
     USHORT id = 0;
-    ULONG style = 0;           // frame and window styles: FS_DLGBORDER, WS_SAVEBITS, ...
-    ULONG frame_flags = 0;     // FCF_TITLEBAR, FCF_SYSMENU, ... of the dialog's frame
+    ULONG style = 0;        // frame and window styles: FS_DLGBORDER, WS_SAVEBITS, ...
+    ULONG frame_flags = 0;  // FCF_TITLEBAR, FCF_SYSMENU, ... of the dialog's frame
     SHORT x = 0, y = 0, cx = 0, cy = 0;
     PCSZ title = nullptr;
     USHORT codepage = 850;
@@ -712,20 +732,22 @@ HAB APIENTRY WinQueryAnchorBlock(HWND hwnd);
 USHORT APIENTRY WinGetLastError(HAB hab);
 
 // Classes and windows.
-BOOL APIENTRY WinRegisterClass(HAB hab, PCSZ pszClassName, PFNWP pfnWndProc, ULONG flStyle, USHORT cbWindowData);
-HWND APIENTRY WinCreateWindow(HWND hwndParent, PCSZ pszClass, PCSZ pszName, ULONG flStyle, SHORT x, SHORT y,
-                              SHORT cx, SHORT cy, HWND hwndOwner, HWND hwndInsertBehind, USHORT id, PVOID pCtlData,
-                              PVOID pPresParams);
-HWND APIENTRY WinCreateStdWindow(HWND hwndParent, ULONG flStyle, PULONG pflCreateFlags, PCSZ pszClientClass,
-                                 PCSZ pszTitle, ULONG styleClient, HMODULE hmod, USHORT idResources,
-                                 PHWND phwndClient);
+BOOL APIENTRY WinRegisterClass(HAB hab, PCSZ pszClassName, PFNWP pfnWndProc, ULONG flStyle,
+                               USHORT cbWindowData);
+HWND APIENTRY WinCreateWindow(HWND hwndParent, PCSZ pszClass, PCSZ pszName, ULONG flStyle, SHORT x,
+                              SHORT y, SHORT cx, SHORT cy, HWND hwndOwner, HWND hwndInsertBehind,
+                              USHORT id, PVOID pCtlData, PVOID pPresParams);
+HWND APIENTRY WinCreateStdWindow(HWND hwndParent, ULONG flStyle, PULONG pflCreateFlags,
+                                 PCSZ pszClientClass, PCSZ pszTitle, ULONG styleClient,
+                                 HMODULE hmod, USHORT idResources, PHWND phwndClient);
 BOOL APIENTRY WinDestroyWindow(HWND hwnd);
 BOOL APIENTRY WinIsWindow(HAB hab, HWND hwnd);
 BOOL APIENTRY WinShowWindow(HWND hwnd, BOOL fShow);
 BOOL APIENTRY WinIsWindowVisible(HWND hwnd);
 BOOL APIENTRY WinEnableWindow(HWND hwnd, BOOL fEnable);
 BOOL APIENTRY WinIsWindowEnabled(HWND hwnd);
-BOOL APIENTRY WinSetWindowPos(HWND hwnd, HWND hwndInsertBehind, SHORT x, SHORT y, SHORT cx, SHORT cy, USHORT fs);
+BOOL APIENTRY WinSetWindowPos(HWND hwnd, HWND hwndInsertBehind, SHORT x, SHORT y, SHORT cx,
+                              SHORT cy, USHORT fs);
 BOOL APIENTRY WinQueryWindowPos(HWND hwnd, PSWP pswp);
 BOOL APIENTRY WinSetWindowText(HWND hwnd, PCSZ pszText);
 SHORT APIENTRY WinQueryWindowText(HWND hwnd, SHORT cchBufferMax, PCH pchBuffer);
@@ -747,11 +769,12 @@ BOOL APIENTRY WinSetActiveWindow(HWND hwndDesktop, HWND hwnd);
 LONG APIENTRY WinQuerySysValue(HWND hwndDesktop, SHORT iSysValue);
 
 // Messages.
-BOOL APIENTRY WinGetMsg(HAB hab, PQMSG pqmsg, HWND hwndFilter, USHORT msgFilterFirst, USHORT msgFilterLast);
+BOOL APIENTRY WinGetMsg(HAB hab, PQMSG pqmsg, HWND hwndFilter, USHORT msgFilterFirst,
+                        USHORT msgFilterLast);
 #define PM_REMOVE 0x0001
 #define PM_NOREMOVE 0x0000
-BOOL APIENTRY WinPeekMsg(HAB hab, PQMSG pqmsg, HWND hwndFilter, USHORT msgFilterFirst, USHORT msgFilterLast,
-                         USHORT fs);
+BOOL APIENTRY WinPeekMsg(HAB hab, PQMSG pqmsg, HWND hwndFilter, USHORT msgFilterFirst,
+                         USHORT msgFilterLast, USHORT fs);
 MRESULT APIENTRY WinDispatchMsg(HAB hab, PQMSG pqmsg);
 MRESULT APIENTRY WinSendMsg(HWND hwnd, USHORT msg, MPARAM mp1, MPARAM mp2);
 BOOL APIENTRY WinPostMsg(HWND hwnd, USHORT msg, MPARAM mp1, MPARAM mp2);
@@ -773,8 +796,8 @@ BOOL APIENTRY WinQueryUpdateRect(HWND hwnd, PRECTL prcl);
 BOOL APIENTRY WinUpdateWindow(HWND hwnd);
 #define SW_SCROLLCHILDREN 0x0001
 #define SW_INVALIDATERGN 0x0002
-SHORT APIENTRY WinScrollWindow(HWND hwnd, SHORT dx, SHORT dy, PRECTL prclScroll, PRECTL prclClip, HRGN hrgnUpdate,
-                               PRECTL prclUpdate, USHORT rgfsw);
+SHORT APIENTRY WinScrollWindow(HWND hwnd, SHORT dx, SHORT dy, PRECTL prclScroll, PRECTL prclClip,
+                               HRGN hrgnUpdate, PRECTL prclUpdate, USHORT rgfsw);
 
 // Timers and the alarm.
 USHORT APIENTRY WinStartTimer(HAB hab, HWND hwnd, USHORT idTimer, USHORT dtTimeout);
@@ -794,10 +817,10 @@ BOOL APIENTRY WinDestroyPointer(HPOINTER hptr);
 BOOL APIENTRY WinDrawPointer(HPS hps, SHORT x, SHORT y, HPOINTER hptr, USHORT fs);
 
 // Dialogs.
-USHORT APIENTRY WinDlgBox(HWND hwndParent, HWND hwndOwner, PFNWP pfnDlgProc, HMODULE hmod, USHORT idDlg,
-                          PVOID pCreateParams);
-HWND APIENTRY WinLoadDlg(HWND hwndParent, HWND hwndOwner, PFNWP pfnDlgProc, HMODULE hmod, USHORT idDlg,
-                         PVOID pCreateParams);
+USHORT APIENTRY WinDlgBox(HWND hwndParent, HWND hwndOwner, PFNWP pfnDlgProc, HMODULE hmod,
+                          USHORT idDlg, PVOID pCreateParams);
+HWND APIENTRY WinLoadDlg(HWND hwndParent, HWND hwndOwner, PFNWP pfnDlgProc, HMODULE hmod,
+                         USHORT idDlg, PVOID pCreateParams);
 USHORT APIENTRY WinProcessDlg(HWND hwndDlg);
 BOOL APIENTRY WinDismissDlg(HWND hwndDlg, USHORT usResult);
 MRESULT APIENTRY WinDefDlgProc(HWND hwndDlg, USHORT msg, MPARAM mp1, MPARAM mp2);

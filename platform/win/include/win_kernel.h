@@ -19,6 +19,19 @@ int FAR PASCAL GetProfileString(LPCSTR lpAppName, LPCSTR lpKeyName, LPCSTR lpDef
 // whole section. The file is replaced atomically.
 BOOL FAR PASCAL WriteProfileString(LPCSTR lpAppName, LPCSTR lpKeyName, LPCSTR lpString);
 
+// ---- Files --------------------------------------------------------------------
+// Files opened for reading by name. Only regular files open: a folder, a
+// device or a pipe fails as a missing file does, with HFILE_ERROR.
+typedef int HFILE;
+#define HFILE_ERROR (-1)
+#define OF_READ 0x0000
+// Opens for reading (OF_READ; other modes are not supported and fail).
+HFILE FAR PASCAL _lopen(LPCSTR lpPathName, int iReadWrite);
+// Reads up to wBytes; returns the number read (0 at the end), (WORD)-1 on error.
+WORD FAR PASCAL _lread(HFILE hFile, LPSTR lpBuffer, WORD wBytes);
+// Returns 0, or HFILE_ERROR for a handle that is not open.
+HFILE FAR PASCAL _lclose(HFILE hFile);
+
 // ---- Resources ------------------------------------------------------------
 // Copies the string with the given id into the buffer (at most nBufferMax - 1
 // characters and a zero); returns the number of characters, 0 when missing.

@@ -1,0 +1,340 @@
+// Start-up of the window manager on the host screen, the metrics that follow
+// the display mode, the coordinate conversions, anchor blocks, message
+// queues and system values.
+#include <algorithm>
+
+#include "gpi_ps.h"
+#include "host/machine.h"
+#include "raster/pattern.h"
+#include "raster/span.h"
+#include "win_draw.h"
+#include "win_internal.h"
+
+namespace pm::wm {
+
+using raster::Rect;
+using raster::Region;
+
+namespace {
+
+struct State {
+    std::unique_ptr<desktop::Desktop> desk;
+    std::unique_ptr<desktop::Queue> queue;
+    desktop::Pointer pointer;
+    Metrics metrics;
+    raster::Font font;
+    bool started = false;
+};
+
+State& S() {
+    static State s;
+    return s;
+}
+
+// An anchor block and a message queue: the one thread's, counted so that
+// a program that terminates what it initialised is back at zero.
+struct QueueObj : Object {
+    static constexpr Kind kKind = Kind::MsgQueue;
+    QueueObj() : Object(Kind::MsgQueue) {}
+};
+
+struct AnchorObj : Object {
+    static constexpr Kind kKind = Kind::Anchor;
+    AnchorObj() : Object(Kind::Anchor) {}
+};
+
+HAB g_anchor = 0;
+HMQ g_queue = 0;
+
+// Where a window presentation space draws: the window's rectangle and the
+// pixels it shows.
+bool QueryWindow(HWND h, WindowGeometry& out) {
+    if (!h || IsDesktop(h)) {
+        out.rect = D().screen_rect();
+        out.visible = Region(out.rect);
+        return true;
+    }
+    Wnd* w = W(h);
+    if (!w) return false;
+    out.rect = w->node.frame;
+    out.visible = VisibleRegion(w);
+    return true;
+}
+
+}  // namespace
+
+void EnsureStarted() {
+    State& s = S();
+    if (s.started) return;
+    s.started = true;
+    host::Machine& m = host::machine();
+    raster::Surface& screen = m.screen();
+    s.desk = std::make_unique<desktop::Desktop>(screen.bounds());
+    s.queue = std::make_unique<desktop::Queue>(*s.desk);
+    // The system font follows the display: the 350-line EGA gets the
+    // smaller face, as the platform's EGA driver did.
+    bool ega = screen.height() <= 350;
+    if (ega) {
+        raster::FontRequest r;
+        r.face = "Helv";
+        r.weight = 700;
+        r.height = 13;
+        r.codepage = raster::CodePage::Cp850;
+        s.font = raster::font_mapper().match(r);
+    } else {
+        s.font = raster::font_mapper().pm_default_font();
+    }
+    const raster::FontMetrics& fm = s.font.metrics();
+    Metrics& mt = s.metrics;
+    mt.screen_w = screen.width();
+    mt.screen_h = screen.height();
+    mt.char_w = std::max(1, fm.ave_char_width);
+    mt.char_h = std::max(1, fm.height);
+    mt.titlebar = mt.char_h + 4;
+    mt.menu = mt.char_h + 4;
+    mt.icon = ega ? 32 : 32;
+    mt.pointer = 32;
+    mt.vscroll = mt.hscroll = ega ? 14 : 16;
+    mt.dlgframe = ega ? 3 : 4;
+    mt.sizeframe = 4;
+    s.pointer.on_change = [](const desktop::Pointer& p) {
+        host::PointerSprite sp;
+        if (const desktop::PointerShape* sh = p.shape(); sh && p.visible()) {
+            sp.visible = true;
+            sp.left = p.position().x - sh->hot_x;
+            sp.top = p.position().y - sh->hot_y;
+            sp.width = sh->width;
+            sp.height = sh->height;
+            sp.image = sh->image;
+            sp.mask = sh->mask;
+        }
+        host::machine().set_pointer_sprite(sp);
+    };
+    s.pointer.set_screen(&screen, m.color_space());
+    s.pointer.set_shape(&desktop::arrow_pointer());
+    s.pointer.move_to({screen.width() / 2, screen.height() / 2});
+    desktop::Desktop& d = *s.desk;
+    d.paint_background = [](const Region& r) {
+        P().hide();
+        raster::Pattern p = raster::Pattern::solid_color(ScreenCS(), look::kDesktop);
+        raster::Paint pt{&p};
+        raster::fill_rect(Screen(), r.bounds(), pt, &r);
+    };
+    d.paint_background(Region(d.screen_rect()));
+    set_window_query(&QueryWindow);
+    RegisterBuiltinClasses();
+    Present();
+}
+
+void DestroyAllWindows();
+void ResetClasses();
+
+void ResetForTests() {
+    State& s = S();
+    P().hide();
+    ResetMessageState();
+    if (s.started) DestroyAllWindows();
+    ResetClasses();
+    s.pointer.set_screen(nullptr, {});
+    s.queue.reset();
+    s.desk.reset();
+    s.started = false;
+    g_queue = 0;
+    g_anchor = 0;
+}
+
+void GeometryChanged() {
+    invalidate_geometry();
+}
+
+desktop::Desktop& D() {
+    EnsureStarted();
+    return *S().desk;
+}
+desktop::Queue& Q() {
+    EnsureStarted();
+    return *S().queue;
+}
+desktop::Pointer& P() {
+    return S().pointer;
+}
+const raster::Font& SysFont() {
+    EnsureStarted();
+    return S().font;
+}
+const Metrics& M() {
+    EnsureStarted();
+    return S().metrics;
+}
+// Dialog units: a quarter of the average character width across, an eighth
+// of the character height up, as the templates of the time were laid out.
+int DuX(int du) {
+    return du * M().char_w / 4;
+}
+int DuY(int du) {
+    return du * M().char_h / 8;
+}
+
+raster::ColorSpace ScreenCS() {
+    return host::machine().color_space();
+}
+raster::Surface& Screen() {
+    return host::machine().screen();
+}
+void Present() {
+    host::machine().present();
+}
+
+Wnd* W(HWND h) {
+    return lookup<Wnd>(h);
+}
+bool IsDesktop(HWND h) {
+    return h == HWND_DESKTOP;
+}
+desktop::Node* NodeOf(HWND h) {
+    if (IsDesktop(h)) return &D().root();
+    Wnd* w = W(h);
+    return w ? &w->node : nullptr;
+}
+int LiveWindows() {
+    return handles().live(Kind::Window);
+}
+
+// ---- Coordinates ------------------------------------------------------------
+
+Rect RectToScreen(const desktop::Node& n, const RECTL& r) {
+    const Rect& f = n.frame;
+    Rect s{f.left + static_cast<int>(r.xLeft), f.bottom - static_cast<int>(r.yTop),
+           f.left + static_cast<int>(r.xRight), f.bottom - static_cast<int>(r.yBottom)};
+    return s.normalized();
+}
+
+RECTL RectToPm(const desktop::Node& n, const Rect& r) {
+    const Rect& f = n.frame;
+    return RECTL{r.left - f.left, f.bottom - r.bottom, r.right - f.left, f.bottom - r.top};
+}
+
+raster::Point PointToScreen(const desktop::Node& n, LONG x, LONG y) {
+    return {n.frame.left + static_cast<int>(x), n.frame.bottom - 1 - static_cast<int>(y)};
+}
+
+POINTL PointToPm(const desktop::Node& n, raster::Point p) {
+    return POINTL{p.x - n.frame.left, n.frame.bottom - 1 - p.y};
+}
+
+Rect PlaceInParent(const desktop::Node& parent, int x, int y, int cx, int cy) {
+    const Rect& p = parent.frame;
+    int bottom = p.bottom - y;
+    return Rect{p.left + x, bottom - std::max(0, cy), p.left + x + std::max(0, cx), bottom};
+}
+
+}  // namespace pm::wm
+
+using namespace pm;
+using namespace pm::wm;
+
+HAB APIENTRY WinInitialize(USHORT) {
+    EnsureStarted();
+    if (!lookup<AnchorObj>(g_anchor)) g_anchor = handles().add(std::make_unique<AnchorObj>());
+    return g_anchor;
+}
+
+BOOL APIENTRY WinTerminate(HAB hab) {
+    if (!hab || hab != g_anchor || !lookup<AnchorObj>(hab)) return FALSE;
+    handles().destroy(hab);
+    g_anchor = 0;
+    return TRUE;
+}
+
+HMQ APIENTRY WinCreateMsgQueue(HAB, SHORT) {
+    EnsureStarted();
+    if (lookup<QueueObj>(g_queue)) return 0;  // one queue per thread
+    g_queue = handles().add(std::make_unique<QueueObj>());
+    return g_queue;
+}
+
+BOOL APIENTRY WinDestroyMsgQueue(HMQ hmq) {
+    if (!hmq || hmq != g_queue) return FALSE;
+    handles().destroy(hmq);
+    g_queue = 0;
+    return TRUE;
+}
+
+HAB APIENTRY WinQueryAnchorBlock(HWND) {
+    return g_anchor;
+}
+USHORT APIENTRY WinGetLastError(HAB) {
+    return 0;
+}
+
+LONG APIENTRY WinQuerySysValue(HWND, SHORT i) {
+    const Metrics& m = M();
+    switch (i) {
+        case SV_CXSCREEN:
+        case SV_CXFULLSCREEN:
+            return m.screen_w;
+        case SV_CYSCREEN:
+            return m.screen_h;
+        case SV_CYFULLSCREEN:
+            return m.screen_h - m.titlebar;
+        case SV_CYMENU:
+            return m.menu;
+        case SV_CYTITLEBAR:
+            return m.titlebar;
+        case SV_CXMINMAXBUTTON:
+        case SV_CYMINMAXBUTTON:
+            return m.titlebar;
+        case SV_CXICON:
+        case SV_CYICON:
+            return m.icon;
+        case SV_CXPOINTER:
+        case SV_CYPOINTER:
+            return m.pointer;
+        case SV_CXBORDER:
+        case SV_CYBORDER:
+            return m.border;
+        case SV_CXDLGFRAME:
+        case SV_CYDLGFRAME:
+            return m.dlgframe;
+        case SV_CXSIZEBORDER:
+        case SV_CYSIZEBORDER:
+            return m.sizeframe;
+        case SV_CXVSCROLL:
+            return m.vscroll;
+        case SV_CYHSCROLL:
+            return m.hscroll;
+        case SV_CYVSCROLLARROW:
+        case SV_CXHSCROLLARROW:
+            return m.vscroll;
+        case SV_CXDBLCLK:
+        case SV_CYDBLCLK:
+            return 4;
+        case SV_DBLCLKTIME:
+            return 500;
+        case SV_CMOUSEBUTTONS:
+            return 3;
+        case SV_MOUSEPRESENT:
+            return 1;
+        case SV_CTIMERS:
+            return 64;
+        case SV_CXBYTEALIGN:
+        case SV_CYBYTEALIGN:
+            return 8;
+        case SV_ALARM:
+            return 1;
+        case SV_CURSORRATE:
+            return 530;
+        case SV_NOTEFREQ:
+            return 1000;
+        case SV_WARNINGFREQ:
+            return 1000;
+        case SV_ERRORFREQ:
+            return 500;
+        case SV_NOTEDURATION:
+        case SV_WARNINGDURATION:
+        case SV_ERRORDURATION:
+            return 100;
+        default:
+            return 0;
+    }
+}

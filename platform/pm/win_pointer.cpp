@@ -1,0 +1,170 @@
+// Pointers: loading from the program's resources, the system pointers, the
+// pointer's shape and position, and drawing a pointer as an icon.
+#include <cstring>
+
+#include "host/machine.h"
+#include "win_draw.h"
+#include "win_internal.h"
+
+namespace pm::wm {
+
+struct PointerObj : Object {
+    static constexpr Kind kKind = Kind::Pointer;
+    PointerObj() : Object(Kind::Pointer) {}
+    desktop::PointerShape shape;
+};
+
+namespace {
+
+HPOINTER g_current = 0;
+
+// XBM rows (least significant bit leftmost) to MSB-leftmost rows.
+std::vector<uint8_t> FromXbm(const PmImage& x) {
+    int pitch = (x.width + 7) / 8;
+    std::vector<uint8_t> out(static_cast<size_t>(pitch) * x.height, 0);
+    if (!x.bits) return out;
+    for (size_t i = 0; i < out.size(); ++i) {
+        uint8_t b = x.bits[i], r = 0;
+        for (int k = 0; k < 8; ++k)
+            if (b & (1 << k)) r |= static_cast<uint8_t>(0x80 >> k);
+        out[i] = r;
+    }
+    return out;
+}
+
+desktop::PointerShape FromArt(const char* const* rows, int n, int hx, int hy) {
+    desktop::PointerShape s;
+    s.height = n;
+    s.width = static_cast<int>(std::strlen(rows[0]));
+    s.hot_x = hx;
+    s.hot_y = hy;
+    int bpr = (s.width + 7) / 8;
+    s.image.assign(bpr * n, 0);
+    s.mask.assign(bpr * n, 0);
+    for (int y = 0; y < n; ++y)
+        for (int x = 0; x < s.width; ++x) {
+            char c = rows[y][x];
+            uint8_t bit = static_cast<uint8_t>(0x80 >> (x & 7));
+            if (c != ' ') s.mask[y * bpr + x / 8] |= bit;
+            if (c == '#') s.image[y * bpr + x / 8] |= bit;
+        }
+    return s;
+}
+
+// The hourglass and the text bar of the time.
+const char* const kWait[] = {
+    "###############", "#.............#", "###############", " #...........# ", "  #.........#  ",
+    "   #.#.#.#.#   ", "    #.#.#.#    ", "     #.#.#     ", "      #.#      ", "      #.#      ",
+    "     #...#     ", "    #..#..#    ", "   #.......#   ", "  #..#.#.#..#  ", " #.#.#.#.#.#.# ",
+    "###############", "#.............#", "###############",
+};
+const char* const kText[] = {
+    "##.##", "..#..", "..#..", "..#..", "..#..", "..#..", "..#..", "..#..",
+    "..#..", "..#..", "..#..", "..#..", "..#..", "..#..", "##.##",
+};
+
+}  // namespace
+
+PointerObj* PointerOf(HPOINTER h) {
+    return lookup<PointerObj>(h);
+}
+
+void DrawPointerOn(Canvas& c, HPOINTER h, int x, int y) {
+    PointerObj* p = PointerOf(h);
+    if (!p) return;
+    const desktop::PointerShape& s = p->shape;
+    c.mono(x, y, s.image.data(), s.width, s.height, (s.width + 7) / 8, look::kBlack, look::kWhite,
+           s.mask.data());
+}
+
+}  // namespace pm::wm
+
+using namespace pm;
+using namespace pm::wm;
+
+HPOINTER APIENTRY WinQuerySysPointer(HWND, SHORT id, BOOL) {
+    static HPOINTER cache[4] = {};
+    int slot = id == SPTR_WAIT ? 1 : id == SPTR_TEXT ? 2 : 0;
+    if (cache[slot] && PointerOf(cache[slot])) return cache[slot];
+    auto p = std::make_unique<PointerObj>();
+    switch (slot) {
+        case 1:
+            p->shape = FromArt(kWait, 18, 7, 9);
+            break;
+        case 2:
+            p->shape = FromArt(kText, 15, 2, 7);
+            break;
+        default:
+            p->shape = desktop::arrow_pointer();
+            break;
+    }
+    cache[slot] = handles().add(std::move(p), true);
+    return cache[slot];
+}
+
+HPOINTER APIENTRY WinLoadPointer(HWND, HMODULE hmod, USHORT id) {
+    EnsureStarted();
+    if (const PmPointerResource* found = find_pointer(hmod, id)) {
+        const PmPointerResource& r = *found;
+        auto p = std::make_unique<PointerObj>();
+        p->shape.width = r.image.width;
+        p->shape.height = r.image.height;
+        p->shape.hot_x = r.hot_x;
+        p->shape.hot_y = r.hot_y;
+        p->shape.image = FromXbm(r.image);
+        p->shape.mask =
+            r.mask.bits ? FromXbm(r.mask) : std::vector<uint8_t>(p->shape.image.size(), 0xFF);
+        return handles().add(std::move(p));
+    }
+    return 0;
+}
+
+HPOINTER APIENTRY WinQueryPointer(HWND) {
+    if (!PointerOf(g_current)) g_current = WinQuerySysPointer(HWND_DESKTOP, SPTR_ARROW, FALSE);
+    return g_current;
+}
+
+BOOL APIENTRY WinSetPointer(HWND, HPOINTER h) {
+    EnsureStarted();
+    PointerObj* p = PointerOf(h);
+    if (!h) {
+        g_current = 0;
+        P().set_shape(nullptr);
+        return TRUE;
+    }
+    if (!p) return FALSE;
+    if (g_current == h && P().shape() == &p->shape) return TRUE;
+    g_current = h;
+    P().set_shape(&p->shape);
+    return TRUE;
+}
+
+BOOL APIENTRY WinSetPointerPos(HWND, SHORT x, SHORT y) {
+    EnsureStarted();
+    int sx = x, sy = M().screen_h - 1 - y;
+    host::machine().set_mouse_position(sx, sy);
+    P().move_to({sx, sy});
+    return TRUE;
+}
+
+BOOL APIENTRY WinQueryPointerPos(HWND, PPOINTL p) {
+    if (!p) return FALSE;
+    raster::Point s = P().position();
+    *p = POINTL{s.x, M().screen_h - 1 - s.y};
+    return TRUE;
+}
+
+BOOL APIENTRY WinShowPointer(HWND, BOOL show) {
+    P().show(show != 0);
+    return TRUE;
+}
+
+BOOL APIENTRY WinDestroyPointer(HPOINTER h) {
+    PointerObj* p = PointerOf(h);
+    if (!p) return FALSE;
+    if (P().shape() == &p->shape) {
+        P().set_shape(&desktop::arrow_pointer());
+        g_current = 0;
+    }
+    return handles().destroy(h) ? TRUE : FALSE;
+}

@@ -1,0 +1,59 @@
+// The window-system toolkit both personalities share.
+//
+// What a Windows button and a Presentation Manager button have in common
+// lives here: each control's state and its keyboard and mouse behaviour,
+// the layout of what it shows, the dialog manager's keyboard navigation,
+// menu bars and pull-downs with their tracking, message-box layout, and
+// the script's and the dialog robot's choices. It knows neither API's
+// message numbers, styles, coordinates or looks. Everything works in device
+// coordinates: y down, half-open rectangles, local to the control (menus:
+// local to the window's frame, pull-downs to their own box).
+//
+// How a personality plugs in:
+//
+// 1. A look. It builds one Look (WinLook for Windows, PmLook for PM) from
+//    its system font once the screen is up, and passes it to every paint.
+//    The look's marker ('&' or '~') is the mnemonic marker of every text.
+//
+// 2. Controls. Each control window of a built-in class keeps a model in its
+//    own state (Button, EditModel, ListModel, ScrollZones) and carries a
+//    ControlHost: notify() sends the personality's notification (WM_COMMAND
+//    with BN_CLICKED, EN_CHANGE, ... on Windows; WM_CONTROL on PM), redraw()
+//    repaints the control now, capture() and take_focus() map to its own
+//    calls, clear_radio_group() unchecks the automatic radio buttons of the
+//    group (it asks group_of() which ones). The window procedure turns its
+//    messages into KeyIn and MouseIn (converting PM's y-up points at this
+//    edge, once), calls the model, and answers its query messages (check
+//    state, selection, text) from the model. Paint: make a Canvas on the
+//    control's pixels and call the model's paint() with the look.
+//
+// 3. Dialogs. The personality builds a NavItem per control in template
+//    order (role, id, tab stop, group start, visible, enabled, the wants of
+//    the focused one, the mnemonic of its text) and asks dialog_key() what
+//    a key does; it carries out the answer (move the focus, press a button,
+//    send the default button's or the cancel command). first_focus(),
+//    next_tab(), next_in_group() and shown_default() answer the API calls
+//    of the same names. Message boxes are laid out by layout_message_box().
+//
+// 4. Menus. A personality keeps its menus as ui::Menu trees (texts with the
+//    marker, ids, flags), lays its bar out with layout_bar() and its
+//    pull-downs with popup_size()/layout_popup(), and runs a MenuTracker in
+//    its own modal loop: it feeds the tracker keys and mouse points and
+//    implements MenuHost (open a pull-down over saved screen bits, close it,
+//    redraw the bar, tell the program an item is highlighted or chosen as
+//    WM_MENUSELECT/WM_COMMAND or as its own messages).
+//
+// 5. Scripts. The host parses scripts; the personality runs them with the
+//    choices here: find_control() by text or by id (`click "OK"`,
+//    `click #264`), find_menu_path() for `menu "A" "B"`, robot_choice() for
+//    the button the dialog robot presses, capture_name() for the file a
+//    dialog's capture goes to. Clicking a control is a mouse press and
+//    release at its middle, as a user's.
+#pragma once
+
+#include "button.h"
+#include "canvas.h"
+#include "control.h"
+#include "dialog_nav.h"
+#include "look.h"
+#include "text_layout.h"

@@ -1,0 +1,1 @@
+"""Tools over a results folder: summary, table, comparison, report, checks."""

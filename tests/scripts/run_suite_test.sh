@@ -1,0 +1,37 @@
+#!/usr/bin/env bash
+# The unattended bench run end to end, on the virtual clock: two runs of the
+# suite into a results folder, then what ./run does after them (merge,
+# summary, report, the completeness and agreement checks), then what a
+# reader sees: the report in a real browser and a comparison.
+#   run_suite_test.sh SOURCE_DIR BENCH_BINARY WORK_DIR
+set -euo pipefail
+src="$1"; bench="$2"; work="$3"
+rm -rf "$work"
+mkdir -p "$work"
+folder="$work/results"
+
+BENCH_BIN="$bench" "$src/scripts/run-bench.sh" "$folder/bench" 2 --clock=virtual
+python3 "$src/scripts/results.py" finish "$folder" --repeats=2
+
+# The virtual clock makes both runs measure alike, to the nanosecond.
+strip_repeat() { sed 's/^\(bench,[a-z]*,[0-9]*\),[0-9]*,/\1,R,/' "$1"; }
+if ! diff <(strip_repeat "$folder/bench/repeat-1/measurements.csv") \
+          <(strip_repeat "$folder/bench/repeat-2/measurements.csv") >/dev/null; then
+    echo "error: two runs on the virtual clock measured differently" >&2
+    exit 1
+fi
+rows=$(($(wc -l < "$folder/bench/measurements.csv") - 1))
+[ "$rows" -eq 250 ] || { echo "error: $rows measurements, expected 2 x 125" >&2; exit 1; }
+pictures=$(ls "$folder/bench/gallery" | grep -c '^[0-9][0-9]-.*-[0-9][0-9]\.png$' || true)
+[ "$pictures" -ge 27 ] || { echo "error: $pictures pictures in the gallery" >&2; exit 1; }
+if ls "$folder/bench" | grep -q ' '; then
+    echo "error: a file name with a space: $(ls "$folder/bench" | grep ' ' | head -1)" >&2
+    exit 1
+fi
+
+python3 "$src/tests/scripts/report_browser_check.py" "$folder"
+
+python3 "$src/scripts/results.py" compare "$folder" "$folder" > "$work/compare.txt"
+grep -q '^  Alignment .* 1\.00 ~$' "$work/compare.txt" ||
+    { echo "error: the comparison of a folder with itself:" >&2; head -5 "$work/compare.txt" >&2; exit 1; }
+echo "run_suite_test: $rows measurements, $pictures pictures, report and comparison in $work"
