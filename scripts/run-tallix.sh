@@ -35,8 +35,8 @@ wait idle
 # Modify Options (Ctrl+M): File Output Yes, which picks the Text flavour
 # and tallix.txt; OK appends the header block at once.
 key Ctrl+M
-wait dialog #41
-click #264
+wait dialog "#41"
+click "#264"
 click "OK"
 wait idle
 # Run All Tests (Ctrl+R); the robot closes every result dialog.
@@ -53,7 +53,10 @@ wait idle
 quit
 SCRIPT
 
-(cd "$out" && "$bin" --headless --auto-dismiss --screenshots="$out" --script="$script" "${args[@]}") >&2
+# A script that stops early (a step the platform cannot do yet) still
+# leaves what was written so far; the gallery is made all the same.
+(cd "$out" && "$bin" --headless --auto-dismiss --screenshots="$out" --script="$script" "${args[@]}") >&2 ||
+    echo "run-tallix: tallix ended with status $? before the end of its script" >&2
 # The screen each test leaves, one PNG per test, in OUT/gallery.
 scripts/tallix-gallery.sh "$out/gallery" "${args[@]}" >&2
 echo "$out"

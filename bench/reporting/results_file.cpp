@@ -16,12 +16,12 @@
 #include <string.h>
 #include <time.h>
 
-#include "shell/bench.h"
 #include "reporting/sections.h"
+#include "shell/bench.h"
 
 static FILE* hResults;     // the open results file, or none
 static short ResultsOpen;  // set only between OpenResultsFile and CloseResultsFile
-static short ResultsFailed; // the results file failed once: said on stderr already
+static short ResultsFailed;  // the results file failed once: said on stderr already
 
 static void ResultsNotWritten(int error) {
     if (ResultsFailed) return;

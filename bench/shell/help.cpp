@@ -32,7 +32,8 @@ void ExpandHelpLine(const char* line, char* output) {
 
 // One piece as a line-reading stream gives it: up to and with a newline,
 // at most 99 characters.
-static void HelpPiece(char* line, int n, void (*addLine)(const char* text, void* context), void* context) {
+static void HelpPiece(char* line, int n, void (*addLine)(const char* text, void* context),
+                      void* context) {
     char expanded[HELP_LINE_SIZE];
     line[n] = 0;
     // A text-mode stream of the program's platform turns CR LF into LF.
@@ -53,7 +54,8 @@ int ReadHelpFile(const char* path, void (*addLine)(const char* text, void* conte
     long total = 0;
     int heldCr = 0;  // a full piece ending in CR waits for the next byte
     WORD got;
-    while (total < HELP_FILE_MAX && (got = _lread(f, chunk, sizeof chunk)) != 0 && got != (WORD)-1) {
+    while (total < HELP_FILE_MAX && (got = _lread(f, chunk, sizeof chunk)) != 0 &&
+           got != (WORD)-1) {
         if (got > HELP_FILE_MAX - total) got = (WORD)(HELP_FILE_MAX - total);
         total += got;
         for (WORD i = 0; i < got; i++) {

@@ -138,7 +138,8 @@ bool Machine::wait_event_real(Event& ev, int timeout_ms) {
     if (timeout_ms <= 0) return false;
     {
         std::unique_lock lock(queue_->mutex);
-        if (!queue_->cv.wait_for(lock, std::chrono::milliseconds(timeout_ms), [&] { return !queue_->events.empty(); }))
+        if (!queue_->cv.wait_for(lock, std::chrono::milliseconds(timeout_ms),
+                                 [&] { return !queue_->events.empty(); }))
             return false;
     }
     return poll_event(ev);

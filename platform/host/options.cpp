@@ -8,11 +8,13 @@ namespace host {
 namespace {
 
 constexpr DisplayInfo kDisplays[] = {
-    {DisplayMode::Ega, "ega", 640, 350, raster::Format::Index8, 16, 4, 1},
-    {DisplayMode::Vga, "vga", 640, 480, raster::Format::Index8, 16, 4, 1},
-    {DisplayMode::Svga, "svga", 800, 600, raster::Format::Index8, 256, 1, 8},
-    {DisplayMode::Xga, "xga", 1024, 768, raster::Format::Index8, 256, 1, 8},
-    {DisplayMode::TrueColor, "truecolor", 1024, 768, raster::Format::Xrgb32, 1 << 24, 1, 24},
+    // EGA's pixels are taller than wide: its system font kept the width of
+    // the others in a shorter cell.
+    {DisplayMode::Ega, "ega", 640, 350, raster::Format::Index8, 16, 4, 1, 12},
+    {DisplayMode::Vga, "vga", 640, 480, raster::Format::Index8, 16, 4, 1, 16},
+    {DisplayMode::Svga, "svga", 800, 600, raster::Format::Index8, 256, 1, 8, 16},
+    {DisplayMode::Xga, "xga", 1024, 768, raster::Format::Index8, 256, 1, 8, 16},
+    {DisplayMode::TrueColor, "truecolor", 1024, 768, raster::Format::Xrgb32, 1 << 24, 1, 24, 16},
 };
 
 // A decimal integer in [lo, hi], nothing else.

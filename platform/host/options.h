@@ -23,6 +23,7 @@ struct DisplayInfo {
     int colors;            // 16, 256, or 1 << 24
     int planes;            // as the hardware of the time reported it: 4 for 16 colours
     int bits_per_pixel;    // per plane: 1 for 16 colours, 8 for 256, 24 for true colour
+    int system_font_height; // the cell of the system font such a screen had: 12 on EGA, else 16
 };
 
 const DisplayInfo& display_info(DisplayMode mode);

@@ -161,8 +161,9 @@ public:
 
     // The nearest font to a request; always valid.
     Font match(const FontRequest& req);
-    // The system font (Windows' SYSTEM_FONT, dialog text) and PM's default font.
-    Font system_font();
+    // The system font (Windows' SYSTEM_FONT, dialog text) with a cell of
+    // about `height` pixels (12 on EGA, 16 elsewhere), and PM's default font.
+    Font system_font(int height = 16);
     Font pm_default_font();
     Font builtin_font(CodePage cp = CodePage::Cp1252);
 

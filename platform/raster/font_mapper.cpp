@@ -264,11 +264,23 @@ Font FontMapper::match(const FontRequest& req) {
     return f;
 }
 
-Font FontMapper::system_font() {
+Font FontMapper::system_font(int height) {
     FontRequest r;
     r.face = "System";
-    r.height = 16;
-    return match(r);
+    r.height = height;
+    Font f = match(r);
+    if (f.metrics().height == height || !have_packages()) return f;
+    // The System face has one cell; another size is the bold Helvetica of
+    // that cell, under the system font's name.
+    FontRequest h;
+    h.face = "Helv";
+    h.weight = 700;
+    h.height = height;
+    Font other = match(h);
+    if (std::abs(other.metrics().height - height) >= std::abs(f.metrics().height - height)) return f;
+    other.metrics_.face_name = f.metrics().face_name;
+    other.metrics_.family = f.metrics().family;
+    return other;
 }
 
 Font FontMapper::pm_default_font() {

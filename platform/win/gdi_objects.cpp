@@ -168,7 +168,41 @@ struct Stock {
     Font* fonts[17] = {};
     HBITMAP bitmap{};
     Bitmap* bitmap_obj = nullptr;
+    int font_cell = 0;  // the system font cell the fonts were made for
 };
+
+// The stock fonts for a system font of `cell` pixels: made the first time,
+// changed in place (same handles) when a new machine has another display.
+void set_stock_fonts(Stock& st, int cell) {
+    auto set_font = [&](int i, raster::Font font) {
+        if (!st.fonts[i]) {
+            auto f = std::make_unique<Font>();
+            st.fonts[i] = f.get();
+            st.handle[i] = add_object<HGDIOBJ>(std::move(f), true);
+        }
+        st.fonts[i]->font = std::move(font);
+        st.fonts[i]->log = logfont_of(st.fonts[i]->font);
+    };
+    raster::FontMapper& fm = raster::font_mapper();
+    raster::Font sys = fm.system_font(cell);
+    raster::FontRequest fixed;
+    fixed.face = "Courier";
+    fixed.pitch = raster::Pitch::Fixed;
+    fixed.height = sys.metrics().height;
+    raster::Font fixed_font = fm.match(fixed);
+    raster::FontRequest oem = fixed;
+    oem.codepage = raster::CodePage::Cp437;
+    set_font(OEM_FIXED_FONT, fm.match(oem));
+    set_font(ANSI_FIXED_FONT, fixed_font);
+    raster::FontRequest var;
+    var.face = "Helv";
+    var.height = 12;
+    set_font(ANSI_VAR_FONT, fm.match(var));
+    set_font(SYSTEM_FONT, sys);
+    set_font(DEVICE_DEFAULT_FONT, sys);
+    set_font(SYSTEM_FIXED_FONT, fixed_font);
+    st.font_cell = cell;
+}
 
 Stock& stock() {
     static Stock* s = [] {
@@ -192,31 +226,7 @@ Stock& stock() {
         add_pen(WHITE_PEN, PS_SOLID, RGB(255, 255, 255));
         add_pen(BLACK_PEN, PS_SOLID, RGB(0, 0, 0));
         add_pen(NULL_PEN, PS_NULL, 0);
-        auto add_font = [&](int i, raster::Font font) {
-            auto f = std::make_unique<Font>();
-            f->font = std::move(font);
-            f->log = logfont_of(f->font);
-            st->fonts[i] = f.get();
-            st->handle[i] = add_object<HGDIOBJ>(std::move(f), true);
-        };
-        raster::FontMapper& fm = raster::font_mapper();
-        raster::Font sys = fm.system_font();
-        raster::FontRequest fixed;
-        fixed.face = "Courier";
-        fixed.pitch = raster::Pitch::Fixed;
-        fixed.height = sys.metrics().height;
-        raster::Font fixed_font = fm.match(fixed);
-        raster::FontRequest oem = fixed;
-        oem.codepage = raster::CodePage::Cp437;
-        add_font(OEM_FIXED_FONT, fm.match(oem));
-        add_font(ANSI_FIXED_FONT, fixed_font);
-        raster::FontRequest var;
-        var.face = "Helv";
-        var.height = 12;
-        add_font(ANSI_VAR_FONT, fm.match(var));
-        add_font(SYSTEM_FONT, sys);
-        add_font(DEVICE_DEFAULT_FONT, sys);
-        add_font(SYSTEM_FIXED_FONT, fixed_font);
+        set_stock_fonts(*st, host::machine().display().system_font_height);
         auto pal = std::make_unique<Palette>();
         st->handle[DEFAULT_PALETTE] = add_object<HGDIOBJ>(std::move(pal), true);
         auto bm = std::make_unique<Bitmap>();
@@ -225,6 +235,8 @@ Stock& stock() {
         st->bitmap = add_object<HBITMAP>(std::move(bm), true);
         return st;
     }();
+    // The fonts follow the display mode of the machine running now.
+    if (int cell = host::machine().display().system_font_height; cell != s->font_cell) set_stock_fonts(*s, cell);
     return *s;
 }
 

@@ -337,7 +337,8 @@ void WaitForInput() {
     } else if (t >= 0) {
         // Headless, only a timer or the robot can bring input: wait for the
         // first (the virtual clock jumps to it), no longer than the script waits.
-        if (wait_left >= 0 && m.clock().kind() == host::ClockKind::Real) t = std::min(t, wait_left + 1);
+        if (wait_left >= 0 && m.clock().kind() == host::ClockKind::Real)
+            t = std::min(t, wait_left + 1);
         got = m.wait_event(ev, t);
     } else if (wait_left >= 0) {
         // Nothing at all can come but another thread's input: sleep on the

@@ -9,12 +9,12 @@
 // dialog that has waited long enough while the script waits or has ended,
 // but never the dialog a `wait dialog` is waiting for; with a screenshot
 // directory every dialog is captured once, when it first waits for input.
+#include <strings.h>
+
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
-#include <strings.h>
-
 #include <unordered_set>
 
 #include "host/keys.h"
@@ -47,11 +47,12 @@ ScriptState& SS() {
 
 [[noreturn]] void Fail(const host::ScriptAction* a, const std::string& what) {
     const host::Options& o = host::machine().options();
-    // Captions and texts come from the script and the program: no raw control bytes to the terminal.
+    // Captions and texts come from the script and the program: no raw control bytes to the
+    // terminal.
     const std::string said = host::printable(what);
     if (a)
-        std::fprintf(stderr, "%s: script %s:%d: %s\n", o.program.c_str(), host::printable(o.script).c_str(), a->line,
-                     said.c_str());
+        std::fprintf(stderr, "%s: script %s:%d: %s\n", o.program.c_str(),
+                     host::printable(o.script).c_str(), a->line, said.c_str());
     else
         std::fprintf(stderr, "%s: %s\n", o.program.c_str(), said.c_str());
     std::fflush(stderr);
@@ -122,7 +123,9 @@ uint64_t AreaHash(const raster::Surface& s, raster::Rect r) {
     int where[4] = {r.left, r.top, r.right, r.bottom};
     mix(reinterpret_cast<const uint8_t*>(where), sizeof where);
     if (r.right <= r.left || r.bottom <= r.top) return h;
-    const int bits = s.format() == raster::Format::Mono1 ? 1 : s.format() == raster::Format::Index8 ? 8 : 32;
+    const int bits = s.format() == raster::Format::Mono1    ? 1
+                     : s.format() == raster::Format::Index8 ? 8
+                                                            : 32;
     const size_t from = static_cast<size_t>(r.left) * bits / 8;
     const size_t to = (static_cast<size_t>(r.right) * bits + 7) / 8;
     for (int y = r.top; y < r.bottom; ++y) mix(s.row(y) + from, to - from);
@@ -216,15 +219,19 @@ bool IdleHook() {
                     st.calls_seen = m.platform_calls();
                 }
                 const long long idle_ms =
-                    std::chrono::duration_cast<std::chrono::milliseconds>(wall - st.wait_start).count();
-                st.wait_left_ms = static_cast<int>(std::max(0LL, m.options().wait_timeout_ms - idle_ms));
+                    std::chrono::duration_cast<std::chrono::milliseconds>(wall - st.wait_start)
+                        .count();
+                st.wait_left_ms =
+                    static_cast<int>(std::max(0LL, m.options().wait_timeout_ms - idle_ms));
                 if (idle_ms > m.options().wait_timeout_ms) {
                     if (a->kind == host::ScriptAction::Kind::WaitDialog)
-                        Fail(a, "timed out after " + std::to_string(m.options().wait_timeout_ms) +
-                                    " ms waiting for dialog \"" + waited_caption + "\"" +
+                        Fail(a, "timed out: nothing happened for " +
+                                    std::to_string(m.options().wait_timeout_ms) +
+                                    " ms while waiting for dialog \"" + waited_caption + "\"" +
                                     (dlg ? " (the dialog up is \"" + dlg->text + "\")" : ""));
-                    Fail(a, std::string("timed out after ") + std::to_string(m.options().wait_timeout_ms) +
-                                " ms waiting for the program to be idle" +
+                    Fail(a, std::string("timed out: nothing happened for ") +
+                                std::to_string(m.options().wait_timeout_ms) +
+                                " ms while waiting for the program to be idle" +
                                 (dlg ? " (dialog \"" + dlg->text + "\" is up)" : ""));
                 }
                 in_wait = true;

@@ -65,7 +65,7 @@ void EnsureStarted() {
     raster::Surface& screen = m.screen();
     s.desk = std::make_unique<desktop::Desktop>(screen.bounds());
     s.queue = std::make_unique<desktop::Queue>(*s.desk);
-    s.font = raster::font_mapper().system_font();
+    s.font = raster::font_mapper().system_font(m.display().system_font_height);
     s.look = std::make_unique<ui::WinLook>(s.font, SysColorRgb(COLOR_MENU), SysColorRgb(COLOR_SCROLLBAR));
     const raster::FontMetrics& fm = s.font.metrics();
     Metrics& mt = s.metrics;
@@ -74,8 +74,10 @@ void EnsureStarted() {
     // Dialog units follow the system font's average width, as the platform's
     // did, widened by 15%: the bitmap faces we map the system font to run
     // 10-20% wider than the fonts the programs' templates were laid out for,
-    // and without it labels such as a timing dialog's "ms" are cut off.
-    mt.du_x = (mt.char_w * 115 + 50) / 100;
+    // and without it labels such as a timing dialog's "ms" are cut off. They
+    // are never narrower than the platform's own, 8 on every screen: EGA's
+    // smaller face keeps the width of the layout and shortens its rows only.
+    mt.du_x = std::max(8, (mt.char_w * 115 + 50) / 100);
     mt.caption = fm.height + 4;
     mt.menu = fm.height + 2;
     mt.screen_w = screen.width();

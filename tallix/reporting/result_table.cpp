@@ -8,6 +8,7 @@
 // scan of 33 entries. Most dialogs number their value fields upwards from
 // a first id; the three grid dialogs (Alignment, ROPs, Full Arcs) list
 // theirs row by row.
+#include <stdint.h>
 #include <string.h>
 
 #include "shell/tallix.h"
@@ -82,6 +83,21 @@ CHAR* ResultSlot(SHORT command, SHORT row) {
         return ScratchSlot;
     }
     return Slots[first + row - 1];
+}
+
+BOOL SlotPlace(const CHAR* slot, SHORT* command, SHORT* row) {
+    uintptr_t at = (uintptr_t)slot, first = (uintptr_t)Slots[0];
+    if (at < first || at >= first + sizeof Slots) return FALSE;
+    int index = (int)((at - first) / RESULT_SLOT_SIZE);
+    for (const RESULTROWS& r : ResultTable) {
+        if (index < r.rows) {
+            *command = r.command;
+            *row = (SHORT)(index + 1);
+            return TRUE;
+        }
+        index -= r.rows;
+    }
+    return FALSE;
 }
 
 SHORT ResultRows(SHORT command) {

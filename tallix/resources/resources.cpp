@@ -40,8 +40,10 @@ PmResourceTable BuildTable() {
         {556, XBM(Icon556), XBM(Icon556_mask), 0, 0},          // result dialogs, right
         {557, XBM(Icon557), XBM(Icon557_mask), 0, 0},          // result dialogs, left
     };
-    // The window layer's part of the registry (menu 1, accelerator table 1
-    // and the dialog templates) joins it when that layer lists them.
+    t.menus = TallixMenus();
+    t.accels = TallixAccelTables();
+    for (auto* part : {&TallixShellDialogs, &TallixResultDialogs})
+        for (auto& d : (*part)()) t.dialogs.push_back(std::move(d));
     return t;
 }
 

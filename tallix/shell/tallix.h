@@ -150,6 +150,8 @@ void TimePerCall(PULONG end, PULONG start, CHAR* slot, ULONG count);
 // scratch slot, never a neighbour's text.
 CHAR* ResultSlot(SHORT command, SHORT row);
 SHORT ResultRows(SHORT command);  // rows of that command, 0 if it has none
+// The command and row a slot of the table belongs to; FALSE for any other text.
+BOOL SlotPlace(const CHAR* slot, SHORT* command, SHORT* row);
 void ClearResultSlots();          // every slot empty, FontCount 0 (as at start)
 
 // Image Fonts: the description of each font measured, line k with slot 21/k.

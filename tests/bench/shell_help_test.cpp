@@ -109,8 +109,11 @@ TEST(HelpReader, MissingAndSpecialFilesAreReported) {
     ASSERT_TRUE(mkdtemp(fifo));
     std::string dir = fifo, pipe = dir + "/bench.hlp";
     ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
-    for (const std::string& path : {std::string("/nonexistent/bench.hlp"), pipe, std::string("/dev/zero"), dir})
-        EXPECT_FALSE(ReadHelpFile(path.c_str(), [](const char*, void*) { FAIL(); }, nullptr)) << path;
+    for (const std::string& path :
+         {std::string("/nonexistent/bench.hlp"), pipe, std::string("/dev/zero"), dir})
+        EXPECT_FALSE(ReadHelpFile(
+            path.c_str(), [](const char*, void*) { FAIL(); }, nullptr))
+            << path;
     unlink(pipe.c_str());
     rmdir(dir.c_str());
 }

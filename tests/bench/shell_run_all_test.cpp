@@ -262,8 +262,8 @@ TEST(DemoMode, DialogsThatLookTheSameAreCapturedOnce) {
     spec.profile = "[Bench]\nMultiplier=1\nDialogs=0\nSpreadSheet=3\n";
     const char* last = "wait dialog \"Multiple region clipping tests\"\n";
     // The sleep lets the last dialog of the first pass close itself.
-    spec.script = std::string("click \"OK\"\nwait idle\nkey Ctrl+D\n") + last + "sleep 10000\n" + last +
-                  "click \"OK\"\nwait idle\nquit\n";
+    spec.script = std::string("click \"OK\"\nwait idle\nkey Ctrl+D\n") + last + "sleep 10000\n" +
+                  last + "click \"OK\"\nwait idle\nquit\n";
     spec.args = {"--wait-timeout=10000000"};
     BenchRun run = RunBench(spec);
     if (!run.started) GTEST_SKIP() << "no bench executable";

@@ -55,6 +55,18 @@ TEST(ResultTable, SlotsAreTheirOwnAndOutsideIsScratch) {
     EXPECT_STREQ(ResultSlot(16, 0), "");
     ClearResultSlots();
     EXPECT_STREQ(ResultSlot(48, 45), "");
+
+    // Every slot knows its place; other texts have none.
+    SHORT command = 0, row = 0;
+    for (SHORT c : {16, 48, 21, 40})
+        for (SHORT r = 1; r <= ResultRows(c); r++) {
+            ASSERT_TRUE(SlotPlace(ResultSlot(c, r), &command, &row));
+            EXPECT_EQ(command, c);
+            EXPECT_EQ(row, r);
+        }
+    CHAR other[RESULT_SLOT_SIZE];
+    EXPECT_FALSE(SlotPlace(other, &command, &row));
+    EXPECT_FALSE(SlotPlace(ResultSlot(99, 1), &command, &row));
 }
 
 TEST(ResultTable, ValueFieldsOfTheGridDialogs) {

@@ -13,15 +13,15 @@ namespace {
 
 // The start-up box is closed by the dialog robot during the first wait.
 const std::string Start = "wait idle\n";
-const std::string OpenOptions = "key Ctrl+M\nwait dialog #41\n";
+const std::string OpenOptions = "key Ctrl+M\nwait dialog \"#41\"\n";
 const std::string Confirm = "click \"OK\"\nwait idle\n";
 const std::string Header = "\r\nBenchmark Results\r\n\r\n\r\n";
 
 TEST(ModifyOptions, CancelChangesNothing) {
-    TallixRun run =
-        RunTallix(Start + OpenOptions + "click #264\nclick \"Lotus\"\nclick #263\nclick #287\n" +
-                  "click \"ESC=Cancel\"\nwait idle\n" +
-                  "menu \"Lines\" \"All Directions\"\nwait idle\nquit\n");
+    TallixRun run = RunTallix(Start + OpenOptions +
+                              "click \"#264\"\nclick \"Lotus\"\nclick \"#263\"\nclick \"#287\"\n" +
+                              "click \"ESC=Cancel\"\nwait idle\n" +
+                              "menu \"Lines\" \"All Directions\"\nwait idle\nquit\n");
     REQUIRE_STARTED(run);
     EXPECT_EQ(run.status, 0) << run.log;
     // No file at all: file output stayed off; the result dialog still shows.
@@ -31,7 +31,7 @@ TEST(ModifyOptions, CancelChangesNothing) {
 
 TEST(ModifyOptions, LotusSetsItsNameAndAppendsTheHeaderAtOnce) {
     TallixRun run =
-        RunTallix(Start + OpenOptions + "click #264\nclick \"Lotus\"\n" + Confirm + "quit\n");
+        RunTallix(Start + OpenOptions + "click \"#264\"\nclick \"Lotus\"\n" + Confirm + "quit\n");
     REQUIRE_STARTED(run);
     EXPECT_EQ(run.status, 0) << run.log;
     ASSERT_TRUE(run.Has("tallix.wks")) << run.log;
@@ -39,7 +39,7 @@ TEST(ModifyOptions, LotusSetsItsNameAndAppendsTheHeaderAtOnce) {
     EXPECT_EQ(run.files.size(), 1u);
 
     // The quoted flavour goes to the same file after each test.
-    run = RunTallix(Start + OpenOptions + "click #264\nclick \"Lotus\"\n" + Confirm +
+    run = RunTallix(Start + OpenOptions + "click \"#264\"\nclick \"Lotus\"\n" + Confirm +
                     "menu \"Lines\" \"All Directions\"\nwait idle\nquit\n");
     std::string text = run.File("tallix.wks");
     ASSERT_EQ(text.compare(0, Header.size(), Header), 0) << text;
@@ -48,9 +48,9 @@ TEST(ModifyOptions, LotusSetsItsNameAndAppendsTheHeaderAtOnce) {
 }
 
 TEST(ModifyOptions, AnEmptyFileNameGivesTallixTxt) {
-    std::string clear = "click #272\nkey End\n";
+    std::string clear = "click \"#272\"\nkey End\n";
     for (int i = 0; i < 12; i++) clear += "key Backspace\n";
-    TallixRun run = RunTallix(Start + OpenOptions + "click #264\nclick \"Lotus\"\n" + clear +
+    TallixRun run = RunTallix(Start + OpenOptions + "click \"#264\"\nclick \"Lotus\"\n" + clear +
                               Confirm + "quit\n");
     REQUIRE_STARTED(run);
     EXPECT_EQ(run.status, 0) << run.log;
@@ -62,7 +62,7 @@ TEST(DemoMode, OkInTheFirstDialogStopsItAndRestoresTheOptions) {
     // Display Results off and file output on, then the demo: dialogs on and
     // no file while it runs.
     TallixRun run =
-        RunTallix(Start + OpenOptions + "click #263\nclick #264\n" + Confirm +
+        RunTallix(Start + OpenOptions + "click \"#263\"\nclick \"#264\"\n" + Confirm +
                   "key Ctrl+D\nwait dialog \"BitBlt Alignment\"\nclick \"OK\"\nwait idle\n" +
                   "menu \"Lines\" \"All Directions\"\nwait idle\nquit\n");
     REQUIRE_STARTED(run);
@@ -78,7 +78,7 @@ TEST(DemoMode, OkInTheFirstDialogStopsItAndRestoresTheOptions) {
 }
 
 TEST(AllLists, TextRunsInItsOwnOrder) {
-    TallixRun run = RunTallix(Start + OpenOptions + "click #264\n" + Confirm +
+    TallixRun run = RunTallix(Start + OpenOptions + "click \"#264\"\n" + Confirm +
                               "menu \"Text\" \"All\"\nwait idle\nquit\n");
     REQUIRE_STARTED(run);
     EXPECT_EQ(run.status, 0) << run.log;

@@ -51,10 +51,18 @@ std::string TallixRun::File(const std::string& name) const {
     return it == files.end() ? "" : it->second;
 }
 
+// A capture's file name holds its caption with spaces and slashes as '_'.
+std::string CaptureName(const std::string& caption) {
+    std::string name = caption;
+    for (char& c : name)
+        if (c == ' ' || c == '/') c = '_';
+    return name;
+}
+
 int TallixRun::Captures(const std::string& caption) const {
     int n = 0;
     for (const std::string& s : screenshots)
-        if (s.find(caption) != std::string::npos) n++;
+        if (s.find(CaptureName(caption)) != std::string::npos) n++;
     return n;
 }
 

@@ -21,5 +21,8 @@ struct TallixRun {
 
 TallixRun RunTallix(const std::string& script, const std::vector<std::string>& args = {});
 
+// The part of a capture's file name that its caption gives.
+std::string CaptureName(const std::string& caption);
+
 // The lines of a results file split at CR LF.
 std::vector<std::string> SplitCrLf(const std::string& text);

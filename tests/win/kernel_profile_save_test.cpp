@@ -128,12 +128,33 @@ TEST_F(ProfileSave, FollowsLinksAndKeepsModeOwnerAndOtherSections) {
     EXPECT_EQ(fs::directory_iterator(dir_ / "dotfiles")->path().filename(), "win.ini");
 }
 
-TEST_F(ProfileSave, HardLinkedFileIsWrittenInPlace) {
+// A new file would split a hard link, or give someone else's file (which we
+// may write) a new owner: such files are written in place.
+TEST_F(ProfileSave, HardLinkedAndOthersFilesAreWrittenInPlace) {
     put(path_, kOther);
     fs::create_hard_link(path_, dir_ / "copy.ini");
     ASSERT_TRUE(WriteProfileString("Other", "x", "2"));
     EXPECT_EQ(slurp(dir_ / "copy.ini"), slurp(path_));
     EXPECT_NE(slurp(path_).find("x=2"), std::string::npos);
+    fs::remove(dir_ / "copy.ini");
+
+    if (::geteuid() != 0) return;  // takes a second user
+    // Root's file, writable by the group of the user who saves it.
+    ASSERT_EQ(::chown(path_.c_str(), 0, kNobody), 0);
+    ASSERT_EQ(::chmod(path_.c_str(), 0664), 0);
+    ASSERT_EQ(::chown(dir_.c_str(), kNobody, kNobody), 0);
+    int status = in_child(
+        [&]() -> std::string {
+            return WriteProfileString("Other", "x", "3") ? "" : win::LastProfileError();
+        },
+        true);
+    EXPECT_EQ(status, 0);
+    struct stat st;
+    ASSERT_EQ(::stat(path_.c_str(), &st), 0);
+    EXPECT_EQ(st.st_uid, 0u);
+    EXPECT_EQ(st.st_mode & 07777, 0664u);
+    EXPECT_NE(slurp(path_).find("x=3"), std::string::npos);
+    EXPECT_EQ(strays(), 0);
 }
 
 // What stands at the profile path and is not a file we may replace stays as it was.

@@ -305,3 +305,50 @@ TEST_F(DialogTest, MessageBoxAnswersByItsButtons) {
     Press("Escape");
     EXPECT_EQ(MessageBox(main_, "Note", "ERROR", MB_OK), IDOK);
 }
+
+// Each display mode has the system font and dialog units of such a screen,
+// and the largest dialogs of a program (a start-up box of 223 x 205 units,
+// a captioned grid of 219 x 199) open wholly on it.
+TEST(DialogUnits, FollowTheDisplayModeAndTheLargestDialogsFit) {
+    ResourceTable t;
+    t.dialogs.push_back({"Tall", WS_POPUP | WS_DLGFRAME, 46, 3, 223, 205, nullptr, {}});
+    t.dialogs.push_back({"Grid", WS_POPUP | WS_CAPTION, 41, 11, 219, 199, "Grid", {}});
+    for (host::DisplayMode mode :
+         {host::DisplayMode::Ega, host::DisplayMode::Vga, host::DisplayMode::Svga, host::DisplayMode::Xga}) {
+        const host::DisplayInfo& d = host::display_info(mode);
+        SCOPED_TRACE(d.name);
+        win::user::ResetForTests();
+        host::Options o;
+        o.window = host::WindowChoice::Off;
+        o.display = mode;
+        host::start(o);
+        win::OverrideResources(&t);
+        WNDCLASS wc{};
+        wc.lpfnWndProc = DefWindowProc;
+        wc.lpszClassName = "Main";
+        ASSERT_TRUE(RegisterClass(&wc));
+        HWND main = CreateWindow("Main", "Main", WS_OVERLAPPEDWINDOW, 0, 0, 100, 100, nullptr, nullptr, nullptr,
+                                 nullptr);
+        ShowWindow(main, SW_SHOWMAXIMIZED);
+        EXPECT_EQ(GetDialogBaseUnits(), MAKELONG(8, d.system_font_height));
+        HDC dc = GetDC(nullptr);
+        HGDIOBJ old = SelectObject(dc, GetStockObject(SYSTEM_FONT));
+        TEXTMETRIC tm;
+        GetTextMetrics(dc, &tm);
+        SelectObject(dc, old);
+        ReleaseDC(nullptr, dc);
+        EXPECT_EQ(tm.tmHeight, d.system_font_height);
+        for (const char* name : {"Tall", "Grid"}) {
+            HWND dlg = CreateDialog(nullptr, name, main, Proc());
+            ASSERT_TRUE(dlg) << name;
+            RECT r;
+            GetWindowRect(dlg, &r);
+            EXPECT_GE(r.top, 0) << name;
+            EXPECT_LE(r.bottom, d.height) << name;
+            EXPECT_LE(r.right, d.width) << name;
+            DestroyWindow(dlg);
+        }
+    }
+    win::user::ResetForTests();
+    win::OverrideResources(nullptr);
+}
