@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 #include <png.h>
+#include <unistd.h>
 
 #include <cstdio>
 #include <filesystem>
@@ -137,7 +138,7 @@ std::vector<uint32_t> read_rgb(const std::string& path, int& w, int& h) {
 }
 
 TEST_F(MachineTest, ScreenshotRoundTrip) {
-    const std::string dir = ::testing::TempDir() + "host_shots";
+    const std::string dir = ::testing::TempDir() + "host_shots_" + std::to_string(getpid());  // runs at once do not share it
     std::filesystem::remove_all(dir);
     for (auto mode : {host::DisplayMode::Vga, host::DisplayMode::Svga, host::DisplayMode::TrueColor}) {
         host::Options o = headless(mode);

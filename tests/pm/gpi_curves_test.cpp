@@ -1,0 +1,143 @@
+// Arcs under the four arc transforms the curve tests use, held against the
+// analytic curve; fillets tangent to their segments; splines through their
+// end points.
+#include <cmath>
+
+#include "gpi_fixture.h"
+
+namespace {
+
+struct Transform {
+    const char* name;
+    LONG p, q, r, s;
+};
+const Transform kTransforms[] = {{"UnitCircle", 1, 1, 0, 0},
+                                 {"MajorAxisX", 2, 1, 0, 0},
+                                 {"MajorAxisY", 1, 2, 0, 0},
+                                 {"Tilted", 2, -2, -2, 0}};
+
+// Distance from (x, y) to the curve c + m (P cos t + R sin t, S cos t + Q sin t), sampled finely.
+double DistanceToArc(const Transform& t, double m, double cx, double cy, double x, double y) {
+    double best = 1e9;
+    for (int i = 0; i < 1024; ++i) {
+        double a = i * 2 * M_PI / 1024;
+        double px = cx + m * (t.p * std::cos(a) + t.r * std::sin(a));
+        double py = cy + m * (t.s * std::cos(a) + t.q * std::sin(a));
+        best = std::min(best, std::hypot(px - x, py - y));
+    }
+    return best;
+}
+
+TEST_F(GpiTest, FullArcOutlinesFollowTheirTransformWithinAPel) {
+    for (const Transform& t : kTransforms) {
+        SCOPED_TRACE(t.name);
+        MemoryPS m(200, 200);
+        ARCPARAMS ap{t.p, t.q, t.r, t.s};
+        GpiSetArcParams(m.hps, &ap);
+        POINTL c{100, 100};
+        GpiSetCurrentPosition(m.hps, &c);
+        const double mult = 30;
+        GpiFullArc(m.hps, DRO_OUTLINE, MAKEFIXED(30, 0));
+        // Every lit pel lies on the curve, and the curve is lit all round.
+        int lit = 0;
+        for (int y = 0; y < 200; ++y)
+            for (int x = 0; x < 200; ++x)
+                if (m.lit(x, y)) {
+                    ++lit;
+                    EXPECT_LE(DistanceToArc(t, mult, 100, 100, x, y), 1.2) << x << "," << y;
+                }
+        EXPECT_GT(lit, 100);
+        for (int i = 0; i < 64; ++i) {
+            double a = i * 2 * M_PI / 64;
+            int px =
+                static_cast<int>(std::lround(100 + mult * (t.p * std::cos(a) + t.r * std::sin(a))));
+            int py =
+                static_cast<int>(std::lround(100 + mult * (t.s * std::cos(a) + t.q * std::sin(a))));
+            bool near = false;
+            for (int dy = -1; dy <= 1; ++dy)
+                for (int dx = -1; dx <= 1; ++dx) near |= m.lit(px + dx, py + dy);
+            EXPECT_TRUE(near) << "angle " << i << " at " << px << "," << py;
+        }
+        // The position stays at the centre.
+        POINTL pos;
+        GpiQueryCurrentPosition(m.hps, &pos);
+        EXPECT_EQ(pos.x, 100);
+        EXPECT_EQ(pos.y, 100);
+    }
+}
+
+TEST_F(GpiTest, FilledArcsCoverTheInsideOfTheirCurve) {
+    for (const Transform& t : kTransforms) {
+        SCOPED_TRACE(t.name);
+        MemoryPS m(200, 200);
+        ARCPARAMS ap{t.p, t.q, t.r, t.s};
+        GpiSetArcParams(m.hps, &ap);
+        POINTL c{100, 100};
+        GpiSetCurrentPosition(m.hps, &c);
+        GpiFullArc(m.hps, DRO_FILL, MAKEFIXED(30, 0));
+        // Inside: (x, y) = c + M (u, v) with |(u, v)| < 1, M = [[P R] [S Q]].
+        const double det = double(t.p) * t.q - double(t.r) * t.s;
+        for (int y = 1; y < 200; y += 7)
+            for (int x = 0; x < 200; x += 5) {
+                double dx = (x - 100) / 30.0, dy = (y - 100) / 30.0;
+                double u = (t.q * dx - t.r * dy) / det, v = (-t.s * dx + t.p * dy) / det;
+                double rho = std::hypot(u, v);
+                double edge = DistanceToArc(t, 30, 100, 100, x, y);
+                if (edge < 1.5) continue;  // pels on the boundary may go either way
+                EXPECT_EQ(m.lit(x, y), rho < 1) << x << "," << y;
+            }
+    }
+}
+
+TEST_F(GpiTest, PartialArcDrawsTheLineFromThePositionAndEndsAtTheArcEnd) {
+    MemoryPS m(200, 200);
+    POINTL c{100, 100};
+    GpiSetCurrentPosition(m.hps, &c);
+    GpiPartialArc(m.hps, &c, MAKEFIXED(40, 0), MAKEFIXED(0, 0), MAKEFIXED(90, 0));
+    POINTL pos;
+    GpiQueryCurrentPosition(m.hps, &pos);
+    EXPECT_EQ(pos.x, 100);  // 90 degrees counter-clockwise from the +x axis: straight up
+    EXPECT_EQ(pos.y, 140);
+    for (int x = 100; x <= 140; ++x) EXPECT_TRUE(m.lit(x, 100)) << x;  // the radial line
+    // On the arc at 45 degrees (40 / sqrt 2 = 28.3), within a pel; nothing on the other side.
+    EXPECT_TRUE(m.lit(128, 128) || m.lit(129, 128) || m.lit(128, 129));
+    EXPECT_FALSE(m.lit(72, 128));
+}
+
+TEST_F(GpiTest, FilletIsTangentToItsFirstAndLastSegments) {
+    MemoryPS m(100, 100);
+    POINTL start{10, 10};
+    POINTL pts[2] = {{60, 10}, {60, 60}};
+    GpiSetCurrentPosition(m.hps, &start);
+    GpiPolyFillet(m.hps, 2, pts);
+    // Leaving the start along the first segment, arriving along the last.
+    for (int x = 10; x <= 14; ++x) EXPECT_TRUE(m.lit(x, 10)) << x;
+    for (int y = 56; y <= 60; ++y) EXPECT_TRUE(m.lit(60, y)) << y;
+    // The corner itself is cut off; the curve passes its quadratic midpoint (47.5, 22.5).
+    EXPECT_FALSE(m.lit(60, 10));
+    bool mid = false;
+    for (int dy = -1; dy <= 1; ++dy)
+        for (int dx = -1; dx <= 1; ++dx) mid |= m.lit(47 + dx, 22 + dy) || m.lit(48 + dx, 23 + dy);
+    EXPECT_TRUE(mid);
+    POINTL pos;
+    GpiQueryCurrentPosition(m.hps, &pos);
+    EXPECT_EQ(pos.x, 60);
+    EXPECT_EQ(pos.y, 60);
+}
+
+TEST_F(GpiTest, SplineRunsFromThePositionToItsLastPoint) {
+    MemoryPS m(100, 100);
+    POINTL start{10, 50};
+    POINTL pts[3] = {{30, 90}, {70, 10}, {90, 50}};
+    GpiSetCurrentPosition(m.hps, &start);
+    GpiPolySpline(m.hps, 3, pts);
+    EXPECT_TRUE(m.lit(10, 50));
+    EXPECT_TRUE(m.lit(90, 50));
+    EXPECT_FALSE(m.lit(30, 90));  // control points pull, they are not reached
+    // Symmetric about (50, 50): the curve crosses the middle there.
+    bool mid = false;
+    for (int dy = -1; dy <= 1; ++dy) mid |= m.lit(50, 50 + dy);
+    EXPECT_TRUE(mid);
+}
+
+}  // namespace
