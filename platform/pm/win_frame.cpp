@@ -52,9 +52,10 @@ Layout LayoutOf(Wnd* f) {
         l.title_line = y;
         y += 1;
     }
-    if (Child(f, FID_MENU)) {
-        l.menu = Rect{b, y, w - b, y + m.menu};
-        y += m.menu;
+    if (Wnd* bar = Child(f, FID_MENU)) {
+        int h_menu = MenuBarRows(bar, w - 2 * b) * m.menu;
+        l.menu = Rect{b, y, w - b, y + h_menu};
+        y += h_menu;
         l.menu_line = y;
         y += 1;
     }

@@ -233,6 +233,8 @@ void OpenSubmenu(Wnd* menu, int index);
 void CloseSubmenus(Wnd* menu);
 void ShowPulldown(Wnd* menu, bool show);
 int MenuBarHeight();
+// How many rows an action bar takes at a width (its items wrap).
+int MenuBarRows(Wnd* bar, int width);
 // Sends an item's command to the menu's owner as a choice.
 void ChooseItem(Wnd* menu, const MenuItemData& item, bool mouse);
 // The menu loop: tracks the bar from the keyboard or a click until a choice or Escape.

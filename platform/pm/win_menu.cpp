@@ -101,12 +101,18 @@ void Layout(Wnd* menu) {
     int w = menu->node.frame.width(), h = menu->node.frame.height();
     switch (KindOf(menu)) {
         case MenuKind::Bar: {
-            int x = m.char_w / 2;
+            // Items that do not fit the width wrap to a further row.
+            int x = m.char_w / 2, y = 0;
             for (MenuItemData& it : md->items) {
                 int iw = TextWidth(TextPart(it.text)) + 2 * m.char_w;
-                it.rect = Rect{x, 0, x + iw, h};
+                if (x + iw > w && x > m.char_w / 2) {
+                    x = m.char_w / 2;
+                    y += m.menu;
+                }
+                it.rect = Rect{x, y, x + iw, y + m.menu};
                 x += iw;
             }
+            (void)h;
             break;
         }
         case MenuKind::SysBox:
@@ -392,6 +398,22 @@ MenuData::~MenuData() {
 
 int MenuBarHeight() {
     return M().menu;
+}
+
+int MenuBarRows(Wnd* bar, int width) {
+    MenuData* md = MenuDataOf(bar);
+    if (!md) return 1;
+    const Metrics& m = M();
+    int x = m.char_w / 2, rows = 1;
+    for (const MenuItemData& it : md->items) {
+        int iw = TextWidth(TextPart(it.text)) + 2 * m.char_w;
+        if (x + iw > width && x > m.char_w / 2) {
+            x = m.char_w / 2;
+            ++rows;
+        }
+        x += iw;
+    }
+    return rows;
 }
 
 std::string StripMnemonic(const std::string& s) {
