@@ -57,6 +57,8 @@ class MenuTracker {
     // Selects a bar item (kSystem, -1: none) and opens its pull-down or not.
     void select_bar(int index, bool open);
     void close_popup();
+    // Forgets the bar's selection without drawing (the caller redraws the bar).
+    void forget_bar() { bar_ = -1; }
     void select_item(int index);
     // Chooses an item of `m` (the bar or the open pull-down) unless it is
     // inactive or pulls a menu down.

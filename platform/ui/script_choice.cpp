@@ -22,8 +22,8 @@ std::string file_part(std::string_view s) {
     std::string out;
     for (char c : s) {
         unsigned char u = static_cast<unsigned char>(c);
-        bool bad = u < 32 || c == '/' || c == '\\' || c == ':' || c == '*' ||
-                   c == '?' || c == '"' || c == '<' || c == '>' || c == '|';
+        bool bad = u < 32 || c == '/' || c == '\\' || c == ':' || c == '*' || c == '?' ||
+                   c == '"' || c == '<' || c == '>' || c == '|';
         out += c == ' ' ? '-' : bad ? '_' : c;
     }
     while (!out.empty() && (out.back() == '-' || out.back() == '.')) out.pop_back();
