@@ -390,10 +390,24 @@ MenuData* MenuDataOf(Wnd* w) {
     return w ? dynamic_cast<MenuData*>(w->extra.get()) : nullptr;
 }
 
-MenuData::~MenuData() {
-    if (up) desktop::restore_bits(Screen(), saved);
-    for (MenuItemData& it : items)
-        if (it.submenu) WinDestroyWindow(it.submenu);
+// A menu's pull-downs go when the menu is destroyed (WM_DESTROY); the data
+// itself may outlive the window layer (the handle table at exit) and calls
+// nothing.
+MenuData::~MenuData() = default;
+
+void DestroyPulldowns(Wnd* menu) {
+    MenuData* md = MenuDataOf(menu);
+    if (!md) return;
+    if (md->up) {
+        ShowPulldown(menu, false);
+        if (!(md = MenuDataOf(menu))) return;
+    }
+    std::vector<HWND> subs;
+    for (MenuItemData& it : md->items)
+        if (it.submenu) subs.push_back(it.submenu);
+    for (MenuItemData& it : md->items) it.submenu = 0;
+    md->shown_submenu = 0;
+    for (HWND sub : subs) WinDestroyWindow(sub);
 }
 
 int MenuBarHeight() {
@@ -619,6 +633,7 @@ MRESULT EXPENTRY MenuProc(HWND h, USHORT msg, MPARAM mp1, MPARAM mp2) {
         case WM_CREATE:
             if (!m->extra) m->extra = std::make_unique<MenuData>();
             return 0;
+        case WM_DESTROY: DestroyPulldowns(m); return 0;
         case WM_PAINT: {
             Region area = TakeUpdate(m);
             Paint(m, &area);

@@ -20,6 +20,8 @@
 
 #include "host/keys.h"
 #include "host/machine.h"
+#include "ui/script_choice.h"
+#include "win_control.h"
 #include "win_dialog.h"
 #include "win_internal.h"
 
@@ -70,12 +72,31 @@ std::string DialogName(Wnd* dlg) {
     return dlg->text.empty() ? "#" + std::to_string(dlg->id) : dlg->text;
 }
 
-bool NameMatches(Wnd* w, const std::string& want) {
-    if (!want.empty() && want[0] == '#') return std::to_string(w->id) == want.substr(1);
-    std::string shown = StripMnemonic(w->text);
-    std::string t = want;
-    while (!t.empty() && t.back() == ' ') t.pop_back();
-    return strcasecmp(shown.c_str(), t.c_str()) == 0;
+// A quoted "#41" names by id too: it is how an untitled dialog is known
+// (its captures carry the id).
+ui::Target TargetOf(const host::ScriptAction& a) {
+    ui::Target t;
+    t.id = a.id;
+    if (a.id < 0 && !a.texts.empty()) t.text = a.texts[0];
+    const std::string& s = t.text;
+    if (t.id < 0 && s.size() > 1 && s[0] == '#' &&
+        s.find_first_not_of("0123456789", 1) == std::string::npos && s.size() < 7) {
+        t.id = std::atoi(s.c_str() + 1);
+        t.text.clear();
+    }
+    return t;
+}
+
+std::vector<ui::ControlView> Views(const std::vector<Wnd*>& all) {
+    std::vector<ui::ControlView> v;
+    for (Wnd* c : all)
+        v.push_back({RoleOf(c), c->id, c->text, c->node.visible, !(c->style & WS_DISABLED)});
+    return v;
+}
+
+// Whether the dialog is the one a `wait dialog` names (by title or by template id).
+bool Named(Wnd* dlg, const ui::Target& t) {
+    return ui::dialog_matches(dlg->text, dlg->id, t);
 }
 
 Wnd* MainFrame() {
@@ -91,10 +112,10 @@ Wnd* WaitingDialog() {
     return m->dialog;
 }
 
-Wnd* FindControl(Wnd* parent, const std::string& name) {
-    for (Wnd* c : DialogItems(parent))
-        if (c->node.visible && NameMatches(c, name)) return c;
-    return nullptr;
+Wnd* FindControl(Wnd* parent, const ui::Target& t) {
+    std::vector<Wnd*> all = DialogItems(parent);
+    int i = ui::find_control(Views(all), t, '~');
+    return i >= 0 ? all[i] : nullptr;
 }
 
 void ClickAt(Wnd* c) {
@@ -121,16 +142,11 @@ void Capture(ModalLoop* m) {
 
 // The robot's press: the default button, else OK, else Cancel.
 void Dismiss(Wnd* dlg) {
-    for (USHORT id :
-         {DialogDefaultId(dlg), static_cast<USHORT>(DID_OK), static_cast<USHORT>(DID_CANCEL)}) {
-        Wnd* b = Child(dlg, id);
-        if (b && b->node.visible && !(b->style & WS_DISABLED)) {
-            WinPostMsg(dlg->hwnd, WM_COMMAND, MPFROMSHORT(id),
-                       MPFROM2SHORT(CMDSRC_PUSHBUTTON, FALSE));
-            return;
-        }
-    }
-    WinPostMsg(dlg->hwnd, WM_COMMAND, MPFROMSHORT(DID_CANCEL), MPFROM2SHORT(CMDSRC_OTHER, FALSE));
+    std::vector<Wnd*> all = DialogItems(dlg);
+    int i = ui::robot_choice(Views(all), {DialogDefaultId(dlg), DID_OK, DID_CANCEL});
+    USHORT id = i >= 0 ? all[i]->id : static_cast<USHORT>(DID_CANCEL);
+    WinPostMsg(dlg->hwnd, WM_COMMAND, MPFROMSHORT(id),
+               MPFROM2SHORT(i >= 0 ? CMDSRC_PUSHBUTTON : CMDSRC_OTHER, FALSE));
 }
 
 }  // namespace
@@ -151,7 +167,8 @@ bool IdleHook() {
         Capture(modal);
     }
     const host::ScriptAction* a = st.next < script.size() ? &script[st.next] : nullptr;
-    std::string waited;
+    ui::Target waited;
+    bool waiting_for_dialog = false;
     bool in_wait = false;
     using K = host::ScriptAction::Kind;
     if (a) {
@@ -161,9 +178,9 @@ bool IdleHook() {
             case K::Quit: {
                 bool ok;
                 if (a->kind == K::WaitDialog) {
-                    waited = a->texts.empty() ? "" : a->texts[0];
-                    ok = dlg && (NameMatches(dlg, waited) ||
-                                 strcasecmp(dlg->text.c_str(), waited.c_str()) == 0);
+                    waited = TargetOf(*a);
+                    waiting_for_dialog = true;
+                    ok = dlg && Named(dlg, waited);
                 } else {
                     ok = !modal && !MenuLoopActive();
                 }
@@ -186,7 +203,7 @@ bool IdleHook() {
                     std::string up = dlg ? " (the dialog up is \"" + DialogName(dlg) + "\")" : "";
                     if (a->kind == K::WaitDialog)
                         Fail(a, "timed out after " + std::to_string(m.options().wait_timeout_ms) +
-                                    " ms waiting for dialog \"" + waited + "\"" + up);
+                                    " ms waiting for dialog " + ui::describe(waited) + up);
                     Fail(a, "timed out after " + std::to_string(m.options().wait_timeout_ms) +
                                 " ms waiting for the program to be idle" + up);
                 }
@@ -213,12 +230,12 @@ bool IdleHook() {
                 return true;
             case K::Click: {
                 ++st.next;
-                std::string name = a->texts.empty() ? "" : a->texts[0];
+                ui::Target t = TargetOf(*a);
                 Wnd* where = ActiveDialog();
                 if (!where) where = ActiveFrame();
-                Wnd* c = where ? FindControl(where, name) : nullptr;
+                Wnd* c = where ? FindControl(where, t) : nullptr;
                 if (!c)
-                    Fail(a, "no control \"" + name + "\" in the active dialog" +
+                    Fail(a, "no control " + ui::describe(t) + " in the active dialog" +
                                 (where ? " \"" + DialogName(where) + "\"" : ""));
                 ClickAt(c);
                 return true;
@@ -239,7 +256,7 @@ bool IdleHook() {
         }
     }
     if (m.options().auto_dismiss && (in_wait || !a) && dlg && !MenuLoopActive()) {
-        bool the_scripts = !waited.empty() && NameMatches(dlg, waited);
+        bool the_scripts = waiting_for_dialog && Named(dlg, waited);
         if (!the_scripts &&
             static_cast<int>(now - modal->waiting_since) >= m.options().auto_dismiss_ms) {
             Dismiss(dlg);
