@@ -186,6 +186,9 @@ void PopModal(ModalLoop* m);
 // it produced input or changed state.
 bool IdleHook();
 void SetProgramRunning();
+// What the idle hook waits for: machine ms until the robot presses, wall ms
+// until a script wait times out (-1: nothing).
+void IdleWakeUp(int& clock_ms, int& real_ms);
 
 // ---- Painting -----------------------------------------------------------------
 

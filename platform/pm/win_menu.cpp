@@ -633,7 +633,9 @@ MRESULT EXPENTRY MenuProc(HWND h, USHORT msg, MPARAM mp1, MPARAM mp2) {
         case WM_CREATE:
             if (!m->extra) m->extra = std::make_unique<MenuData>();
             return 0;
-        case WM_DESTROY: DestroyPulldowns(m); return 0;
+        case WM_DESTROY:
+            DestroyPulldowns(m);
+            return 0;
         case WM_PAINT: {
             Region area = TakeUpdate(m);
             Paint(m, &area);

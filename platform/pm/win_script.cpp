@@ -34,6 +34,9 @@ struct ScriptState {
     bool waiting = false;
     std::chrono::steady_clock::time_point wait_start{};
     int dialogs_captured = 0;
+    uint64_t calls_seen = 0;
+    int robot_due_ms = -1;  // machine ms until the robot presses, -1: not waiting for it
+    int wait_left_ms = -1;  // wall ms until a script wait times out, -1: none
     bool program = false;
 };
 
@@ -151,6 +154,11 @@ void Dismiss(Wnd* dlg) {
 
 }  // namespace
 
+void IdleWakeUp(int& clock_ms, int& real_ms) {
+    clock_ms = SS().robot_due_ms;
+    real_ms = SS().wait_left_ms;
+}
+
 void SetProgramRunning() {
     SS().program = true;
 }
@@ -162,6 +170,7 @@ bool IdleHook() {
     uint32_t now = m.ms_counter();
     ModalLoop* modal = CurrentModal();
     Wnd* dlg = WaitingDialog();
+    st.robot_due_ms = st.wait_left_ms = -1;
     if (dlg && modal->waiting_since == 0) {
         modal->waiting_since = now ? now : 1;
         Capture(modal);
@@ -193,13 +202,21 @@ bool IdleHook() {
                                        MPFROM2SHORT(CMDSRC_MENU, FALSE));
                     return true;
                 }
+                // Waits are timed on the wall clock (a virtual clock may race
+                // ahead) and time out on inactivity: any platform call since
+                // the last look starts the time again.
                 auto wall = std::chrono::steady_clock::now();
-                if (!st.waiting) {
+                if (!st.waiting || m.platform_calls() != st.calls_seen) {
                     st.waiting = true;
                     st.wait_start = wall;
+                    st.calls_seen = m.platform_calls();
                 }
-                if (std::chrono::duration_cast<std::chrono::milliseconds>(wall - st.wait_start)
-                        .count() > m.options().wait_timeout_ms) {
+                long long idle_ms =
+                    std::chrono::duration_cast<std::chrono::milliseconds>(wall - st.wait_start)
+                        .count();
+                st.wait_left_ms =
+                    static_cast<int>(std::max(0LL, m.options().wait_timeout_ms - idle_ms));
+                if (idle_ms > m.options().wait_timeout_ms) {
                     std::string up = dlg ? " (the dialog up is \"" + DialogName(dlg) + "\")" : "";
                     if (a->kind == K::WaitDialog)
                         Fail(a, "timed out after " + std::to_string(m.options().wait_timeout_ms) +
@@ -257,13 +274,17 @@ bool IdleHook() {
     }
     if (m.options().auto_dismiss && (in_wait || !a) && dlg && !MenuLoopActive()) {
         bool the_scripts = waiting_for_dialog && Named(dlg, waited);
-        if (!the_scripts &&
-            static_cast<int>(now - modal->waiting_since) >= m.options().auto_dismiss_ms) {
-            Dismiss(dlg);
-            modal->waiting_since = now ? now : 1;
-            return true;
+        if (!the_scripts) {
+            uint32_t so_far = now - modal->waiting_since;
+            uint32_t due = static_cast<uint32_t>(std::max(0, m.options().auto_dismiss_ms));
+            if (so_far >= due) {
+                Dismiss(dlg);
+                modal->waiting_since = now ? now : 1;  // once per wait
+                return true;
+            }
+            st.robot_due_ms = static_cast<int>(due - so_far);
+            return false;
         }
-        if (!the_scripts) return false;
     }
     if (st.program && !a && !m.has_window() && !Q().has_timers() &&
         !(m.options().auto_dismiss && dlg)) {
