@@ -26,6 +26,14 @@ DialogState* DialogOf(Wnd* w) {
 bool IsDialog(Wnd* w) {
     return DialogOf(w) != nullptr;
 }
+Wnd* FocusOnActivation(Wnd* frame) {
+    if (DialogState* ds = DialogOf(frame)) {
+        if (Wnd* f = W(ds->focus); f && Parent(f) == frame) return f;
+        if (Wnd* f = W(FirstFocus(frame))) return f;
+    }
+    return Child(frame, FID_CLIENT);
+}
+
 USHORT DialogId(Wnd* dlg) {
     return dlg ? dlg->id : 0;
 }

@@ -660,3 +660,26 @@ MRESULT EXPENTRY MenuProc(HWND h, USHORT msg, MPARAM mp1, MPARAM mp2) {
 }
 
 }  // namespace pm::wm
+
+using namespace pm;
+using namespace pm::wm;
+
+// A frame's menu bar from a template: it takes the place of the one the
+// frame had, and the frame lays its controls out again.
+HWND APIENTRY WinLoadMenu(HWND frame, HMODULE, USHORT id) {
+    Wnd* f = W(frame);
+    const PmMenuTemplate* t = FindMenuTemplate(id);
+    if (!t) return 0;
+    if (f && IsFrame(f))
+        if (Wnd* old = Child(f, FID_MENU)) WinDestroyWindow(old->hwnd);
+    HWND menu = CreateMenuFromTemplate(*t, frame, f ? frame : HWND_DESKTOP, f ? FID_MENU : id);
+    Wnd* m = W(menu);
+    if (!m) return 0;
+    if (f && IsFrame(f)) {
+        MenuDataOf(m)->bar = true;
+        m->style |= MS_ACTIONBAR;
+        WinShowWindow(menu, TRUE);
+        FormatFrame(f);
+    }
+    return menu;
+}
