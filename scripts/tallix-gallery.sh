@@ -11,7 +11,7 @@ out="${1:?usage: tallix-gallery.sh OUTDIR [options]}"
 shift
 mkdir -p "$out"
 out="$(cd "$out" && pwd)"
-bin="$PWD/${TALLIX_BIN:-build/bin/tallix}"
+bin="${TALLIX_BIN:-$PWD/build/bin/tallix}"
 
 tests=(
   "BitBlt|Alignment" "BitBlt|Overlap" "BitBlt|ROP's" "BitBlt|Screen/Memory"

@@ -15,6 +15,7 @@ constexpr size_t kMaxScriptBytes = 1 << 20;
 struct Token {
     std::string text;
     bool quoted = false;
+    bool id = false;  // #digits: `text` holds the digits
 };
 
 bool tokenize(std::string_view line, std::vector<Token>& out, std::string& error) {
@@ -23,6 +24,17 @@ bool tokenize(std::string_view line, std::vector<Token>& out, std::string& error
         char c = line[i];
         if (c == ' ' || c == '\t' || c == '\r') {
             ++i;
+        } else if (c == '#' && !out.empty() && i + 1 < line.size() &&
+                   std::isdigit(static_cast<unsigned char>(line[i + 1]))) {
+            // "#41" after the verb names a resource id; anywhere else '#' starts a comment.
+            Token t;
+            t.id = true;
+            for (++i; i < line.size() && std::isdigit(static_cast<unsigned char>(line[i])); ++i) t.text += line[i];
+            if (i < line.size() && line[i] != ' ' && line[i] != '\t' && line[i] != '\r' && line[i] != '#') {
+                error = "an id is '#' and digits, e.g. #264";
+                return false;
+            }
+            out.push_back(std::move(t));
         } else if (c == '#') {
             break;
         } else if (c == '"') {
@@ -134,9 +146,23 @@ bool parse_action(const std::vector<Token>& t, ScriptAction& a, std::string& err
         a.kind = K::Type;
         return strings(1, 1, 1, "one quoted string");
     }
+    // One quoted text or one #id: what `click` and `wait dialog` name.
+    auto text_or_id = [&](size_t at, const char* what) {
+        if (t.size() == at + 1 && t[at].id) {
+            int v = 0;
+            if (!parse_ms(t[at].text, v) || v > 65535) {
+                error = std::string(verb) + ": id #" + t[at].text + " is out of range";
+                return false;
+            }
+            a.id = v;
+            a.texts.push_back("#" + t[at].text);
+            return true;
+        }
+        return strings(at, 1, 1, what);
+    };
     if (verb == "click") {
         a.kind = K::Click;
-        return strings(1, 1, 1, "one quoted button text");
+        return text_or_id(1, "one quoted button text or a control id, e.g. #264");
     }
     if (verb == "wait") {
         if (t.size() < 2 || t[1].quoted) {
@@ -145,7 +171,7 @@ bool parse_action(const std::vector<Token>& t, ScriptAction& a, std::string& err
         }
         if (t[1].text == "dialog") {
             a.kind = K::WaitDialog;
-            return strings(2, 1, 1, "one quoted caption after 'wait dialog'");
+            return text_or_id(2, "one quoted caption or a dialog id (e.g. #41) after 'wait dialog'");
         }
         if (t[1].text == "idle") {
             a.kind = K::WaitIdle;

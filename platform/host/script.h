@@ -4,13 +4,16 @@
 //   key Ctrl+R                      press and release a key
 //   type "ravix.txt"                type characters into the focus
 //   click "OK"                      press the button of the active dialog with that text
+//   click #264                      press (click at the middle of) the control with id 264
 //   wait dialog "SRCCOPY Bitblts"   until a dialog with this caption waits for input
+//   wait dialog #41                 until the dialog made from template 41 waits for input
 //   wait idle                       until the program waits for input, no dialog up
 //   screenshot "after.png"          the screen as PNG, relative to --screenshots
 //   sleep 500                       milliseconds
 //   quit                            close the main window as a user would
 //
-// '#' outside a string starts a comment. Strings are in double quotes; inside
+// '#' outside a string starts a comment, except '#' and digits after the
+// verb, which is an id. Strings are in double quotes; inside
 // them a backslash escapes a quote or a backslash. The reader only parses: the
 // window layer runs the actions against its windows and menus.
 #pragma once
@@ -27,6 +30,7 @@ struct ScriptAction {
     enum class Kind { Menu, Key, Type, Click, WaitDialog, WaitIdle, Screenshot, Sleep, Quit };
     Kind kind = Kind::Quit;
     std::vector<std::string> texts;  // Menu: the path (one or more); Type/Click/WaitDialog/Screenshot: one
+    int id = -1;                     // Click/WaitDialog by id (#N); texts[0] then holds "#N"
     KeyStroke key;                   // Key
     int ms = 0;                      // Sleep
     int line = 0;                    // 1-based line in the file, for messages

@@ -34,9 +34,9 @@ namespace {
 
 constexpr int32_t kLimit = (1 << 20) * FixPoint::kOne;
 
-int32_t clamp_fix(int64_t v) { return static_cast<int32_t>(std::clamp<int64_t>(v, -kLimit, kLimit)); }
+inline int32_t clamp_fix(int64_t v) { return static_cast<int32_t>(std::clamp<int64_t>(v, -kLimit, kLimit)); }
 
-FixPoint clamp_point(FixPoint p) { return {clamp_fix(p.x), clamp_fix(p.y)}; }
+inline FixPoint clamp_point(FixPoint p) { return {clamp_fix(p.x), clamp_fix(p.y)}; }
 
 struct Edge {
     int ytop, ybot;  // rows [ytop, ybot)
@@ -90,10 +90,12 @@ void build_edges(const Contours& c, std::vector<Edge>& edges, int& ymin, int& ym
     ymin = INT32_MAX;
     ymax = INT32_MIN;
     size_t start = 0;
+    edges.reserve(c.pts.size());
     for (int cnt : c.counts) {
+        const FixPoint* p = c.pts.data() + start;
         for (int i = 0; i < cnt; ++i) {
-            FixPoint a = clamp_point(c.pts[start + i]);
-            FixPoint b = clamp_point(c.pts[start + (i + 1) % cnt]);
+            FixPoint a = clamp_point(p[i]);
+            FixPoint b = clamp_point(p[i + 1 == cnt ? 0 : i + 1]);
             if (a.y == b.y) continue;
             int dir = a.y < b.y ? 1 : -1;
             if (a.y > b.y) std::swap(a, b);
@@ -145,7 +147,7 @@ bool y_monotone(const Contours& c) {
     const FixPoint* p = c.pts.data();
     int n = c.counts[0], changes = 0, first = 0, last = 0;
     for (int i = 0; i < n; ++i) {
-        int32_t dy = clamp_point(p[(i + 1) % n]).y - clamp_point(p[i]).y;
+        int32_t dy = clamp_point(p[i + 1 == n ? 0 : i + 1]).y - clamp_point(p[i]).y;
         int d = dy > 0 ? 1 : dy < 0 ? -1 : 0;
         if (d == 0) continue;
         if (first == 0) first = d;
@@ -200,9 +202,7 @@ void scan_monotone(std::vector<Edge>& edges, SpanSink& out, int ymin, int ymax) 
 
 void scan(const Contours& c, FillRule rule, SpanSink& out, int clip_top, int clip_bottom) {
     thread_local std::vector<Edge> edges;
-    thread_local std::vector<Edge*> active;
     edges.clear();
-    active.clear();
     int ymin, ymax;
     build_edges(c, edges, ymin, ymax);
     if (edges.empty()) return;
@@ -215,49 +215,65 @@ void scan(const Contours& c, FillRule rule, SpanSink& out, int clip_top, int cli
     }
     std::sort(edges.begin(), edges.end(), [](const Edge& a, const Edge& b) { return a.ytop < b.ytop; });
     size_t next = 0;
-    // Edges that start above the first row drawn begin there.
+    // The active edges by value, kept in order of their crossing: each row
+    // walks one small contiguous array (no pointers to chase), and since the
+    // order hardly changes between rows the insertion sort rarely moves one.
+    // Between the rows where an edge starts or ends the set stays the same.
+    thread_local std::vector<Edge> act;
+    act.clear();
     SpanBuffer sb(out);
     for (int y = ymin; y < ymax; ++y) {
         while (next < edges.size() && edges[next].ytop <= y) {
             Edge& e = edges[next++];
             if (e.ybot <= y) continue;
             init_edge_at(e, y);
-            active.push_back(&e);
+            act.push_back(e);
         }
         // Drop finished edges.
         size_t w = 0;
-        for (Edge* e : active)
-            if (e->ybot > y) active[w++] = e;
-        active.resize(w);
-        if (active.empty()) {
+        for (size_t i = 0; i < act.size(); ++i)
+            if (act[i].ybot > y) {
+                if (w != i) act[w] = act[i];
+                ++w;
+            }
+        act.resize(w);
+        if (act.empty()) {
             if (next >= edges.size()) break;
             y = std::max(y, edges[next].ytop) - 1;  // jump the gap
             if (y + 1 >= ymax) break;
             continue;
         }
-        // Insertion sort by crossing.
-        for (size_t i = 1; i < active.size(); ++i) {
-            Edge* e = active[i];
-            size_t j = i;
-            while (j > 0 && active[j - 1]->c > e->c) {
-                active[j] = active[j - 1];
-                --j;
+        Edge* const A = act.data();
+        const size_t n = act.size();
+        int band_end = ymax;
+        if (next < edges.size()) band_end = std::min(band_end, edges[next].ytop);
+        for (size_t i = 0; i < n; ++i) band_end = std::min(band_end, A[i].ybot);
+        for (;; ++y) {
+            for (size_t i = 1; i < n; ++i) {
+                if (A[i - 1].c <= A[i].c) continue;
+                Edge e = A[i];
+                size_t j = i;
+                while (j > 0 && A[j - 1].c > e.c) {
+                    A[j] = A[j - 1];
+                    --j;
+                }
+                A[j] = e;
             }
-            active[j] = e;
-        }
-        if (rule == FillRule::Alternate) {
-            for (size_t i = 0; i + 1 < active.size(); i += 2) sb.add(y, active[i]->c, active[i + 1]->c);
-        } else {
-            int wind = 0;
-            int64_t x0 = 0;
-            for (Edge* e : active) {
-                int before = wind;
-                wind += e->dir;
-                if (before == 0 && wind != 0) x0 = e->c;
-                else if (before != 0 && wind == 0) sb.add(y, x0, e->c);
+            if (rule == FillRule::Alternate) {
+                for (size_t i = 0; i + 1 < n; i += 2) sb.add(y, A[i].c, A[i + 1].c);
+            } else {
+                int wind = 0;
+                int64_t x0 = 0;
+                for (size_t i = 0; i < n; ++i) {
+                    const int before = wind;
+                    wind += A[i].dir;
+                    if (before == 0) x0 = A[i].c;
+                    else if (wind == 0) sb.add(y, x0, A[i].c);
+                }
             }
+            for (size_t i = 0; i < n; ++i) step(A[i]);
+            if (y + 1 >= band_end) break;
         }
-        for (Edge* e : active) step(*e);
     }
 }
 

@@ -8,6 +8,7 @@
 #include "fastpath.h"
 #include "penops.h"
 #include "shape_internal.h"
+#include "simd.h"
 #include "span.h"
 
 namespace raster {
@@ -75,6 +76,72 @@ void outline_direct(Surface& dst, const RowShape& s, Pixel color, Rop2 rop) {
     }
 }
 
+// A solid brush and a solid pen, both plain stores, on a shape inside the
+// surface and the clip: every row written in one pass, outline pixels in the
+// pen, the rest in the brush (the same pixels as the interior spans and the
+// outline runs would write, without spans or a sink between).
+template <Format F>
+void fused_rows_t(Surface& dst, const RowShape& s, uint32_t brush, const uint32_t* pen) {
+    const int n = s.rows();
+    const int* L = s.l.data();
+    const int* R = s.r.data();
+    const ptrdiff_t stride = dst.stride();
+    uint8_t* const base = dst.data();
+    auto run = [&](uint8_t* row, int x0, int x1, uint32_t v) {
+        if (x1 <= x0) return;
+        if constexpr (F == Format::Index8) {
+            simd::fill8(row + x0, static_cast<uint8_t>(v), static_cast<size_t>(x1 - x0));
+        } else {
+            const size_t k = static_cast<size_t>(x1 - x0);
+            uint8_t* p = row + 4 * static_cast<size_t>(x0);
+            if (k >= 16) return simd::fill32(p, k, v);
+            for (size_t j = 0; j < k; ++j) std::memcpy(p + 4 * j, &v, 4);
+        }
+    };
+    for (int i = 0; i < n; ++i) {
+        const int l = L[i], r = R[i];
+        if (l >= r) continue;
+        uint8_t* row = base + (s.y0 + i) * stride;
+        if (!pen) {
+            run(row, l, r, brush);
+            continue;
+        }
+        if (i == 0 || i == n - 1 || L[i - 1] >= R[i - 1] || L[i + 1] >= R[i + 1]) {
+            run(row, l, r, *pen);
+            continue;
+        }
+        const int ia = std::max(std::max(l + 1, L[i - 1]), L[i + 1]);
+        const int ib = std::min(std::min(r - 1, R[i - 1]), R[i + 1]);
+        if (ia >= ib) {
+            run(row, l, r, *pen);
+            continue;
+        }
+        run(row, l, ia, *pen);
+        run(row, ia, ib, brush);
+        run(row, ib, r, *pen);
+    }
+}
+
+// True when it drew the shape (see fused_rows_t for when it applies).
+bool fused_rows(Surface& dst, const RowShape& s, const ShapeStyle& st) {
+    if (dst.format() == Format::Mono1) return false;
+    FillPlan plan;
+    plan.prepare(dst.format(), *st.brush);
+    if (!plan.solid || plan.kind != FillPlan::Kind::Store) return false;
+    uint32_t pen = 0;
+    if (st.pen) {
+        const RopPair rp = rop_pair(st.pen->rop, st.pen->color, dst.format());
+        if (rp.mode != RopPair::Store) return false;
+        pen = rp.x;
+    }
+    const uint32_t brush = plan.x[0][0];
+    if (dst.format() == Format::Index8)
+        fused_rows_t<Format::Index8>(dst, s, brush, st.pen ? &pen : nullptr);
+    else
+        fused_rows_t<Format::Xrgb32>(dst, s, brush, st.pen ? &pen : nullptr);
+    return true;
+}
+
 }  // namespace
 
 RowShape& scratch_rows() {
@@ -95,6 +162,8 @@ void draw_rows(Surface& dst, const RowShape& s, const ShapeStyle& st, const Regi
     Rect vis = dst.bounds();
     if (clip) vis = vis.intersected(clip->bounds());
     if (vis.intersected(bounds).empty()) return;
+    const bool inside = dst.bounds().contains(bounds) && (!clip || clip->contains(bounds));
+    if (st.brush && inside && fast_paths() && fused_rows(dst, s, st)) return;
     if (st.brush) {
         FillSink fs(dst, *st.brush, clip, &bounds);
         if (st.pen)
@@ -103,7 +172,6 @@ void draw_rows(Surface& dst, const RowShape& s, const ShapeStyle& st, const Regi
             shape_spans(s, fs);
     }
     if (st.pen) {
-        bool inside = dst.bounds().contains(bounds) && (!clip || clip->contains(bounds));
         if (inside && fast_paths()) {
             outline_direct(dst, s, st.pen->color, st.pen->rop);
         } else {

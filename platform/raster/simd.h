@@ -26,6 +26,32 @@ inline void st8(void* p, uint64_t v) { std::memcpy(p, &v, 8); }
 }  // namespace raster::simd
 
 namespace raster::simd {
+// n bytes of v at d: short runs in line with overlapping stores (a call
+// into the C library costs more than they do), long ones by memset.
+inline void fill8(uint8_t* d, uint8_t v, size_t n) {
+    const uint64_t w8 = 0x0101010101010101ull * v;
+    if (n >= 16 && n <= 64) {
+        const v2 w = v2{} + w8;
+        st(d, w);
+        st(d + n - 16, w);
+        if (n > 32) {
+            st(d + 16, w);
+            st(d + n - 32, w);
+        }
+    } else if (n >= 8 && n < 16) {
+        st8(d, w8);
+        st8(d + n - 8, w8);
+    } else if (n >= 4 && n < 8) {
+        const uint32_t w4 = static_cast<uint32_t>(w8);
+        std::memcpy(d, &w4, 4);
+        std::memcpy(d + n - 4, &w4, 4);
+    } else if (n < 4) {
+        for (size_t i = 0; i < n; ++i) d[i] = v;
+    } else {
+        std::memset(d, v, n);
+    }
+}
+
 // n 32-bit words of value v at d (4-aligned); uses the widest stores the
 // machine has (chosen once at load time).
 void fill32(uint8_t* d, size_t n, uint32_t v);

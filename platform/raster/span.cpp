@@ -71,7 +71,7 @@ static void row_bytes(const FillPlan& p, uint8_t* r, int y, int x0, int x1, cons
     if (p.solid) {
         if constexpr (K == Kind::Store) {
             const uint32_t v = p.x[0][0];
-            if (bpp == 1 || v == (v & 0xFF) * 0x01010101u) return (void)std::memset(d, v & 0xFF, n);
+            if (bpp == 1 || v == (v & 0xFF) * 0x01010101u) return simd::fill8(d, v & 0xFF, n);
             return simd::fill32(d, n / 4, v);
         }
         bytes_op<K>(d, n, p.solid_row.a, p.solid_row.x);
@@ -120,15 +120,6 @@ static void row_mono1(const FillPlan& p, uint8_t* r, int y, int x0, int x1, cons
     }
 }
 
-// n bytes of v at d: short runs (1-bit rows) with overlapping 16-byte stores
-// in line, long ones through memset.
-static inline void set_bytes(uint8_t* d, uint8_t v, size_t n) {
-    if (n < 16 || n > 256) return (void)std::memset(d, v, n);
-    const simd::v2 w = simd::v2{} + 0x0101010101010101ull * v;
-    for (size_t i = 0; i + 16 < n; i += 16) simd::st(d + i, w);
-    simd::st(d + n - 16, w);
-}
-
 // A solid rectangle on a 1-bit surface: the edge masks and bytes worked out
 // once, then per row two edge bytes and one run of whole bytes.
 static void mono_solid_rect(Surface& dst, const Rect& c, const FillPlan& p) {
@@ -153,7 +144,7 @@ static void mono_solid_rect(Surface& dst, const Rect& c, const FillPlan& p) {
         for (int y = c.top; y < c.bottom; ++y, r += dst.stride()) {
             const uint8_t e0 = static_cast<uint8_t>((x & lm) | (r[b0] & ~lm));
             const uint8_t e1 = static_cast<uint8_t>((x & rm) | (r[b1] & ~rm));
-            set_bytes(r + b0, x, nb);
+            simd::fill8(r + b0, x, nb);
             r[b1] = e1;
             r[b0] = e0;  // last: when b0 == b1, lm already holds both edges
         }
@@ -218,10 +209,10 @@ void FillPlan::prepare(Format f, const Paint& paint) {
     solid = pat.solid && !pat.transparent;
     const uint32_t fm = format_mask(f);
     bool store = true, flip = true, no_x = true;
-    // A solid pattern needs one tile row (its first), a pattern all eight.
-    const int rows = solid ? 1 : 8;
+    // A solid pattern needs one pixel (its first, copied along row 0), a pattern all 64.
+    const int rows = solid ? 1 : 8, cols = solid ? 1 : 8;
     for (int ty = 0; ty < rows; ++ty) {
-        for (int tx = 0; tx < 8; ++tx) {
+        for (int tx = 0; tx < cols; ++tx) {
             uint32_t pv = pat.px[ty * 8 + tx];
             uint32_t xv = ((pv & m2) | (~pv & m0)) & planes;
             // Bits outside the planes (and the unused byte of Xrgb32) are kept.
@@ -237,8 +228,10 @@ void FillPlan::prepare(Format f, const Paint& paint) {
             x[ty][tx] = x[ty][tx + 8] = xv;
         }
     }
+    if (solid)
+        for (int tx = 1; tx < 16; ++tx) a[0][tx] = a[0][0], x[0][tx] = x[0][0];
     kind = flip ? (no_x ? Kind::Nop : Kind::Xor) : store ? Kind::Store : Kind::AndXor;
-    if (solid) make_row32(*this, 0, 0, solid_row);
+    if (solid && kind != Kind::Store) make_row32(*this, 0, 0, solid_row);
     kernel = nullptr;
     if (!pat.transparent && f != Format::Mono1 && kind != Kind::Nop && !(solid && kind == Kind::Store)) {
         // The ROP3 with the same truth table, S left out: bit (p, s, d) = ROP2 bit (p, d).
@@ -320,10 +313,17 @@ void fill_rect(Surface& dst, const Rect& r, const Paint& paint, const Region* cl
         auto solid = [&](const Rect& c) {
             uint8_t* row = dst.row(c.top) + static_cast<size_t>(c.left) * bpp;
             const size_t n = static_cast<size_t>(c.width());
-            for (int y = c.top; y < c.bottom; ++y, row += dst.stride()) {
-                if (bytes) std::memset(row, static_cast<int>(v & 0xFF), n * bpp);
-                else simd::fill32(row, n, v);
-            }
+            const ptrdiff_t stride = dst.stride();
+            uint8_t* const end = row + stride * c.height();
+            // The row writer chosen once: short rows in line, long ones by the C library.
+            if (bytes && n * bpp > 64)
+                for (; row != end; row += stride)
+                    std::memset(row, static_cast<int>(v & 0xFF), n * bpp);
+            else if (bytes)
+                for (; row != end; row += stride)
+                    simd::fill8(row, static_cast<uint8_t>(v), n * bpp);
+            else
+                for (; row != end; row += stride) simd::fill32(row, n, v);
         };
         if (!clip || clip->contains(area)) return solid(area);
         for (const Rect& c : *clip) {

@@ -46,6 +46,7 @@ struct MenuItemView {
 
 class Look {
   public:
+    // The font must outlive the look.
     Look(const raster::Font& font, char marker) : font_(&font), marker_(marker) {}
     virtual ~Look() = default;
 

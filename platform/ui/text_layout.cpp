@@ -18,8 +18,8 @@ int tabbed_width(const raster::Font& f, std::string_view s, char marker, int tab
     }
 }
 
-std::vector<TextLine> layout_text(const raster::Font& f, std::string_view t, int width, Align align, bool wrap,
-                                  char marker, int max_lines, int tab) {
+std::vector<TextLine> layout_text(const raster::Font& f, std::string_view t, int width, Align align,
+                                  bool wrap, char marker, int max_lines, int tab) {
     std::vector<TextLine> out;
     size_t pos = 0;
     auto full = [&] { return max_lines >= 0 && static_cast<int>(out.size()) >= max_lines; };
@@ -33,14 +33,17 @@ std::vector<TextLine> layout_text(const raster::Font& f, std::string_view t, int
         do {
             std::string_view rest = line.substr(lp);
             int n = static_cast<int>(rest.size());
-            if (wrap && tab > 0) n = raster::fit_line(f, rest.data(), n, width, tab);
+            if (wrap && tab > 0)
+                n = raster::fit_line(f, rest.data(), n, width, tab);
             else if (wrap && text_width(f, rest, marker) > width)
                 n = std::max(1, raster::fit_chars(f, rest.data(), n, width, true));
             TextLine l;
             l.start = pos + lp;
             l.length = static_cast<size_t>(n);
             l.width = tabbed_width(f, rest.substr(0, n), marker, tab);
-            l.x = align == Align::Center ? (width - l.width) / 2 : align == Align::Right ? width - l.width : 0;
+            l.x = align == Align::Center  ? (width - l.width) / 2
+                  : align == Align::Right ? width - l.width
+                                          : 0;
             out.push_back(l);
             lp += n;
             if (wrap || tab <= 0)
@@ -52,12 +55,13 @@ std::vector<TextLine> layout_text(const raster::Font& f, std::string_view t, int
     return out;
 }
 
-void draw_label(Canvas& c, const Rect& r, std::string_view text, Align align, bool wrap, bool mnemonics, Rgb fg,
-                bool disabled, int tab) {
+void draw_label(Canvas& c, const Rect& r, std::string_view text, Align align, bool wrap,
+                bool mnemonics, Rgb fg, bool disabled, int tab) {
     int lh = c.font().metrics().height;
     int rows = lh > 0 ? (r.height() + lh - 1) / lh : 0;
     char marker = mnemonics ? c.marker() : 0;
-    std::vector<TextLine> lines = layout_text(c.font(), text, r.width(), align, wrap, marker, rows, tab);
+    std::vector<TextLine> lines =
+        layout_text(c.font(), text, r.width(), align, wrap, marker, rows, tab);
     int y = r.top;
     for (const TextLine& l : lines) {
         std::string_view s = text.substr(l.start, l.length);

@@ -104,6 +104,16 @@ void PopModal(ModalLoop* m) {
 
 bool IsDialog(Wnd* w) { return DS(w) != nullptr; }
 
+int DialogTemplateNumber(Wnd* dlg) {
+    DialogState* s = DS(dlg);
+    return s ? s->template_number : -1;
+}
+
+std::string DialogTemplateName(Wnd* dlg) {
+    DialogState* s = DS(dlg);
+    return s ? s->template_name : std::string();
+}
+
 // A focused push button shows the bold frame of the default button; when the
 // focus goes to a control that is no push button the dialog's own default
 // button takes the frame back.
@@ -168,6 +178,12 @@ HWND CreateDialogFromTemplate(HINSTANCE inst, const DialogResource& t, HWND owne
     auto st = std::make_unique<DialogState>();
     st->proc = proc;
     st->loop = loop;
+    if (t.id.name) {
+        st->template_name = t.id.name;
+    } else if (t.id.number > 0) {
+        st->template_number = t.id.number;
+        st->template_name = std::to_string(t.id.number);
+    }
     dlg->dialog = std::move(st);
     for (const DialogItemTemplate& it : t.items) {
         Rect rc = DialogUnitsToPixels(it.x, it.y, it.cx, it.cy);

@@ -13,7 +13,13 @@ struct DialogState : Extra {
     int defid = 0;         // the default push button's id (0: IDOK)
     ModalLoop* loop = nullptr;
     HWND reenable = nullptr;  // the owner DialogBox disabled, enabled again when the dialog ends
+    int template_number = -1;   // the template's resource number (-1: named, or made up)
+    std::string template_name;  // its name, or its number as text
 };
+
+// What scripts and captures call a dialog: its template's number and name.
+int DialogTemplateNumber(Wnd* dlg);
+std::string DialogTemplateName(Wnd* dlg);
 
 raster::Rect DialogUnitsToPixels(int x, int y, int cx, int cy);
 HWND CreateDialogFromTemplate(HINSTANCE inst, const DialogResource& t, HWND owner, DLGPROC proc, ModalLoop* loop);

@@ -22,7 +22,7 @@ HMENU Build(const std::vector<MenuTemplateItem>& items) {
         if (t.flags & MF_POPUP) it.popup = Build(t.popup);
         m->items.push_back(std::move(it));
     }
-    return add_object<HMENU>(std::move(m));
+    return AddMenu(std::move(m));
 }
 
 // Finds an item by command (searching popups too) or by position.
@@ -43,7 +43,7 @@ MenuItem* FindItem(HMENU h, WORD key, WORD flags, HMENU* owner = nullptr, int* i
             return &it;
         }
         if (it.popup)
-            if (MenuItem* sub = FindItem(it.popup, key, flags, owner, index)) return sub;
+            if (MenuItem* sub = FindItem(Sub(it), key, flags, owner, index)) return sub;
     }
     return nullptr;
 }
@@ -67,23 +67,19 @@ void DestroyMenuTree(HMENU h) {
     if (!m) return;
     std::vector<HMENU> subs;
     for (MenuItem& it : m->items)
-        if (it.popup) subs.push_back(it.popup);
+        if (it.popup) subs.push_back(Sub(it));
     handles().destroy(slot_of(h));
     for (HMENU s : subs) DestroyMenuTree(s);
 }
 
-std::string ShownText(const std::string& s) {
-    std::string out;
-    for (size_t i = 0; i < s.size(); ++i) {
-        if (s[i] == '\t') break;
-        if (s[i] == '&') {
-            if (i + 1 < s.size() && s[i + 1] == '&') out += '&', ++i;
-            continue;
-        }
-        out += s[i];
-    }
-    return out;
+HMENU AddMenu(std::unique_ptr<MenuObj> m) {
+    MenuObj* raw = m.get();
+    HMENU h = add_object<HMENU>(std::move(m));
+    if (h) raw->self = h;
+    return h;
 }
+
+std::string ShownText(const std::string& s) { return ui::shown_text(s, '&'); }
 
 std::string ShortcutText(const std::string& s) {
     size_t t = s.find('\t');
@@ -105,7 +101,7 @@ HMENU SystemMenuOf(Wnd* w) {
         add("Ma&ximize", SC_MAXIMIZE);
         add(nullptr, 0, MF_SEPARATOR);
         add("&Close\tAlt+F4", SC_CLOSE);
-        w->sysmenu = add_object<HMENU>(std::move(m));
+        w->sysmenu = AddMenu(std::move(m));
     }
     // The state follows the window.
     MenuObj* m = MO(w->sysmenu);
@@ -135,7 +131,7 @@ HMENU FAR PASCAL LoadMenu(HINSTANCE, LPCSTR name) {
     return Build(r->items);
 }
 
-HMENU FAR PASCAL CreateMenu(void) { return add_object<HMENU>(std::make_unique<MenuObj>()); }
+HMENU FAR PASCAL CreateMenu(void) { return AddMenu(std::make_unique<MenuObj>()); }
 
 BOOL FAR PASCAL DestroyMenu(HMENU h) {
     if (!MO(h)) return FALSE;
@@ -182,7 +178,7 @@ HMENU FAR PASCAL GetSystemMenu(HWND h, BOOL revert) {
 HMENU FAR PASCAL GetSubMenu(HMENU h, int pos) {
     MenuObj* m = MO(h);
     if (!m || pos < 0 || pos >= static_cast<int>(m->items.size())) return nullptr;
-    return m->items[pos].popup;
+    return Sub(m->items[pos]);
 }
 
 WORD FAR PASCAL GetMenuItemCount(HMENU h) {
@@ -200,7 +196,7 @@ WORD FAR PASCAL GetMenuState(HMENU h, WORD id, WORD flags) {
     MenuItem* it = FindItem(h, id, flags);
     if (!it) return static_cast<WORD>(-1);
     WORD f = it->flags & (MF_GRAYED | MF_DISABLED | MF_CHECKED | MF_SEPARATOR | MF_POPUP | MF_MENUBREAK);
-    if (it->popup) f = static_cast<WORD>(f | (GetMenuItemCount(it->popup) << 8));
+    if (it->popup) f = static_cast<WORD>(f | (GetMenuItemCount(Sub(*it)) << 8));
     return f;
 }
 
@@ -226,7 +222,7 @@ BOOL FAR PASCAL ChangeMenu(HMENU h, WORD change, LPCSTR text, WORD newid, WORD f
         int index = -1;
         if (!FindItem(h, change, by, &owner, &index)) return FALSE;
         MenuObj* om = MO(owner);
-        HMENU sub = om->items[index].popup;
+        HMENU sub = Sub(om->items[index]);
         om->items.erase(om->items.begin() + index);
         if ((flags & MF_DELETE) && sub) DestroyMenuTree(sub);
         return TRUE;

@@ -4,26 +4,36 @@
 #include <string>
 #include <vector>
 
+#include "ui/menu.h"
 #include "user_internal.h"
 
 namespace win::user {
 
-struct MenuItem {
-    std::string text;  // with '&' and an optional '\t' shortcut part
-    WORD id = 0;
-    WORD flags = 0;    // MF_GRAYED, MF_DISABLED, MF_CHECKED, MF_SEPARATOR, MF_POPUP, MF_HELP, MF_MENUBREAK
-    HMENU popup = nullptr;
-    raster::Rect rect{};  // laid out: bar items in frame coordinates, popup items in the popup's
-};
+// An item: its text with '&' and an optional '\t' shortcut part, its id, its
+// MF_ flags (MF_GRAYED, MF_DISABLED, MF_CHECKED, MF_SEPARATOR, MF_POPUP,
+// MF_HELP, MF_MENUBREAK) and the HMENU it pulls down.
+using MenuItem = ui::MenuItem;
 
-struct MenuObj : Object {
+// A menu in the handle table is a ui::Menu; `self` is its own handle.
+struct MenuObj : Object, ui::Menu {
     static constexpr Kind kKind = Kind::Menu;
     MenuObj() : Object(Kind::Menu) {}
-    std::vector<MenuItem> items;
-    bool system = false;
+    HMENU self = nullptr;
 };
 
-inline MenuObj* MO(HMENU h) { return lookup<MenuObj>(h); }
+inline MenuObj* MO(HMENU h) {
+    return lookup<MenuObj>(h);
+}
+inline HMENU Sub(const MenuItem& it) {
+    return static_cast<HMENU>(it.popup);
+}
+inline HMENU HandleOf(ui::Menu& m) {
+    return static_cast<MenuObj&>(m).self;
+}
+// Adds a menu to the handle table.
+HMENU AddMenu(std::unique_ptr<MenuObj> m);
+// What the MF_ bits mean to the toolkit.
+const ui::MenuBits& WinMenuBits();
 
 // Lays the bar items out for a window (frame coordinates of its menu bar).
 void LayoutMenuBar(Wnd* w);

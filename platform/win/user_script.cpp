@@ -19,6 +19,7 @@
 
 #include "host/keys.h"
 #include "host/machine.h"
+#include "ui/script_choice.h"
 #include "user_dialog.h"
 #include "user_draw.h"
 
@@ -59,23 +60,6 @@ ScriptState& SS() {
     std::exit(1);
 }
 
-std::string Sanitise(const std::string& s) {
-    std::string out;
-    for (char c : s) {
-        unsigned char u = static_cast<unsigned char>(c);
-        if (u < 32 || c == '/' || c == '\\' || c == ':' || c == '*' || c == '?' || c == '"' || c == '<' || c == '>' ||
-            c == '|')
-            out += '_';
-        else if (c == ' ')
-            out += '-';  // names a shell or a link takes without quoting
-        else
-            out += c;
-    }
-    while (!out.empty() && (out.back() == '-' || out.back() == '.')) out.pop_back();
-    if (out.empty()) out = "dialog";
-    return out;
-}
-
 Wnd* MainWindow() {
     for (auto it = D().root().children.rbegin(); it != D().root().children.rend(); ++it)
         if (W(*it) && !W(*it)->owner && !IsDialog(W(*it))) return W(*it);
@@ -92,18 +76,29 @@ Wnd* WaitingDialog() {
     return m->dialog;
 }
 
-Wnd* FindButton(Wnd* parent, const std::string& text) {
-    for (desktop::Node* n : parent->node.children) {
-        Wnd* c = W(n);
-        if (strcasecmp(c->cls->name.c_str(), "BUTTON") != 0 || !n->visible) continue;
-        std::string shown = StripMnemonic(c->text);
-        while (!shown.empty() && shown.back() == ' ') shown.pop_back();
-        std::string want = text;
-        while (!want.empty() && want.back() == ' ') want.pop_back();
-        if (strcasecmp(shown.c_str(), want.c_str()) == 0) return c;
-    }
-    return nullptr;
+// The controls of a window (a dialog's, in template order) as scripts see them.
+std::vector<Wnd*> Children(Wnd* parent) {
+    std::vector<Wnd*> v;
+    for (desktop::Node* n : parent->node.children)
+        if (Wnd* c = W(n)) v.push_back(c);
+    return v;
 }
+
+std::vector<ui::ControlView> Views(const std::vector<Wnd*>& all) {
+    std::vector<ui::ControlView> v;
+    for (Wnd* c : all) v.push_back({RoleOf(c), c->id, c->text, c->node.visible, !(c->style & WS_DISABLED)});
+    return v;
+}
+
+ui::Target TargetOf(const host::ScriptAction& a) {
+    ui::Target t;
+    t.id = a.id;
+    if (a.id < 0 && !a.texts.empty()) t.text = a.texts[0];
+    return t;
+}
+
+// Whether the dialog is the one a `wait dialog` names.
+bool Named(Wnd* dlg, const ui::Target& t) { return ui::dialog_matches(dlg->text, DialogTemplateNumber(dlg), t); }
 
 void ClickAt(Wnd* c) {
     raster::Rect r = c->node.client;
@@ -141,23 +136,18 @@ void Capture(ModalLoop* m) {
     if (mach.options().screenshots.empty()) return;
     P().hide();
     if (!SS().dialogs_seen.insert(AreaHash(mach.screen(), m->dialog->node.frame)).second) return;
-    char name[32];
-    std::snprintf(name, sizeof name, "%03d-", ++SS().dialogs_captured);
-    std::string file = name + Sanitise(m->dialog->text) + ".png";
-    P().hide();
+    std::string file = ui::capture_name(++SS().dialogs_captured, m->dialog->text, DialogTemplateName(m->dialog));
     std::string err;
     if (!mach.screenshot(file, &err)) std::fprintf(stderr, "%s: screenshot %s: %s\n", mach.options().program.c_str(), file.c_str(), err.c_str());
 }
 
 // Presses the default button (or OK, Cancel, Yes) of a dialog.
 bool Dismiss(Wnd* dlg) {
-    int ids[] = {DialogDefaultId(dlg), IDOK, IDCANCEL, IDYES};
-    for (int id : ids) {
-        HWND b = GetDlgItem(dlg->hwnd, id);
-        if (b && IsWindowEnabled(b)) {
-            PostMessage(dlg->hwnd, WM_COMMAND, static_cast<WORD>(id), MAKELONG(HandleToWord(b), BN_CLICKED));
-            return true;
-        }
+    std::vector<Wnd*> all = Children(dlg);
+    int i = ui::robot_choice(Views(all), {DialogDefaultId(dlg), IDOK, IDCANCEL, IDYES});
+    if (i >= 0) {
+        PostMessage(dlg->hwnd, WM_COMMAND, all[i]->id, MAKELONG(HandleToWord(all[i]->hwnd), BN_CLICKED));
+        return true;
     }
     // A dialog without such buttons: as if Escape was pressed.
     PostMessage(dlg->hwnd, WM_COMMAND, IDCANCEL, 0);
@@ -167,6 +157,8 @@ bool Dismiss(Wnd* dlg) {
 }  // namespace
 
 void SetProgramRunning() { SS().program = true; }
+
+void ResetScriptState() { SS() = ScriptState{}; }
 
 void IdleWakeUp(int& clock_ms, int& real_ms) {
     clock_ms = SS().robot_due_ms;
@@ -186,7 +178,8 @@ bool IdleHook() {
         Capture(modal);
     }
     const host::ScriptAction* a = st.next < script.size() ? &script[st.next] : nullptr;
-    std::string waited_caption;
+    ui::Target waited;  // the dialog a `wait dialog` waits for
+    bool waiting_for_dialog = false;
     bool in_wait = false;
     if (a) {
         switch (a->kind) {
@@ -195,8 +188,9 @@ bool IdleHook() {
             case host::ScriptAction::Kind::Quit: {
                 bool ok = false;
                 if (a->kind == host::ScriptAction::Kind::WaitDialog) {
-                    waited_caption = a->texts.empty() ? "" : a->texts[0];
-                    ok = dlg && strcasecmp(dlg->text.c_str(), waited_caption.c_str()) == 0;
+                    waited = TargetOf(*a);
+                    waiting_for_dialog = true;
+                    ok = dlg && Named(dlg, waited);
                 } else {
                     ok = !modal && !MenuLoopActive();
                 }
@@ -227,7 +221,7 @@ bool IdleHook() {
                     if (a->kind == host::ScriptAction::Kind::WaitDialog)
                         Fail(a, "timed out: nothing happened for " +
                                     std::to_string(m.options().wait_timeout_ms) +
-                                    " ms while waiting for dialog \"" + waited_caption + "\"" +
+                                    " ms while waiting for dialog " + ui::describe(waited) +
                                     (dlg ? " (the dialog up is \"" + dlg->text + "\")" : ""));
                     Fail(a, std::string("timed out: nothing happened for ") +
                                 std::to_string(m.options().wait_timeout_ms) +
@@ -255,12 +249,17 @@ bool IdleHook() {
                 return true;
             case host::ScriptAction::Kind::Click: {
                 ++st.next;
-                std::string text = a->texts.empty() ? "" : a->texts[0];
+                ui::Target t = TargetOf(*a);
                 Wnd* where = ActiveDialog();
                 if (!where) where = ActiveWnd();
-                Wnd* b = where ? FindButton(where, text) : nullptr;
-                if (!b) Fail(a, "no button \"" + text + "\" in the active dialog" + (where ? " \"" + where->text + "\"" : ""));
-                ClickAt(b);
+                std::vector<Wnd*> all = where ? Children(where) : std::vector<Wnd*>{};
+                int i = ui::find_control(Views(all), t, '&');
+                if (i < 0)
+                    Fail(a, std::string(t.by_id() ? "no control " : "no button ") + ui::describe(t) +
+                                " in the active dialog" + (where ? " \"" + where->text + "\"" : ""));
+                // A press and release at its middle, as a user's: a check box or
+                // radio button gets what a mouse click gives it.
+                ClickAt(all[i]);
                 return true;
             }
             case host::ScriptAction::Kind::Screenshot: {
@@ -279,7 +278,7 @@ bool IdleHook() {
     }
     // The robot.
     if (m.options().auto_dismiss && (in_wait || !a) && dlg && !MenuLoopActive()) {
-        bool the_scripts = !waited_caption.empty() && strcasecmp(dlg->text.c_str(), waited_caption.c_str()) == 0;
+        bool the_scripts = waiting_for_dialog && Named(dlg, waited);
         if (!the_scripts) {
             const uint32_t waited = now - modal->waiting_since;
             const uint32_t due = static_cast<uint32_t>(std::max(0, m.options().auto_dismiss_ms));

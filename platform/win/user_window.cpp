@@ -123,6 +123,7 @@ void ResetForTests() {
     State& s = S();
     P().hide();
     ResetMessageState();
+    ResetScriptState();
     // Destroy every window first.
     while (s.started && !s.desk->root().children.empty()) {
         Wnd* w = W(s.desk->root().children.front());

@@ -1,7 +1,8 @@
 // The names the machine's measurement recorder files each average under:
 // the test's menu item text (without its mnemonic), the results-file title
-// of its section (with the group the row stands in, if any) and the label
-// of the row's value line, all taken from the program's own tables.
+// of its section ("TITLE / group" for a row under a sub-heading, the group
+// without its colon) and the label of the row's value line without its
+// padding, all taken from the program's own tables.
 #include <stdio.h>
 #include <string.h>
 
@@ -76,15 +77,16 @@ void MeasuredRowNames(SHORT command, SHORT row, CHAR* section, CHAR* label, size
         case 16: {
             static const char* const sizes[4] = {"32 x 32", "64 x 64", "128x128", "256x256"};
             int g = (row - 1) / 4 & 3;
-            snprintf(section, size, "BITBLT ALIGNMENT %s", AlignmentGroupNames[g]);
+            snprintf(section, size, "BITBLT ALIGNMENT / %.*s",
+                     (int)strlen(AlignmentGroupNames[g]) - 1, AlignmentGroupNames[g]);
             snprintf(label, size, "%s", sizes[(row - 1) & 3]);
             return;
         }
         case 48: {
-            static const char* const kinds[3] = {
-                "Screen to Screen:", "Memory to Screen:", "Memory to Memory:"};
+            static const char* const kinds[3] = {"Screen to Screen", "Memory to Screen",
+                                                 "Memory to Memory"};
             int k = row >= 1 && row <= 45 ? (row - 1) / 15 : 0;
-            snprintf(section, size, "BITBLT ROP'S (average time per call) %s", kinds[k]);
+            snprintf(section, size, "BITBLT ROP'S (average time per call) / %s", kinds[k]);
             snprintf(label, size, "%s", row >= 1 && row <= 45 ? RopFileNames[(row - 1) % 15] : "");
             return;
         }
@@ -113,9 +115,14 @@ void MeasuredRowNames(SHORT command, SHORT row, CHAR* section, CHAR* label, size
     for (const SECTIONLINE* l = lines + 1; l->tab; l++) {
         if (l->row == row) {
             Plain(l->tab, label, size);
-            if (group[0]) snprintf(section + strlen(section), size - strlen(section), " %s", group);
+            if (group[0])
+                snprintf(section + strlen(section), size - strlen(section), " / %s", group);
             return;
         }
-        if (!l->row && l->tab[0] != '\n') Plain(l->tab, group, sizeof group);  // a sub-heading
+        if (!l->row && l->tab[0] != '\n') {  // a sub-heading, without its colon
+            Plain(l->tab, group, sizeof group);
+            size_t n = strlen(group);
+            if (n && group[n - 1] == ':') group[n - 1] = 0;
+        }
     }
 }

@@ -3,15 +3,44 @@
 #include <stdio.h>
 #include <string.h>
 
+#include "host/measure.h"
+#include "reporting/sections.h"
 #include "shell/tallix.h"
 
 ULONG StartTime;
 ULONG EndTime;
 
 // The counter is the field msecs at offset 4 of the segment; the system
-// keeps it current, and a 32-bit read takes one consistent value.
+// keeps it current, and a 32-bit read takes one consistent value. The
+// machine reads its nanosecond clock beside it, for the precise
+// measurements; the value itself is unchanged.
 ULONG ReadMsCounter() {
-    return *(volatile ULONG*)((BYTE*)InfoSegment + 4);
+    return host::measure_stamp(*(volatile ULONG*)((BYTE*)InfoSegment + 4));
+}
+
+// Hands an average to the machine's recorder under the program's own names.
+// A text outside the result table is shown nowhere: it only closes its loop.
+static void RecordMeasurement(ULONG end, ULONG start, const CHAR* slot, ULONG count) {
+    host::Average a;
+    SHORT command, row;
+    if (!host::measuring()) return;
+    if (!SlotPlace(slot, &command, &row)) {
+        host::measure_average(a);
+        return;
+    }
+    CHAR section[120], label[120];  // both of the size the call is given
+    MeasuredRowNames(command, row, section, label, sizeof section);
+    a.start_ms = start;
+    a.end_ms = end;
+    a.calls = count;
+    a.result_text = slot;
+    a.command = command;
+    a.test = MeasuredTestName(command);
+    a.section = section;
+    a.row = row;
+    a.label = label;
+    a.multiplier = IterationMultiplier;
+    host::measure_average(a);
 }
 
 void TimePerCall(PULONG end, PULONG start, CHAR* slot, ULONG count) {
@@ -22,4 +51,5 @@ void TimePerCall(PULONG end, PULONG start, CHAR* slot, ULONG count) {
     snprintf(scratch, sizeof scratch, "%8.2f\tms", average);
     // An average of 100000.00 ms or more does not fit: the slot keeps its text.
     if (strlen(scratch) < RESULT_SLOT_SIZE) strcpy(slot, scratch);
+    RecordMeasurement(*end, *start, slot, count);
 }

@@ -52,13 +52,13 @@ PmDialogTemplate AboutBox() {
     d.frame_flags = FCF_DLGBORDER;
     d.x = 50, d.y = 30, d.cx = 200, d.cy = 140;
     d.items = {
-        Bitmap("#560", NO_ID, 6, 88, 32, 32),
+        Bitmap("#560", NO_ID, 4, 76, 32, 32),
         CText(Company, NO_ID, 40, 122, 120, 8),
         CText(Product, NO_ID, 30, 112, 140, 8),
         CText(Address1, NO_ID, 40, 102, 120, 8),
         CText(Address2, NO_ID, 40, 92, 120, 8),
         CText(Version, NO_ID, 40, 80, 120, 8),
-        Bitmap("#558", NO_ID, 162, 88, 32, 32),
+        Bitmap("#558", NO_ID, 164, 76, 32, 32),
         CText("Developed for Kelvane Labs", NO_ID, 30, 54, 140, 8),
         CText("by", NO_ID, 40, 44, 120, 8),
         CText("Orlith, Inc. (ORL)", NO_ID, 40, 34, 120, 8),
@@ -75,16 +75,18 @@ PmDialogTemplate StartupBox() {
     d.style = FS_DLGBORDER | WS_VISIBLE;
     d.frame_flags = FCF_DLGBORDER;
     d.x = 50, d.y = 10, d.cx = 200, d.cy = 220;
+    // The texts keep to the top and bottom edges: the large logo (291 pels
+    // high) leaves little more than a fifth of the box above and below it.
     d.items = {
-        CText(Company, NO_ID, 30, 204, 140, 8),
-        CText(Product, NO_ID, 20, 195, 160, 8),
-        CText(Address1, NO_ID, 30, 186, 140, 8),
-        CText(Address2, NO_ID, 30, 177, 140, 8),
-        CText(Version, NO_ID, 30, 168, 140, 8),
-        CText("Developed for Kelvane Labs", NO_ID, 20, 44, 160, 8),
-        CText("by", NO_ID, 30, 35, 140, 8),
-        CText("Orlith, Inc. (ORL)", NO_ID, 30, 26, 140, 8),
-        DefPushButton("OK", DID_OK, 80, 6, 40, 14),
+        CText(Company, NO_ID, 30, 211, 140, 8),
+        CText(Product, NO_ID, 20, 203, 160, 8),
+        CText(Address1, NO_ID, 30, 195, 140, 8),
+        CText(Address2, NO_ID, 30, 187, 140, 8),
+        CText(Version, NO_ID, 30, 179, 140, 8),
+        CText("Developed for Kelvane Labs", NO_ID, 20, 30, 160, 8),
+        CText("by", NO_ID, 30, 22, 140, 8),
+        CText("Orlith, Inc. (ORL)", NO_ID, 30, 14, 140, 8),
+        DefPushButton("OK", DID_OK, 80, 1, 40, 12),
     };
     return d;
 }

@@ -166,7 +166,9 @@ TEST(RunAllTests, EveryVirtualClockStepRunsTheWholeSuite) {
 // draws all the while, ends well.
 TEST(RunAllTests, WaitsTimeOutOnInactivityNotOnLength) {
     BenchRunSpec spec;
-    spec.profile = "[Bench]\nMultiplier=20\nDialogs=0\nSpreadSheet=1\n";
+    // With the timing dialogs on, the program waits for the robot again and
+    // again during the run.
+    spec.profile = "[Bench]\nMultiplier=20\nDialogs=1\nSpreadSheet=1\n";
     spec.script = kRunAll;
     spec.args = {"--auto-dismiss", "--wait-timeout=500"};
     BenchRun run = RunBench(spec);

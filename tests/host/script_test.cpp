@@ -48,6 +48,30 @@ TEST(Script, EveryAction) {
     EXPECT_EQ(a[8].line, 11);
 }
 
+TEST(Script, DialogsAndControlsByIdAndCommentsStillComments) {
+    auto r = host::parse_script(
+        "#41 is a comment at the start\n"
+        "wait dialog #41   # the options dialog\n"
+        "click #264\n"
+        "click \"#7\"\n"
+        "wait idle #3\n",
+        "t.txt");
+    ASSERT_FALSE(r.ok);  // `wait idle` takes no id
+    EXPECT_EQ(r.error.rfind("t.txt:5: ", 0), 0u) << r.error;
+    r = host::parse_script("wait dialog #41 # the options dialog\nclick #264\nclick \"#7\"\n", "t.txt");
+    ASSERT_TRUE(r.ok) << r.error;
+    ASSERT_EQ(r.actions.size(), 3u);
+    EXPECT_EQ(r.actions[0].kind, K::WaitDialog);
+    EXPECT_EQ(r.actions[0].id, 41);
+    EXPECT_EQ(r.actions[0].texts[0], "#41");
+    EXPECT_EQ(r.actions[1].kind, K::Click);
+    EXPECT_EQ(r.actions[1].id, 264);
+    EXPECT_EQ(r.actions[2].id, -1);  // quoted: a text
+    EXPECT_EQ(r.actions[2].texts[0], "#7");
+    for (const char* bad : {"click #26x", "click #99999", "click #1 #2", "menu #3"})
+        EXPECT_FALSE(host::parse_script(bad, "t.txt").ok) << bad;
+}
+
 TEST(Script, BadLinesAreReportedWithFileAndLine) {
     struct Case {
         const char* line;

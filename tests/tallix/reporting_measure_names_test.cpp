@@ -16,13 +16,13 @@ TEST(MeasuredNames, SectionGroupAndLabel) {
     };
     const Case cases[] = {
         {17, 4, "PARTIAL ARCS", "Tilted"},
-        {66, 5, "WIDE LINES Patterned:", "Width  3"},
-        {66, 1, "WIDE LINES Solid:", "Width  3"},
-        {33, 8, "FULL ARCS Filled:", "Tilted"},
+        {66, 5, "WIDE LINES / Patterned", "Width  3"},
+        {66, 1, "WIDE LINES / Solid", "Width  3"},
+        {33, 8, "FULL ARCS / Filled", "Tilted"},
         {49, 1, "POLYSPLINES (Ten splines per call)", ""},
         {32, 1, "BITBLT OVERLAP", "Horizontal Overlap:"},
-        {16, 6, "BITBLT ALIGNMENT Source Aligned Destination Not Aligned:", "64 x 64"},
-        {48, 16, "BITBLT ROP'S (average time per call) Memory to Screen:", "SRCCOPY"},
+        {16, 6, "BITBLT ALIGNMENT / Source Aligned Destination Not Aligned", "64 x 64"},
+        {48, 16, "BITBLT ROP'S (average time per call) / Memory to Screen", "SRCCOPY"},
         {52, 16, "PATTERNS", "NOSHADE"},
         {38, 2, "MARKERS SYMBOLS (100 markers)", "EIGHT POINT STAR"},
         {26, 1, "", ""},

@@ -43,7 +43,8 @@ TEST(ModifyOptions, LotusSetsItsNameAndAppendsTheHeaderAtOnce) {
                     "menu \"Lines\" \"All Directions\"\nwait idle\nquit\n");
     std::string text = run.File("tallix.wks");
     ASSERT_EQ(text.compare(0, Header.size(), Header), 0) << text;
-    EXPECT_EQ(text.substr(Header.size(), 34), "\"LINES ALL DIRECTIONS\"\r\n\"Long\" ");
+    const std::string section = "\"LINES ALL DIRECTIONS\"\r\n\"Long\" ";
+    EXPECT_EQ(text.substr(Header.size(), section.size()), section);
     EXPECT_EQ(text.substr(text.size() - 4), "\r\n\r\n");
 }
 
@@ -95,9 +96,11 @@ TEST(AllLists, TextRunsInItsOwnOrder) {
     size_t last = 0;
     for (const std::string& c : captions) {
         size_t at = 0;
-        while (at < run.screenshots.size() && run.screenshots[at].find(c) == std::string::npos)
+        while (at < run.screenshots.size() &&
+               run.screenshots[at].find(CaptureName(c)) == std::string::npos)
             at++;
-        ASSERT_LT(at, run.screenshots.size()) << c;
+        ASSERT_LT(at, run.screenshots.size())
+            << c << " in " << ::testing::PrintToString(run.screenshots);
         EXPECT_GE(at, last) << c;
         last = at;
     }

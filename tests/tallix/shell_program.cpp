@@ -1,6 +1,7 @@
 #include "shell_program.h"
 
 #include <dirent.h>
+#include <stdio.h>
 #include <stdlib.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -66,7 +67,7 @@ int TallixRun::Captures(const std::string& caption) const {
     return n;
 }
 
-TallixRun RunTallix(const std::string& script, const std::vector<std::string>& args) {
+TallixRun RunTallix(const std::string& script, const std::vector<std::string>& args, bool keep) {
     TallixRun run;
     std::string tallix = TallixPath();
     if (access(tallix.c_str(), X_OK) != 0) return run;
@@ -95,9 +96,15 @@ TallixRun RunTallix(const std::string& script, const std::vector<std::string>& a
         if (name.size() > 4 && name.compare(name.size() - 4, 4, ".png") == 0)
             run.screenshots.push_back(name);
 
-    std::string rm = "rm -rf " + Quote(dir);
-    if (system(rm.c_str()) != 0) run.log += "\n(cleanup failed)";
+    run.shots = shots;
+    if (!keep) RemoveRun(run);
     return run;
+}
+
+void RemoveRun(const TallixRun& run) {
+    if (run.shots.empty()) return;
+    std::string rm = "rm -rf " + Quote(run.shots.substr(0, run.shots.rfind('/')));
+    if (system(rm.c_str()) != 0) fprintf(stderr, "could not remove %s\n", run.shots.c_str());
 }
 
 std::vector<std::string> SplitCrLf(const std::string& text) {

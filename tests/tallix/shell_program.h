@@ -13,13 +13,17 @@ struct TallixRun {
     std::string log;                           // stdout and stderr
     std::map<std::string, std::string> files;  // name -> contents, of the files left in its folder
     std::vector<std::string> screenshots;      // file names in its folder's "shots", sorted
+    std::string shots;                         // that folder, while the run is kept
     bool Has(const std::string& name) const { return files.count(name) != 0; }
     std::string File(const std::string& name) const;
     // The captures whose name holds `caption`.
     int Captures(const std::string& caption) const;
 };
 
-TallixRun RunTallix(const std::string& script, const std::vector<std::string>& args = {});
+// With keep, the run's folder stays (RemoveRun removes it).
+TallixRun RunTallix(const std::string& script, const std::vector<std::string>& args = {},
+                    bool keep = false);
+void RemoveRun(const TallixRun& run);
 
 // The part of a capture's file name that its caption gives.
 std::string CaptureName(const std::string& caption);

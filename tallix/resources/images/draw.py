@@ -149,8 +149,7 @@ def draw_gauge_bitmap():   # 500: the source image of the BitBlt tests
 
 
 def draw_logo(w, h, scale, stroke):   # 561, 562
-    c = Canvas(w, h)
-    c.frame(0, 0, w, h, max(1, stroke // 2))
+    c = Canvas(w, h)   # no frame: the background colour fills the whole rectangle
     r = min(w, h) * 0.3
     cy = int(h * 0.3)
     emblem(c, w / 2, cy, r, stroke)
