@@ -4,7 +4,7 @@
 #include <cstring>
 #include <string>
 
-#include "raster/text.h"
+#include "ui/text_layout.h"
 #include "user_dialog.h"
 #include "user_draw.h"
 
@@ -68,24 +68,8 @@ int FAR PASCAL MessageBox(HWND owner, LPCSTR text, LPCSTR caption, WORD type) {
     // Text: wrapped to at most 3/5 of the screen.
     std::string t = text ? text : "";
     int max_w = m.screen_w * 3 / 5;
-    const raster::Font& f = SysFont();
-    int lines = 0, text_w = 0;
-    for (size_t pos = 0; pos <= t.size();) {
-        size_t nl = t.find('\n', pos);
-        std::string line = t.substr(pos, nl == std::string::npos ? std::string::npos : nl - pos);
-        size_t lp = 0;
-        do {
-            int n = static_cast<int>(line.size() - lp);
-            if (TextWidth(std::string_view(line).substr(lp), false) > max_w)
-                n = std::max(1, raster::fit_chars(f, line.data() + lp, n, max_w, true));
-            text_w = std::max(text_w, TextWidth(std::string_view(line).substr(lp, n), false));
-            ++lines;
-            lp += n;
-            while (lp < line.size() && line[lp] == ' ') ++lp;
-        } while (lp < line.size());
-        if (nl == std::string::npos) break;
-        pos = nl + 1;
-    }
+    ui::TextBlock block = ui::measure_text(SysFont(), t, max_w);
+    int lines = block.lines, text_w = block.width;
 
     int bw = 40, bh = 14, gap = 8;  // dialog units
     for (auto& b : buttons) bw = std::max(bw, du_x(TextWidth(b.first)) + 12);
