@@ -89,7 +89,8 @@ int FAR PASCAL MessageBox(HWND owner, LPCSTR text, LPCSTR caption, WORD type) {
     // Text: wrapped to at most 3/5 of the screen.
     std::string t = text ? text : "";
     int max_w = m.screen_w * 3 / 5;
-    ui::TextBlock block = ui::measure_text(SysFont(), t, max_w);
+    // Measured with the tab stops the static text control draws with.
+    ui::TextBlock block = ui::measure_text(SysFont(), t, max_w, 8 * Look().char_width());
     int lines = block.lines, text_w = block.width;
 
     int bw = 40, bh = 14, gap = 8;  // dialog units

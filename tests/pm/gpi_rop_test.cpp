@@ -51,3 +51,25 @@ TEST_F(GpiTest, EveryRopCodeFollowsItsTruthTable) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(GpiTest, ColourBitmapsTakeTheirInitialDataBottomRowFirst) {
+    // 4 x 2 pels at 4 bits: the bottom row red (2), the top row blue (1); rows padded to 32 bits.
+    unsigned char bits[8] = {0x22, 0x22, 0, 0, 0x11, 0x11, 0, 0};
+    HDC hdc = DevOpenDC(0, OD_MEMORY, (PSZ) "*", 0, nullptr, 0);
+    SIZEL sz{4, 2};
+    HPS hps = GpiCreatePS(0, hdc, &sz, PU_PELS | GPIA_ASSOC);
+    BITMAPINFOHEADER hdr{sizeof(BITMAPINFOHEADER), 4, 2, 1, 4};
+    HBITMAP hbm = GpiCreateBitmap(hps, &hdr, CBM_INIT, bits, nullptr);
+    const raster::Surface* s = pm::bitmap_surface(hbm);
+    ASSERT_NE(s, nullptr);
+    raster::ColorSpace cs = host::machine().color_space();
+    EXPECT_EQ(raster::pixel_rgb(cs, s->pixel(0, 1)), 0xFF0000u);  // engine rows run top down
+    EXPECT_EQ(raster::pixel_rgb(cs, s->pixel(3, 0)), 0x0000FFu);
+    GpiDeleteBitmap(hbm);
+    GpiDestroyPS(hps);
+    DevCloseDC(hdc);
+}
+
+}  // namespace
