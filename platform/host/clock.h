@@ -59,20 +59,41 @@ class Clock {
     // is not moved) and is counted on either clock.
     void advance_call() {
         ++calls_;
-        if (kind_ == ClockKind::Virtual) virtual_ns_ += step_ns_;
+        if (kind_ == ClockKind::Virtual) {
+            virtual_ns_ += step_ns_;
+            mirror();
+        }
     }
     // Platform calls since start: while it stands still the program does nothing.
     uint64_t calls() const { return calls_; }
     // Virtual clock only (no effect on the real clock).
     void advance_ns(uint64_t ns) {
-        if (kind_ == ClockKind::Virtual) virtual_ns_ += ns;
+        if (kind_ == ClockKind::Virtual) {
+            virtual_ns_ += ns;
+            mirror();
+        }
+    }
+
+    // A 32-bit word in memory that the virtual clock keeps equal to
+    // ms_counter() whenever it moves (PM's information segment, which
+    // programs read straight from memory); null: none. The real clock
+    // leaves it to whoever registered it.
+    void set_ms_mirror(uint32_t* word) {
+        mirror_ = word;
+        mirror();
     }
 
     // Interval-timer counts since start.
     uint64_t pit_counts() const;
 
   private:
+    void mirror() {
+        if (mirror_ && kind_ == ClockKind::Virtual)
+            __atomic_store_n(mirror_, static_cast<uint32_t>(virtual_ns_ / 1000000u), __ATOMIC_RELAXED);
+    }
+
     ClockKind kind_ = ClockKind::Real;
+    uint32_t* mirror_ = nullptr;
     std::chrono::steady_clock::time_point start_;
     uint64_t virtual_ns_ = 0;
     uint64_t calls_ = 0;

@@ -7,9 +7,10 @@
 // clock a small thread of the system keeps it current, storing the
 // milliseconds since the machine's clock started once per millisecond, as
 // one aligned 32-bit store (so a reader always sees a whole value). On the
-// virtual clock (--clock=virtual) time moves only with platform calls, so
-// every call of the interface stores the new value itself after advancing
-// the clock; either way msecs equals the machine's ms_counter().
+// virtual clock (--clock=virtual) time moves only with platform calls and
+// waits, and the clock itself keeps msecs as its mirror word whenever it
+// moves (whichever layer moved it); either way msecs equals the machine's
+// ms_counter().
 #include <atomic>
 #include <chrono>
 #include <cstring>
@@ -103,6 +104,7 @@ void sync_info_segment() {
     host::Machine& m = host::machine();
     const host::Clock& c = m.clock();
     bool virt = c.kind() == host::ClockKind::Virtual;
+    m.clock().set_ms_mirror(&g_global.msecs);
     g_virtual.store(virt, std::memory_order_relaxed);
     if (!virt)
         g_start_ns.store(steady_ns() - static_cast<int64_t>(c.now_ns()), std::memory_order_relaxed);
@@ -114,12 +116,7 @@ void sync_info_segment() {
 namespace pm::gpi {
 
 void tick() {
-    host::Machine& m = host::machine();
-    host::Clock& c = m.clock();
-    if (c.kind() == host::ClockKind::Virtual) {
-        c.advance_call();
-        dos::store_msecs(c.ms_counter());
-    }
+    host::machine().advance_call();
 }
 
 }  // namespace pm::gpi

@@ -151,6 +151,9 @@ TEST(DosInfoSeg, MillisecondsMoveWithTheVirtualClock) {
     ULONG t1 = ReadMsecs(g);
     EXPECT_EQ(t1, host::machine().ms_counter());
     EXPECT_GE(t1 - t0, 10u);
+    // Time that passes without a graphics call (a wait for input) shows too.
+    host::machine().clock().advance_ns(7000000);
+    EXPECT_EQ(ReadMsecs(g), t1 + 7);
 }
 
 TEST(DosInfoSeg, MillisecondsMoveByThemselvesOnTheRealClock) {
