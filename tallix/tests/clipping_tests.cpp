@@ -49,10 +49,10 @@ static void SetFourRectClipRegion(void) {
     SHORT a = (SHORT)(ClientWidth / 5);
     SHORT b = (SHORT)(ClientHeight / 5);
     RECTL rects[4] = {
-        {a - 16, 3 * b - 16, 2 * a + 16, 4 * b + 16},          // upper left
-        {a - 16, b - 16, 2 * a + 16, 2 * b + 16},              // lower left
-        {3 * a - 16, 3 * b - 16, 4 * a + 16, 4 * b + 16},      // upper right
-        {3 * a - 16, b - 16, 4 * a + 16, 2 * b + 16},          // lower right
+        {a - 16, 3 * b - 16, 2 * a + 16, 4 * b + 16},      // upper left
+        {a - 16, b - 16, 2 * a + 16, 2 * b + 16},          // lower left
+        {3 * a - 16, 3 * b - 16, 4 * a + 16, 4 * b + 16},  // upper right
+        {3 * a - 16, b - 16, 4 * a + 16, 2 * b + 16},      // lower right
     };
     for (SHORT i = 0; i < 4; i++) {
         RECTL frame = {rects[i].xLeft - 4, rects[i].yBottom - 4, rects[i].xRight + 4,

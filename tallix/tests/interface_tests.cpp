@@ -9,7 +9,7 @@
 #include "tests/families.h"
 
 #define TEST_DIALOG 888
-#define MENU_ITEMS 10     // BitBlt (0) .. Options (9)
+#define MENU_ITEMS 10  // BitBlt (0) .. Options (9)
 #define OPTIONS_ITEM 9
 #define PARAGRAPH_LINES 21
 #define PARAGRAPH_WIDTH 25  // characters a line, blanks included

@@ -13,13 +13,14 @@
 #define STRETCH_SIZES 11
 
 // Measured in this order into slots 38/1 .. 38/5.
-static const LONG MarkerSymbolsMeasured[MARKER_ROWS] = {
-    MARKSYM_DEFAULT, MARKSYM_EIGHTPOINTSTAR, MARKSYM_SOLIDDIAMOND, MARKSYM_DOT, MARKSYM_SMALLCIRCLE};
+static const LONG MarkerSymbolsMeasured[MARKER_ROWS] = {MARKSYM_DEFAULT, MARKSYM_EIGHTPOINTSTAR,
+                                                        MARKSYM_SOLIDDIAMOND, MARKSYM_DOT,
+                                                        MARKSYM_SMALLCIRCLE};
 
 // Target sizes of Stretch, slots 54/1 .. 54/11.
 static const SHORT StretchSizes[STRETCH_SIZES][2] = {
-    {32, 32}, {48, 48}, {80, 80},  {96, 96},  {192, 192}, {32, 48},
-    {48, 96}, {48, 32}, {108, 96}, {21, 21},  {105, 105},
+    {32, 32}, {48, 48}, {80, 80},  {96, 96}, {192, 192}, {32, 48},
+    {48, 96}, {48, 32}, {108, 96}, {21, 21}, {105, 105},
 };
 
 static void CurrentPositionCalls(void) {
@@ -88,8 +89,8 @@ static void StretchBlits(void) {
 
     POINTL list[4] = {{0, 0}, {0, 0}, {0, 0}, {63, 63}};
     for (SHORT s = 0; s < STRETCH_SIZES; s++)
-        StretchPass(StretchSizes[s][0], StretchSizes[s][1], list, hpsm, ResultSlot(54, (SHORT)(s + 1)),
-                    s < STRETCH_SIZES - 1);
+        StretchPass(StretchSizes[s][0], StretchSizes[s][1], list, hpsm,
+                    ResultSlot(54, (SHORT)(s + 1)), s < STRETCH_SIZES - 1);
 
     GpiSetBitmap(hpsm, NULLHANDLE);
     GpiDeleteBitmap(hbm);
@@ -122,7 +123,8 @@ static void ImageData(void) {
                 at.x = x;
                 at.y = y;
                 GpiSetCurrentPosition(PaintPS, &at);
-                GpiImage(PaintPS, IMAGE_FORMAT_DEFAULT, &imageSize, TEST_IMAGE_BYTES, (PBYTE)TestImage);
+                GpiImage(PaintPS, IMAGE_FORMAT_DEFAULT, &imageSize, TEST_IMAGE_BYTES,
+                         (PBYTE)TestImage);
             }
         }
     }

@@ -74,15 +74,15 @@ static SHORT TextBlockPass(CHAR* slot) {
     return chars;
 }
 
-// A font line never passes its 41 characters: a long family name or a wide
-// number is cut at the end of the line. The family name is read to its
-// field's end even when it fills the field without a terminator.
+// A font line never passes its 41 characters. A family name longer than
+// its field of 11 is cut to it, so the figures still show; a number wider
+// than its field is cut at the end of the line. The name is read no
+// further than its 32 characters, terminated or not.
 static void FormatFontLine(SHORT line, const FONTMETRICS* fm, SHORT chars) {
-    CHAR text[128];  // the longest filled format is 99 characters
-    snprintf(text, sizeof text, "%11.*s %2d pt %2luw %2luh   %2d chars/line", FACESIZE,
-             fm->szFamilyname, (SHORT)(fm->sNominalPointSize / 10),
-             (unsigned long)(ULONG)fm->lAveCharWidth, (unsigned long)(ULONG)fm->lMaxBaselineExt,
-             chars);
+    CHAR text[96];  // the longest filled format is 67 characters
+    snprintf(text, sizeof text, "%11.11s %2d pt %2luw %2luh   %2d chars/line", fm->szFamilyname,
+             (SHORT)(fm->sNominalPointSize / 10), (unsigned long)(ULONG)fm->lAveCharWidth,
+             (unsigned long)(ULONG)fm->lMaxBaselineExt, chars);
     strncpy(FontLines[line - 1], text, FONT_LINE_SIZE - 1);
     FontLines[line - 1][FONT_LINE_SIZE - 1] = 0;
 }
@@ -124,19 +124,19 @@ static void ImageFonts(void) {
 
 // One line of the mixed block: plain pieces alternating with pieces in
 // font id, each continuing where the one before left the position.
-#define MIXED_LINE(id)                                    \
-    GpiSetCharSet(PaintPS, LCID_DEFAULT);                 \
-    GpiCharStringAt(PaintPS, &p, 10, MixedPiece1);        \
-    GpiSetCharSet(PaintPS, id);                           \
-    GpiCharString(PaintPS, 6, MixedPiece2);               \
-    GpiSetCharSet(PaintPS, LCID_DEFAULT);                 \
-    GpiCharString(PaintPS, 11, MixedPiece3);              \
-    GpiSetCharSet(PaintPS, id);                           \
-    GpiCharString(PaintPS, 5, MixedPiece4);               \
-    GpiSetCharSet(PaintPS, LCID_DEFAULT);                 \
-    GpiCharString(PaintPS, 9, MixedPiece5);               \
-    GpiSetCharSet(PaintPS, id);                           \
-    GpiCharString(PaintPS, 12, MixedPiece6);              \
+#define MIXED_LINE(id)                             \
+    GpiSetCharSet(PaintPS, LCID_DEFAULT);          \
+    GpiCharStringAt(PaintPS, &p, 10, MixedPiece1); \
+    GpiSetCharSet(PaintPS, id);                    \
+    GpiCharString(PaintPS, 6, MixedPiece2);        \
+    GpiSetCharSet(PaintPS, LCID_DEFAULT);          \
+    GpiCharString(PaintPS, 11, MixedPiece3);       \
+    GpiSetCharSet(PaintPS, id);                    \
+    GpiCharString(PaintPS, 5, MixedPiece4);        \
+    GpiSetCharSet(PaintPS, LCID_DEFAULT);          \
+    GpiCharString(PaintPS, 9, MixedPiece5);        \
+    GpiSetCharSet(PaintPS, id);                    \
+    GpiCharString(PaintPS, 12, MixedPiece6);       \
     p.y -= step
 
 static void MixedFonts(void) {
