@@ -32,7 +32,8 @@ MRESULT EXPENTRY FamilyWndProc(HWND hwnd, USHORT msg, MPARAM mp1, MPARAM mp2) {
 
 }  // namespace
 
-FamilyWindow::FamilyWindow(int width, int height, host::DisplayMode mode)
+FamilyWindow::FamilyWindow(int width, int height, host::DisplayMode mode,
+                           const std::string& pictures)
     : width_(width), height_(height) {
     // Referencing the program's resources makes the linker take its table
     // (bitmap 500 and the rest) instead of the platform's empty one.
@@ -43,6 +44,8 @@ FamilyWindow::FamilyWindow(int width, int height, host::DisplayMode mode)
     o.display = mode;
     o.clock = host::ClockKind::Virtual;
     o.program = "tallix_tests";
+    o.measure_dir = pictures;
+    o.measure_pictures = pictures;
     host::start(o);
     AnchorBlock = WinInitialize(0);
     MessageQueue = WinCreateMsgQueue(AnchorBlock, 0);

@@ -20,7 +20,10 @@
 class FamilyWindow {
   public:
     // True colour by default, so every entry of the colour table shows as itself.
-    FamilyWindow(int width, int height, host::DisplayMode mode = host::DisplayMode::TrueColor);
+    // With a pictures folder the machine keeps the screen at the end of
+    // every timed loop there (host::machine().recorder().records()).
+    FamilyWindow(int width, int height, host::DisplayMode mode = host::DisplayMode::TrueColor,
+                 const std::string& pictures = {});
     ~FamilyWindow();
     FamilyWindow(const FamilyWindow&) = delete;
     FamilyWindow& operator=(const FamilyWindow&) = delete;
