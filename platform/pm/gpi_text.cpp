@@ -254,7 +254,7 @@ LONG APIENTRY GpiCharStringAt(HPS hps, PPOINTL pptlPoint, LONG lCount, PCH pchSt
     g::tick();
     PS* ps = get_ps(hps);
     if (!ps || !pptlPoint || lCount < 0 || (lCount > 0 && !pchString)) return GPI_ERROR;
-    const int n = static_cast<int>(std::min<LONG>(lCount, 512));
+    const int n = static_cast<int>(std::min<LONG>(lCount, 0xFFFF));
     POINTL at = *pptlPoint;
     int w;
     if (ps->in_path || ps->in_area || !ps->ready())
@@ -283,7 +283,7 @@ LONG APIENTRY GpiCharStringPosAt(HPS hps, PPOINTL pptlStart, PRECTL prclRect, UL
     if (!ps || !pptlStart || lCount < 0 || (lCount > 0 && !pchString)) return GPI_ERROR;
     if ((flOptions & CHS_VECTOR) && lCount > 0 && !alAdx) return GPI_ERROR;
     if ((flOptions & (CHS_OPAQUE | CHS_CLIP)) && !prclRect) return GPI_ERROR;
-    const int n = static_cast<int>(std::min<LONG>(lCount, 512));
+    const int n = static_cast<int>(std::min<LONG>(lCount, 0xFFFF));
     static thread_local std::vector<int> dx;
     const int* adv = nullptr;
     if (flOptions & CHS_VECTOR) {
@@ -321,7 +321,7 @@ BOOL APIENTRY GpiQueryTextBox(HPS hps, LONG lCount1, PCH pchString, LONG lCount2
     const raster::Font& f = ps->current_font();
     const raster::FontMetrics& m = f.metrics();
     LONG w =
-        g::string_width(*ps, pchString, static_cast<int>(std::min<LONG>(lCount1, 512)), nullptr);
+        g::string_width(*ps, pchString, static_cast<int>(std::min<LONG>(lCount1, 0xFFFF)), nullptr);
     const POINTL box[5] = {{0, m.ascent},
                            {0, -m.descent},
                            {w + m.overhang, m.ascent},

@@ -177,7 +177,13 @@ struct Blitter {
         const size_t nbytes = static_cast<size_t>(n) * bpp;
         layout_pattern(c.left);
         if (sline.size() < nbytes + 32) sline.resize(nbytes + 32);
-        const bool plain_copy = op.rop == rop3::SrcCopy && (op.planes & format_mask(df)) == format_mask(df);
+        // A plain copy stores the source as it is. Under a plane mask that
+        // still holds for a 1-bit source whose two colours lie inside the
+        // planes (the destination has no bits outside them to keep).
+        const Pixel fm = format_mask(df);
+        const bool plain_copy =
+            op.rop == rop3::SrcCopy &&
+            ((op.planes & fm) == fm || (sf == Format::Mono1 && ((op.mono_zero | op.mono_one) & fm & ~op.planes) == 0));
         if (plain_copy && sf == Format::Mono1)
             return detail::expand_mono_rect(*src, Point{c.left + dx, c.top + dy}, dst, c, op.mono_zero, op.mono_one);
         if (plain_copy && sf == df) {
@@ -195,6 +201,12 @@ struct Blitter {
             const int y0 = bottom_up ? c.bottom - 1 : c.top;
             uint8_t* d = dst.row(y0) + static_cast<size_t>(c.left) * bpp;
             const uint8_t* s = src->row(y0 + dy) + static_cast<size_t>(c.left + dx) * bpp;
+            if (nbytes <= 128 && !(same && dy == 0)) {
+                // Short rows of distinct rows (rows never overlap one another):
+                // copied in line, a call per row would cost more than the bytes.
+                for (int k = c.height(); k > 0; --k, d += ds, s += ss) simd::copy_short(d, s, nbytes);
+                return;
+            }
             for (int k = c.height(); k > 0; --k, d += ds, s += ss) std::memmove(d, s, nbytes);
             return;
         }

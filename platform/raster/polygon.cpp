@@ -101,8 +101,10 @@ void build_edges(const Contours& c, std::vector<Edge>& edges, int& ymin, int& ym
             if (a.y > b.y) std::swap(a, b);
             int ytop = first_row(a.y), ybot = first_row(b.y);
             if (ytop >= ybot) continue;
-            // Built in place: the stepping state is set when the edge is reached.
-            Edge& e = edges.emplace_back();
+            // The stepping state is set when the edge is reached. (Filled in
+            // field by field: a value-initialised edge is zeroed by a string
+            // store that costs more than the rest of the edge.)
+            Edge e;
             e.ytop = ytop;
             e.ybot = ybot;
             e.dir = dir;
@@ -110,6 +112,8 @@ void build_edges(const Contours& c, std::vector<Edge>& edges, int& ymin, int& ym
             e.y0 = a.y;
             e.dx = static_cast<int64_t>(b.x) - a.x;
             e.dy = static_cast<int64_t>(b.y) - a.y;
+            e.c = e.rem = e.q = e.r = e.D = 0;
+            edges.push_back(e);
             ymin = std::min(ymin, ytop);
             ymax = std::max(ymax, ybot);
         }

@@ -52,6 +52,28 @@ inline void fill8(uint8_t* d, uint8_t v, size_t n) {
     }
 }
 
+// n <= 128 bytes from s to d, which do not overlap: in line, whole 16-byte
+// words with the last one overlapping its neighbour.
+inline void copy_short(uint8_t* d, const uint8_t* s, size_t n) {
+    if (n >= 16) {
+        const v2 last = ld(s + n - 16);
+        for (size_t i = 0; i + 16 < n; i += 16) st(d + i, ld(s + i));
+        st(d + n - 16, last);
+    } else if (n >= 8) {
+        const uint64_t a = ld8(s), b = ld8(s + n - 8);
+        st8(d, a);
+        st8(d + n - 8, b);
+    } else if (n >= 4) {
+        uint32_t a, b;
+        std::memcpy(&a, s, 4);
+        std::memcpy(&b, s + n - 4, 4);
+        std::memcpy(d, &a, 4);
+        std::memcpy(d + n - 4, &b, 4);
+    } else {
+        for (size_t i = 0; i < n; ++i) d[i] = s[i];
+    }
+}
+
 // n 32-bit words of value v at d (4-aligned); uses the widest stores the
 // machine has (chosen once at load time).
 void fill32(uint8_t* d, size_t n, uint32_t v);

@@ -263,10 +263,31 @@ void FillPlan::row(Surface& dst, int y, int x0, int x1) const {
 }  // namespace detail
 
 
+// Unclipped solid spans on 8- and 32-bit surfaces: the stores in line
+// (Bpp 4 with Bytes: a colour whose four bytes are equal, stored as bytes).
+template <int Bpp, bool Bytes>
+static void solid_spans(Surface& dst, uint32_t v, const Span* s, size_t n) {
+    const int w = dst.width(), h = dst.height();
+    for (size_t i = 0; i < n; ++i) {
+        const int y = s[i].y, x0 = std::max(s[i].x0, 0), x1 = std::min(s[i].x1, w);
+        if (x1 <= x0 || y < 0 || y >= h) continue;
+        uint8_t* d = dst.row(y) + static_cast<size_t>(x0) * Bpp;
+        const size_t k = static_cast<size_t>(x1 - x0);
+        if constexpr (Bytes) simd::fill8(d, static_cast<uint8_t>(v), k * Bpp);
+        else simd::fill32(d, k, v);
+    }
+}
+
 static void run_spans(Surface& dst, const detail::FillPlan& plan, const Span* s, size_t n,
                       const Region* clip) {
     detail::RowFn fn = detail::choose(plan);
     if (!fn) return;
+    if (!clip && plan.solid && plan.kind == detail::FillPlan::Kind::Store && plan.format != Format::Mono1) {
+        const uint32_t v = plan.x[0][0];
+        if (plan.format == Format::Index8) return solid_spans<1, true>(dst, v, s, n);
+        if (v == (v & 0xFF) * 0x01010101u) return solid_spans<4, true>(dst, v, s, n);
+        return solid_spans<4, false>(dst, v, s, n);
+    }
     const Rect b = dst.bounds();
     for (size_t i = 0; i < n; ++i) {
         int y = s[i].y, x0 = std::max(s[i].x0, 0), x1 = std::min(s[i].x1, b.right);

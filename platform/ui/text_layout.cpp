@@ -55,6 +55,15 @@ std::vector<TextLine> layout_text(const raster::Font& f, std::string_view t, int
     return out;
 }
 
+TextBlock measure_text(const raster::Font& f, std::string_view text, int max_width, int tab) {
+    TextBlock b;
+    for (const TextLine& l : layout_text(f, text, max_width, Align::Left, true, 0, -1, tab)) {
+        ++b.lines;
+        b.width = std::max(b.width, l.width);
+    }
+    return b;
+}
+
 void draw_label(Canvas& c, const Rect& r, std::string_view text, Align align, bool wrap,
                 bool mnemonics, Rgb fg, bool disabled, int tab) {
     int lh = c.font().metrics().height;

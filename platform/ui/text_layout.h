@@ -35,6 +35,14 @@ std::vector<TextLine> layout_text(const raster::Font& f, std::string_view text, 
 // The width of one laid-out line with its tabs expanded (`tab` <= 0: none).
 int tabbed_width(const raster::Font& f, std::string_view s, char marker, int tab);
 
+// The size of a text wrapped to at most `max_width` (a message box's text):
+// how many lines and how wide the widest one.
+struct TextBlock {
+    int lines = 0;
+    int width = 0;
+};
+TextBlock measure_text(const raster::Font& f, std::string_view text, int max_width, int tab = 0);
+
 // Draws a static text control's text (the background is the caller's).
 void draw_label(Canvas& c, const Rect& r, std::string_view text, Align align, bool wrap,
                 bool mnemonics, Rgb fg, bool disabled, int tab = 0);

@@ -1,8 +1,13 @@
 #include "family_window.h"
 
+#include <stdlib.h>
+
+#include <filesystem>
 #include <sstream>
 
 #include "host/machine.h"
+#include "host/measure.h"
+#include "host/png_io.h"
 #include "pm/handles.h"
 #include "pm/pm_resources.h"
 #include "pm/win_internal.h"
@@ -32,8 +37,7 @@ MRESULT EXPENTRY FamilyWndProc(HWND hwnd, USHORT msg, MPARAM mp1, MPARAM mp2) {
 
 }  // namespace
 
-FamilyWindow::FamilyWindow(int width, int height, host::DisplayMode mode,
-                           const std::string& pictures)
+FamilyWindow::FamilyWindow(int width, int height, host::DisplayMode mode, bool pictures)
     : width_(width), height_(height) {
     // Referencing the program's resources makes the linker take its table
     // (bitmap 500 and the rest) instead of the platform's empty one.
@@ -44,8 +48,12 @@ FamilyWindow::FamilyWindow(int width, int height, host::DisplayMode mode,
     o.display = mode;
     o.clock = host::ClockKind::Virtual;
     o.program = "tallix_tests";
-    o.measure_dir = pictures;
-    o.measure_pictures = pictures;
+    if (pictures) {
+        char folder[] = "/tmp/tallix_loops_XXXXXX";
+        if (mkdtemp(folder)) pictures_ = folder;
+        o.measure_dir = pictures_;
+        o.measure_pictures = pictures_;
+    }
     host::start(o);
     AnchorBlock = WinInitialize(0);
     MessageQueue = WinCreateMsgQueue(AnchorBlock, 0);
@@ -75,6 +83,11 @@ FamilyWindow::~FamilyWindow() {
     pm::wm::ResetForTests();
     IterationMultiplier = 1;
     ShowResults = 1;
+    if (!pictures_.empty()) {
+        host::shutdown();  // the recorder writes its files and lets go of the folder
+        std::error_code ec;
+        std::filesystem::remove_all(pictures_, ec);
+    }
 }
 
 void FamilyWindow::Run(SHORT command) {
@@ -101,6 +114,31 @@ int FamilyWindow::CountColour(raster::Rgb c) const {
 
 void FamilyWindow::Save(const std::string& name) const {
     host::machine().screenshot("tallix-gallery/" + name + ".png");
+}
+
+FamilyWindow::Picture FamilyWindow::LoopPicture(SHORT command, int row) const {
+    Picture p;
+    const auto& records = host::machine().recorder().records();
+    for (auto r = records.rbegin(); r != records.rend(); ++r)
+        if (r->command == command && r->row == row) {
+            p.screen = host::read_png(r->picture);
+            break;
+        }
+    EXPECT_TRUE(p.screen.valid()) << "no picture of " << command << "/" << row;
+    return p;
+}
+
+raster::Rgb FamilyWindow::Picture::At(int x, int y) const {
+    if (!screen.valid()) return kWhite;
+    return screen.pixel(x, screen.height() - 1 - y) & 0xFFFFFF;
+}
+
+int FamilyWindow::Picture::Count(const std::function<bool(int, int, raster::Rgb)>& want, int width,
+                                 int height) const {
+    int n = 0;
+    for (int y = 0; y < height; y++)
+        for (int x = 0; x < width; x++) n += want(x, y, At(x, y));
+    return n;
 }
 
 LiveObjects CountLiveObjects() {

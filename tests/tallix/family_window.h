@@ -15,15 +15,16 @@
 
 #include "host/options.h"
 #include "raster/color.h"
+#include "raster/surface.h"
 #include "shell/tallix.h"
 
 class FamilyWindow {
   public:
-    // True colour by default, so every entry of the colour table shows as itself.
-    // With a pictures folder the machine keeps the screen at the end of
-    // every timed loop there (host::machine().recorder().records()).
+    // True colour by default, so every entry of the colour table shows as
+    // itself. With `pictures` the machine keeps the screen at the end of
+    // every timed loop (as --measure-pictures does), for LoopPicture.
     FamilyWindow(int width, int height, host::DisplayMode mode = host::DisplayMode::TrueColor,
-                 const std::string& pictures = {});
+                 bool pictures = false);
     ~FamilyWindow();
     FamilyWindow(const FamilyWindow&) = delete;
     FamilyWindow& operator=(const FamilyWindow&) = delete;
@@ -43,9 +44,21 @@ class FamilyWindow {
     // The screen as a PNG in the gallery folder of the test run.
     void Save(const std::string& name) const;
 
+    // The screen at the end of the timed loop of row `row` of `command`
+    // (the last one measured into that row), and the colour client pel
+    // (x, y) shows in it. Fails the test when there is no such picture.
+    struct Picture {
+        raster::Surface screen;
+        raster::Rgb At(int x, int y) const;
+        int Count(const std::function<bool(int x, int y, raster::Rgb c)>& want, int width,
+                  int height) const;
+    };
+    Picture LoopPicture(SHORT command, int row) const;
+
   private:
     HWND hwnd_ = NULLHANDLE;
     int width_, height_;
+    std::string pictures_;  // the folder of the loop pictures, removed with the window
 };
 
 // The RGB of an entry of the program's colour table.

@@ -24,6 +24,69 @@ TEST(BitBltTests, AlignmentEndsWithTheLargestBlockNeitherAligned) {
     win.Save("alignment");
 }
 
+TEST(BitBltTests, AlignmentCasesMoveOnlyTheirXCoordinates) {
+    FamilyWindow win(640, 480, host::DisplayMode::TrueColor, true);
+    win.Run(16);
+    const int sizes[4] = {32, 64, 128, 256};
+    const int colours[4] = {1, 2, 4, 6};       // blue, red, green, yellow
+    const int sourceX[4] = {16, 16, 19, 19};   // aligned, aligned, not, not
+    const int targetShift[4] = {0, -3, 0, 5};  // from the multiple of 8
+    for (int g = 0; g < 4; g++)
+        for (int s = 0; s < 4; s++) {
+            int size = sizes[s], sx = sourceX[g];
+            int tx = ((16 + size + 24) & ~7) + targetShift[g];
+            FamilyWindow::Picture p = win.LoopPicture(16, 4 * g + s + 1);
+            raster::Rgb c = Colour(colours[g]);
+            int wrong = p.Count(
+                [&](int x, int y, raster::Rgb pel) {
+                    bool source = x >= sx && x < sx + size && y >= 16 && y < 16 + size;
+                    bool copy = x >= tx && x < tx + size && y >= 32 && y < 32 + size;
+                    return pel != (source || copy ? c : kWhite);
+                },
+                640, 480);
+            EXPECT_EQ(wrong, 0) << "case " << g << ", " << size << " x " << size << ", copy at "
+                                << tx;
+        }
+}
+
+// Each ROP cell after its 99 transfers onto white: the source S (black or
+// white) alone decides the cells whose operation leaves the pattern out.
+TEST(BitBltTests, RopGridCellsHoldTheirOperations) {
+    FamilyWindow win(640, 480, host::DisplayMode::TrueColor, true);
+    win.Run(48);
+    enum Want { S, NotS, Black, White, Skip };
+    const Want want[15] = {S,     White, S,     NotS, Black, NotS,  Black, Skip,
+                           White, Skip,  White, Skip, Black, Black, White};
+    FamilyWindow::Picture screen = win.LoopPicture(48, 15);
+    FamilyWindow::Picture memory = win.LoopPicture(48, 30);
+    auto source = [&](int x, int y) { return screen.At(16 + x, 120 + y); };  // (16, H / 4)
+    int black = 0;
+    for (int y = 0; y < 64; y++)
+        for (int x = 0; x < 64; x++) black += source(x, y) == 0;
+    ASSERT_GT(black, 64) << "the source block is drawn";
+    // 640 x 480: cells every 128 pels across and 101 up, from (112, 16) for
+    // screen to screen and 16 pels further left for memory to screen.
+    for (int column = 0; column < 2; column++) {
+        const FamilyWindow::Picture& p = column == 0 ? screen : memory;
+        for (int e = 0; e < 15; e++) {
+            if (want[e] == Skip) continue;
+            int cx = (column == 0 ? 112 : 96) + (e / 4) * 128, cy = 16 + (e % 4) * 101;
+            int wrong = 0;
+            for (int y = 0; y < 64; y++)
+                for (int x = 0; x < 64; x++) {
+                    raster::Rgb s = source(x, y);
+                    raster::Rgb expect = want[e] == S       ? s
+                                         : want[e] == NotS  ? (~s & 0xFFFFFF)
+                                         : want[e] == Black ? 0
+                                                            : kWhite;
+                    wrong += p.At(cx + x, cy + y) != expect;
+                }
+            EXPECT_EQ(wrong, 0) << "column " << column << ", cell " << e;
+            EXPECT_EQ(p.At(cx - 1, cy), kWhite) << "column " << column << ", cell " << e;
+        }
+    }
+}
+
 TEST(BitBltTests, OverlapWalksStayInTheirBands) {
     FamilyWindow win(640, 480);
     win.Run(32);

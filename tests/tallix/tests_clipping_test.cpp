@@ -2,16 +2,11 @@
 // measurement draws stays inside the red ring of the clip path, or inside
 // the four clip rectangles and their frames; both tests end with the client
 // erased and no clip left behind.
-#include <unistd.h>
-
 #include <cmath>
-#include <filesystem>
 #include <functional>
 #include <string>
 
 #include "family_window.h"
-#include "host/machine.h"
-#include "host/png_io.h"
 
 namespace {
 
@@ -19,39 +14,23 @@ TEST(ClipTests, EveryTestFillsItsSlotsAndReleasesWhatItMade) {
     RunEveryCommand({24, 40}, {{640, 480}, {0, 0}, {1, 1}, {64, 64}});
 }
 
-// A window whose machine keeps the screen at the end of every timed loop.
+// The three screens a test's loops leave, and whether it ends with the
+// client erased.
 struct PicturedRun {
-    std::filesystem::path dir;
-    std::vector<raster::Surface> screens;  // one a measured row, in order
-
-    PicturedRun(SHORT command, int w, int h) {
-        dir = std::filesystem::temp_directory_path() /
-              ("tallix-clip-" + std::to_string(getpid()) + "-" + std::to_string(command));
-        std::filesystem::remove_all(dir);
-        FamilyWindow win(w, h, host::DisplayMode::TrueColor, dir.string());
-        win.Run(command);
-        for (const host::Measurement& m : host::machine().recorder().records())
-            if (m.command == command) screens.push_back(host::read_png(m.picture));
-        final_white = win.CountColour(kWhite) == w * h;
-        host::machine().recorder().finish();  // its files go into dir now, not after it is gone
-    }
-    ~PicturedRun() { std::filesystem::remove_all(dir); }
-
-    // The pels of screen `row` (from 1) that `bad` finds wrong, in client
-    // coordinates of a client at the bottom-left of the screen.
-    int Count(int row, int w, int h, const std::function<bool(int, int, raster::Rgb)>& bad) const {
-        const raster::Surface& s = screens.at(row - 1);
-        int n = 0;
-        for (int y = 0; y < h; y++)
-            for (int x = 0; x < w; x++) {
-                raster::Rgb c =
-                    *reinterpret_cast<const uint32_t*>(s.row(s.height() - 1 - y) + 4 * x) &
-                    0xFFFFFF;
-                n += bad(x, y, c);
-            }
-        return n;
-    }
+    std::vector<FamilyWindow::Picture> screens;
     bool final_white = false;
+    int w, h;
+
+    PicturedRun(SHORT command, int width, int height) : w(width), h(height) {
+        FamilyWindow win(w, h, host::DisplayMode::TrueColor, true);
+        win.Run(command);
+        for (int row = 1; row <= 3; row++) screens.push_back(win.LoopPicture(command, row));
+        final_white = win.CountColour(kWhite) == w * h;
+    }
+    // The pels of screen `row` (from 1) that `bad` finds.
+    int Count(int row, const std::function<bool(int, int, raster::Rgb)>& bad) const {
+        return screens.at(row - 1).Count(bad, w, h);
+    }
 };
 
 TEST(ClipTests, ComplexClippingDrawsInsideTheRing) {
@@ -64,20 +43,20 @@ TEST(ClipTests, ComplexClippingDrawsInsideTheRing) {
     for (int row = 1; row <= 3; row++) {
         SCOPED_TRACE("row " + std::to_string(row));
         // The ring: red, 8 pels wide around the circle of radius 125.
-        EXPECT_EQ(run.Count(row, w, h,
+        EXPECT_EQ(run.Count(row,
                             [&](int x, int y, raster::Rgb c) {
                                 return c == red && (radius(x, y) < 119 || radius(x, y) > 131);
                             }),
                   0);
-        EXPECT_GT(run.Count(row, w, h, [&](int, int, raster::Rgb c) { return c == red; }),
+        EXPECT_GT(run.Count(row, [&](int, int, raster::Rgb c) { return c == red; }),
                   int(2 * M_PI * 125 * 6));
         // What the measurement drew lies inside the circle of radius 120.
-        EXPECT_EQ(run.Count(row, w, h,
+        EXPECT_EQ(run.Count(row,
                             [&](int x, int y, raster::Rgb c) {
                                 return c != red && c != kWhite && radius(x, y) > 121;
                             }),
                   0);
-        EXPECT_GT(run.Count(row, w, h,
+        EXPECT_GT(run.Count(row,
                             [&](int x, int y, raster::Rgb c) {
                                 return c == drawn[row - 1] && radius(x, y) < 120;
                             }),
@@ -106,20 +85,20 @@ TEST(ClipTests, RegionClippingChangesNothingOutsideItsRegions) {
     const raster::Rgb drawn[3] = {0x000000, Colour(6), 0x000000};  // bitmap, fan, text
     for (int row = 1; row <= 3; row++) {
         SCOPED_TRACE("row " + std::to_string(row));
-        EXPECT_EQ(run.Count(row, w, h,
+        EXPECT_EQ(run.Count(row,
                             [&](int x, int y, raster::Rgb c) {
                                 return c != kWhite && c != frame && !inside(x, y, 0);
                             }),
                   0)
             << "drawn outside the regions";
-        EXPECT_EQ(run.Count(row, w, h,
+        EXPECT_EQ(run.Count(row,
                             [&](int x, int y, raster::Rgb c) {
                                 return c == frame && (inside(x, y, 0) || !inside(x, y, 4));
                             }),
                   0)
             << "frames only in their 4 pels outside the regions";
         for (const Box& r : rects)
-            EXPECT_GT(run.Count(row, w, h,
+            EXPECT_GT(run.Count(row,
                                 [&](int x, int y, raster::Rgb c) {
                                     return c == drawn[row - 1] && x >= r.l && x < r.r && y >= r.b &&
                                            y < r.t;
@@ -127,8 +106,7 @@ TEST(ClipTests, RegionClippingChangesNothingOutsideItsRegions) {
                       50);
     }
     // The frames of the first set-up stand; the later ones were clipped away.
-    EXPECT_GT(run.Count(1, w, h, [&](int, int, raster::Rgb c) { return c == frame; }),
-              4 * 4 * 4 * 100);
+    EXPECT_GT(run.Count(1, [&](int, int, raster::Rgb c) { return c == frame; }), 4 * 4 * 4 * 100);
     // The last erase reached the whole client: no clip region was left.
     EXPECT_TRUE(run.final_white);
 }

@@ -1,7 +1,10 @@
 // The Curves family on the pels it leaves: the tilted rings of Partial
 // Arcs, the filled unit circles of Full Arcs, the ten splines and the
 // chain of fillets through the random points.
+#include <math.h>
+
 #include <algorithm>
+#include <string>
 
 #include "family_window.h"
 
@@ -16,6 +19,64 @@ bool Near(const FamilyWindow& win, int x, int y, raster::Rgb c, int d = 1) {
         for (int dx = -d; dx <= d; dx++)
             if (win.At(x + dx, y + dy) == c) return true;
     return false;
+}
+
+// A transform (P, Q, R, S) puts the unit circle's (u, v) at
+// m (P u + R v, S u + Q v); this is m times the unit radius of a pel.
+double UnitRadius(int dx, int dy, int p, int q, int r, int s) {
+    double det = p * q - r * s;
+    double mu = (q * dx - r * dy) / det, mv = (p * dy - s * dx) / det;
+    return sqrt(mu * mu + mv * mv);
+}
+
+struct Transform {
+    int p, q, r, s;
+};
+const Transform kUnit{1, 1, 0, 0}, kMajorX{2, 1, 0, 0}, kMajorY{1, 2, 0, 0}, kTilted{2, -2, -2, 0};
+
+TEST(CurveTests, EachArcPassDrawsItsTransform) {
+    struct Case {
+        SHORT command;
+        int row;
+        Transform t;
+        int largest;  // the largest multiplier
+        bool filled;
+    };
+    const Case cases[] = {
+        {17, 1, kUnit, 120, false},  {17, 2, kMajorX, 120, false}, {17, 3, kMajorY, 60, false},
+        {17, 4, kTilted, 60, false}, {33, 1, kUnit, 110, false},   {33, 2, kMajorX, 110, false},
+        {33, 3, kMajorY, 55, false}, {33, 4, kTilted, 55, false},  {33, 5, kUnit, 110, true},
+        {33, 6, kMajorX, 110, true}, {33, 7, kMajorY, 55, true},   {33, 8, kTilted, 55, true},
+    };
+    raster::Rgb red = Colour(2);
+    for (SHORT command : {17, 33}) {
+        FamilyWindow win(640, 480, host::DisplayMode::TrueColor, true);
+        win.Run(command);
+        for (const Case& c : cases) {
+            if (c.command != command) continue;
+            FamilyWindow::Picture pic = win.LoopPicture(c.command, c.row);
+            int outside = 0, outer = 0, inside = 0;
+            pic.Count(
+                [&](int x, int y, raster::Rgb pel) {
+                    double radius = UnitRadius(x - 320, y - 240, c.t.p, c.t.q, c.t.r, c.t.s);
+                    outside += pel != kWhite && (pel != red || radius > c.largest + 2);
+                    outer += pel == red && radius > c.largest - 2;
+                    inside += pel == red;
+                    return false;
+                },
+                640, 480);
+            std::string what = std::to_string(c.command) + "/" + std::to_string(c.row);
+            EXPECT_EQ(outside, 0) << what;
+            EXPECT_GT(outer, 50) << what << ": the largest arc";
+            double det = std::abs(c.t.p * c.t.q - c.t.r * c.t.s);
+            double area = 3.14159 * c.largest * c.largest * det;
+            if (c.filled) {
+                EXPECT_NEAR(inside, area, 0.04 * area) << what;
+            } else {
+                EXPECT_LT(inside, 0.25 * area) << what << " is an outline";
+            }
+        }
+    }
 }
 
 TEST(CurveTests, PartialArcsEndWithTheTiltedRings) {

@@ -77,41 +77,66 @@ TEST(LineTests, AllDirectionsOnAClientWithNoRoomAveragesNoLinesAsZero) {
     EXPECT_STREQ(ResultSlot(50, 1), "    0.00\tms");
 }
 
-TEST(LineTests, WideLinesEndWithPatternedLinesTwentyPelsWide) {
-    FamilyWindow win(640, 480);
+// Each pass: twenty-five lines between random points first .. first + 49,
+// each pulled a whole width inward when within half a width of an edge;
+// solid passes fill the whole stroke, patterned ones part of it.
+TEST(LineTests, WideLinesStrokeEachWidthSolidAndPatterned) {
+    FamilyWindow win(640, 480, host::DisplayMode::TrueColor, true);
     win.Run(66);
-    // The last pass: random points 350 .. 399, pulled a width inward near the edges.
-    struct End {
-        double x, y;
-    } ends[50];
-    for (int k = 0; k < 50; k++) {
-        int x = RandomPoints[350 + k].x, y = RandomPoints[350 + k].y;
-        ends[k].x = x + 10 > 640 ? x - 20 : x - 10 < 0 ? x + 20 : x;
-        ends[k].y = y + 10 > 480 ? y - 20 : y - 10 < 0 ? y + 20 : y;
-    }
-    auto nearest = [&](int x, int y) {
-        double d = 1e9;
-        for (int m = 0; m < 25; m++)
-            d = std::min(d, Distance(x, y, ends[2 * m].x, ends[2 * m].y, ends[2 * m + 1].x,
-                                     ends[2 * m + 1].y));
-        return d;
+    struct Pass {
+        int row, width, first;
+        bool solid;
     };
+    const Pass passes[] = {{1, 3, 0, true},    {5, 3, 50, false},  {2, 5, 100, true},
+                           {6, 5, 150, false}, {3, 10, 200, true}, {7, 10, 250, false},
+                           {4, 20, 300, true}, {8, 20, 350, false}};
     raster::Rgb red = Colour(2);
-    int red_pels = 0, stroke_pels = 0, stray = 0;
-    win.Count([&](int x, int y, raster::Rgb c) {
-        double d = nearest(x, y);
-        if (c != kWhite && (c != red || d > 10 + 1.5)) stray++;
-        if (d <= 9) {
-            stroke_pels++;
-            red_pels += c == red;
+    for (const Pass& pass : passes) {
+        double ends[50][2];
+        int w = pass.width, h = w / 2;
+        for (int k = 0; k < 50; k++) {
+            int x = RandomPoints[pass.first + k].x, y = RandomPoints[pass.first + k].y;
+            ends[k][0] = x + h > 640 ? x - w : x - h < 0 ? x + w : x;
+            ends[k][1] = y + h > 480 ? y - w : y - h < 0 ? y + w : y;
         }
-        return false;
-    });
-    EXPECT_EQ(stray, 0) << "only red, and only within half the width of a line";
-    // Patterned: part of the stroke shows the background; wide: much more
-    // than a thin line's share of it.
-    EXPECT_GT(red_pels, 0.2 * stroke_pels);
-    EXPECT_LT(red_pels, 0.9 * stroke_pels);
+        // Distance from the nearest line, and whether the pel lies beside a
+        // line's length (not beyond its ends).
+        auto nearest = [&](int x, int y, bool* beside) {
+            double d = 1e9;
+            *beside = false;
+            for (int m = 0; m < 25; m++) {
+                const double* a = ends[2 * m];
+                const double* b = ends[2 * m + 1];
+                double dd = Distance(x, y, a[0], a[1], b[0], b[1]);
+                double vx = b[0] - a[0], vy = b[1] - a[1], len2 = vx * vx + vy * vy;
+                double t = len2 > 0 ? ((x - a[0]) * vx + (y - a[1]) * vy) / len2 : -1;
+                if (t > 0.02 && t < 0.98 && dd <= w / 2.0 - 1) *beside = true;
+                d = std::min(d, dd);
+            }
+            return d;
+        };
+        FamilyWindow::Picture p = win.LoopPicture(66, pass.row);
+        int stray = 0, core = 0, coreRed = 0;
+        p.Count(
+            [&](int x, int y, raster::Rgb c) {
+                bool beside;
+                double d = nearest(x, y, &beside);
+                stray += c != kWhite && (c != red || d > w / 2.0 + 1.5);
+                if (beside) {
+                    core++;
+                    coreRed += c == red;
+                }
+                return false;
+            },
+            640, 480);
+        EXPECT_EQ(stray, 0) << "width " << w << ": only red, only within half a width";
+        ASSERT_GT(core, 0);
+        if (pass.solid)
+            EXPECT_GT(coreRed, 0.98 * core) << "width " << w << " solid";
+        else
+            EXPECT_TRUE(coreRed > 0.2 * core && coreRed < 0.9 * core)
+                << "width " << w << " patterned: " << coreRed << " of " << core;
+    }
     win.Save("wide-lines");
 }
 

@@ -81,6 +81,59 @@ TEST(RectangleTests, BoxesEndWithTheLargestRoundedBox) {
     win.Save("boxes");
 }
 
+TEST(RectangleTests, BoxesWithSquareCornersComeFirst) {
+    FamilyWindow win(640, 480, host::DisplayMode::TrueColor, true);
+    win.Run(20);
+    // The end of the square-cornered loop: the last box grown back, corners and all.
+    FamilyWindow::Picture p = win.LoopPicture(20, 1);
+    raster::Rgb blue = Colour(9);
+    for (auto [x, y] : {std::pair{124, 142}, {516, 142}, {124, 338}, {516, 338}, {320, 240}})
+        EXPECT_EQ(p.At(x, y), blue) << x << "," << y;
+    EXPECT_EQ(p.Count(
+                  [&](int x, int y, raster::Rgb c) {
+                      bool in = x >= 124 && x <= 516 && y >= 142 && y <= 338;
+                      return c != (in ? blue : kWhite);
+                  },
+                  640, 480),
+              0);
+}
+
+// Pattern s over the whole client in dark grey: DEFAULT solid, DENSE1 over
+// it, then ever lighter shades, lines, diagonals and NOSHADE (nothing).
+TEST(RectangleTests, PatternsFillTheClientWithEachPattern) {
+    FamilyWindow win(640, 480, host::DisplayMode::TrueColor, true);
+    win.Run(52);
+    raster::Rgb grey = Colour(8);
+    double share[16];
+    for (int s = 0; s < 16; s++) {
+        FamilyWindow::Picture p = win.LoopPicture(52, s + 1);
+        int dark = 0, other = 0;
+        p.Count(
+            [&](int, int, raster::Rgb c) {
+                dark += c == grey;
+                other += c != grey && c != kWhite;
+                return false;
+            },
+            640, 480);
+        EXPECT_EQ(other, 0) << "pattern " << s;
+        share[s] = dark / (640.0 * 480.0);
+    }
+    EXPECT_EQ(share[0], 1.0) << "PATSYM_DEFAULT is solid";
+    EXPECT_EQ(share[1], 1.0) << "DENSE1 lies over the solid fill";
+    for (int s = 2; s <= 14; s++) {
+        EXPECT_GT(share[s], 0.0) << s;
+        EXPECT_LT(share[s], 1.0) << s;
+    }
+    for (int s = 3; s <= 8; s++) EXPECT_LT(share[s], share[s - 1]) << "DENSE" << s << " is lighter";
+    EXPECT_EQ(share[15], 0.0) << "NOSHADE";
+    // VERT: every column one colour; HORIZ: every row.
+    FamilyWindow::Picture vert = win.LoopPicture(52, 10), horiz = win.LoopPicture(52, 11);
+    EXPECT_EQ(vert.Count([&](int x, int, raster::Rgb c) { return c != vert.At(x, 0); }, 640, 480),
+              0);
+    EXPECT_EQ(horiz.Count([&](int, int y, raster::Rgb c) { return c != horiz.At(0, y); }, 640, 480),
+              0);
+}
+
 TEST(RectangleTests, RandomBoxesKeepOffTheLastColumnAndRow) {
     FamilyWindow win(640, 480);
     win.Run(36);
