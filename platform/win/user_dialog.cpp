@@ -8,7 +8,6 @@
 // client area.
 #include "user_dialog.h"
 
-#include <strings.h>
 
 #include <algorithm>
 #include <cctype>

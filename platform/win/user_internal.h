@@ -189,7 +189,6 @@ bool IsDialog(Wnd* w);
 void DialogFocusChanged(Wnd* control);
 Wnd* ActiveDialog();
 int DialogDefaultId(Wnd* dlg);
-std::string StripMnemonic(const std::string& s);  // without '&' and the '\t' part
 
 // The role a window plays in a dialog: what its class and style make it.
 ui::Role RoleOf(Wnd* w);

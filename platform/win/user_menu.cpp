@@ -82,19 +82,6 @@ HMENU AddMenu(std::unique_ptr<MenuObj> m) {
     return h;
 }
 
-std::string ShownText(const std::string& s) {
-    return ui::shown_text(s, '&');
-}
-
-std::string ShortcutText(const std::string& s) {
-    size_t t = s.find('\t');
-    return t == std::string::npos ? std::string() : s.substr(t + 1);
-}
-
-std::string StripMnemonic(const std::string& s) {
-    return ShownText(s);
-}
-
 HMENU SystemMenuOf(Wnd* w) {
     if (!w) return nullptr;
     if (!w->sysmenu) {
