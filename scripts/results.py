@@ -1,13 +1,14 @@
 #!/usr/bin/env python3
 """Tools over results folders (python3 alone, no packages).
 
-  results.py finish FOLDER [--repeats=N]
+  results.py finish FOLDER [--repeats=N] [--options=TEXT]
       For every program folder in FOLDER (FOLDER/bench, FOLDER/tallix, ...):
       merges the runs' measurements (repeat-K/) into measurements.csv and
       measurements.json, writes summary.csv, checks that every results file
       is there and complete and that the measurements agree with it; then
       writes FOLDER/report.html and prints the table on stderr. Exit 1 with
-      one line per problem when a check fails.
+      one line per problem when a check fails. TEXT: the machine options of
+      the run, for the report.
   results.py compare A B
       Prints A against B per program, test and row.
   results.py check-file PROGRAM FILE
@@ -21,7 +22,7 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from ravix_results import compare, measurements, report, resultsfile, summary  # noqa: E402
 
 
-def finish(folder, repeats=None):
+def finish(folder, repeats=None, options=None):
     programs, problems, lines = [], [], []
     for d in measurements.program_folders(folder):
         name = os.path.basename(d)
@@ -38,7 +39,7 @@ def finish(folder, repeats=None):
             name, rows, os.path.join(d, layout.results_file if layout else "its results file"), d))
     if not programs:
         problems.append(f"{folder}: no program left measurements")
-    report.write_report(folder, programs)
+    report.write_report(folder, programs, options)
     print("\n".join(lines), file=sys.stderr)
     for p in problems:
         print(f"error: {p}", file=sys.stderr)
@@ -47,14 +48,16 @@ def finish(folder, repeats=None):
 
 def main(argv):
     if len(argv) >= 2 and argv[0] == "finish":
-        repeats = None
+        repeats, options = None, None
         for a in argv[2:]:
             if a.startswith("--repeats=") and a[10:].isdigit():
                 repeats = int(a[10:])
+            elif a.startswith("--options="):
+                options = a[10:]
             else:
                 print(f"results.py finish: unexpected argument {a!r}", file=sys.stderr)
                 return 2
-        return finish(argv[1], repeats)
+        return finish(argv[1], repeats, options)
     if len(argv) == 3 and argv[0] == "compare":
         try:
             print("\n".join(compare.compare(argv[1], argv[2])))

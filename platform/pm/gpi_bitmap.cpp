@@ -154,12 +154,25 @@ HBITMAP APIENTRY GpiCreateBitmap(HPS hps, PBITMAPINFOHEADER pbmpNew, ULONG flOpt
     auto bm = g::new_bitmap(w, h, bits <= 1);
     HBITMAP hbm = pm::add_object(std::move(bm));
     if (hbm && (flOptions & CBM_INIT) && pbInitData) {
-        BITMAPINFO info{};
+        // Without a colour table of the caller's, indices mean the default
+        // colours (0 white, 1 blue, ...; mono: clear bits white, set black).
+        struct {
+            BITMAPINFO bi;
+            RGB more[255];
+        } table{};
+        BITMAPINFO& info = table.bi;
         info.cbFix = sizeof(BITMAPINFOHEADER);
         info.cx = pbmpNew->cx;
         info.cy = pbmpNew->cy;
         info.cPlanes = pbmpNew->cPlanes;
         info.cBitCount = pbmpNew->cBitCount;
+        RGB* rgb = info.argbColor;
+        for (int i = 0; i < 256; ++i) {
+            raster::Rgb c =
+                bits <= 1 ? (i ? 0x000000 : 0xFFFFFF) : (i < 16 ? g::kDefaultRgb[i] : 0);
+            rgb[i] = {static_cast<BYTE>(raster::blue_of(c)), static_cast<BYTE>(raster::green_of(c)),
+                      static_cast<BYTE>(raster::red_of(c))};
+        }
         // Put the bits through a scratch memory PS so one decoder serves both calls.
         HPS tmp = GpiCreatePS(0, 0, nullptr, 0);
         PS* ps = get_ps(tmp);

@@ -6,6 +6,7 @@
 #include "raster/blit.h"
 #include "raster/ellipse.h"
 #include "raster/marker.h"
+#include "raster/span.h"
 
 namespace pm::gpi {
 
@@ -204,11 +205,21 @@ LONG APIENTRY GpiBox(HPS hps, LONG lControl, PPOINTL pptlPoint, LONG lHRound, LO
     raster::ShapeStyle style;
     style.brush = fill ? &paint : nullptr;
     style.pen = outline && !dashed ? &pen : nullptr;
-    if (style.brush || style.pen) {
-        if (round)
+    if (round) {
+        if (style.brush || style.pen)
             raster::draw_round_rect(*ps->surface, box, hr, vr, style, ps->clip);
-        else
-            raster::draw_rectangle(*ps->surface, box, style, ps->clip);
+    } else {
+        // Square boxes: the interior is one rectangle fill; the outline's
+        // pels (the box's edge) are drawn once, after it.
+        raster::Rect inner =
+            style.pen ? raster::Rect{box.left + 1, box.top + 1, box.right - 1, box.bottom - 1}
+                      : box;
+        if (style.brush && !inner.empty()) raster::fill_rect(*ps->surface, inner, paint, ps->clip);
+        if (style.pen) {
+            raster::ShapeStyle outline;
+            outline.pen = style.pen;
+            raster::draw_rectangle(*ps->surface, box, outline, ps->clip);
+        }
     }
     if (dashed) {
         raster::Point c[5] = {{box.left, box.top},

@@ -55,9 +55,9 @@ std::vector<TextLine> layout_text(const raster::Font& f, std::string_view t, int
     return out;
 }
 
-TextBlock measure_text(const raster::Font& f, std::string_view text, int max_width) {
+TextBlock measure_text(const raster::Font& f, std::string_view text, int max_width, int tab) {
     TextBlock b;
-    for (const TextLine& l : layout_text(f, text, max_width, Align::Left, true, 0)) {
+    for (const TextLine& l : layout_text(f, text, max_width, Align::Left, true, 0, -1, tab)) {
         ++b.lines;
         b.width = std::max(b.width, l.width);
     }

@@ -41,7 +41,7 @@ struct TextBlock {
     int lines = 0;
     int width = 0;
 };
-TextBlock measure_text(const raster::Font& f, std::string_view text, int max_width);
+TextBlock measure_text(const raster::Font& f, std::string_view text, int max_width, int tab = 0);
 
 // Draws a static text control's text (the background is the caller's).
 void draw_label(Canvas& c, const Rect& r, std::string_view text, Align align, bool wrap,

@@ -46,8 +46,14 @@
 //    item is highlighted), then sends the chosen() id as its command message.
 //    platform/win/user_menutrack.cpp is the Windows side of it.
 //
-// 5. Scripts. The host parses scripts; the personality runs them with the
-//    choices here: find_control() by text or by id (`click "OK"`,
+// 5. Scripts. The host parses scripts; a ScriptRunner runs them and the
+//    dialog robot whenever the personality's message loop is idle, over a
+//    ScriptHost the personality implements (the waiting dialog with its
+//    caption, template id and a DialogWait kept in its modal loop; the
+//    active dialog's controls and their screen rectangles; choosing a menu
+//    path; closing the main window; pressing a button for the robot). PM
+//    only supplies its ids and messages there. The choices it makes are
+//    these: find_control() by text or by id (`click "OK"`,
 //    `click #264`), dialog_matches() for `wait dialog "Caption"` and
 //    `wait dialog #41`, find_item() for each step of `menu "A" "B"`
 //    (texts compared as shown, markers dropped), robot_choice() for
@@ -66,4 +72,5 @@
 #include "menu.h"
 #include "menu_tracker.h"
 #include "script_choice.h"
+#include "script_runner.h"
 #include "text_layout.h"

@@ -6,15 +6,16 @@
 // width, y eighths of its height. The template's size is that of the client
 // area; the frame is added around it. Positions are relative to the owner's
 // client area.
+#include "user_dialog.h"
+
+
 #include <algorithm>
 #include <cctype>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <strings.h>
 
 #include "kernel_resources.h"
-#include "user_dialog.h"
 #include "ui/dialog_nav.h"
 #include "user_control.h"
 
@@ -26,9 +27,13 @@ namespace {
 
 ModalLoop* g_modal = nullptr;
 
-DialogState* DS(Wnd* w) { return w ? static_cast<DialogState*>(w->dialog.get()) : nullptr; }
+DialogState* DS(Wnd* w) {
+    return w ? static_cast<DialogState*>(w->dialog.get()) : nullptr;
+}
 
-LONG DlgCode(Wnd* c) { return c ? Send(c, WM_GETDLGCODE, 0, 0) : 0; }
+LONG DlgCode(Wnd* c) {
+    return c ? Send(c, WM_GETDLGCODE, 0, 0) : 0;
+}
 
 std::vector<Wnd*> Controls(Wnd* dlg) {
     // Template order: the order the controls were created, front to back.
@@ -48,7 +53,8 @@ uint32_t WantsOf(LONG code) {
 
 // The dialog manager's view of the controls; only the focused one is asked
 // what keys it wants (`focus_code`).
-std::vector<ui::NavItem> NavItems(const std::vector<Wnd*>& all, Wnd* focus = nullptr, LONG focus_code = 0) {
+std::vector<ui::NavItem> NavItems(const std::vector<Wnd*>& all, Wnd* focus = nullptr,
+                                  LONG focus_code = 0) {
     std::vector<ui::NavItem> v;
     v.reserve(all.size());
     for (Wnd* c : all) {
@@ -73,7 +79,9 @@ int IndexOf(const std::vector<Wnd*>& all, const Wnd* c) {
     return -1;
 }
 
-Wnd* At(const std::vector<Wnd*>& all, int i) { return i >= 0 && i < static_cast<int>(all.size()) ? all[i] : nullptr; }
+Wnd* At(const std::vector<Wnd*>& all, int i) {
+    return i >= 0 && i < static_cast<int>(all.size()) ? all[i] : nullptr;
+}
 
 // The control that takes the focus first.
 Wnd* FirstFocus(Wnd* dlg) {
@@ -93,7 +101,9 @@ void ClickButton(Wnd* dlg, Wnd* b) {
 
 }  // namespace
 
-ModalLoop* CurrentModal() { return g_modal; }
+ModalLoop* CurrentModal() {
+    return g_modal;
+}
 void PushModal(ModalLoop* m) {
     m->outer = g_modal;
     g_modal = m;
@@ -102,7 +112,9 @@ void PopModal(ModalLoop* m) {
     if (g_modal == m) g_modal = m->outer;
 }
 
-bool IsDialog(Wnd* w) { return DS(w) != nullptr; }
+bool IsDialog(Wnd* w) {
+    return DS(w) != nullptr;
+}
 
 int DialogTemplateNumber(Wnd* dlg) {
     DialogState* s = DS(dlg);
@@ -123,7 +135,8 @@ void DialogFocusChanged(Wnd* control) {
     if (!s) return;
     std::vector<Wnd*> all = Controls(dlg);
     std::vector<ui::NavItem> nav = NavItems(all);
-    Wnd* want = At(all, ui::shown_default(nav, IndexOf(all, control), ui::index_of_id(nav, s->defid ? s->defid : IDOK)));
+    Wnd* want = At(all, ui::shown_default(nav, IndexOf(all, control),
+                                          ui::index_of_id(nav, s->defid ? s->defid : IDOK)));
     for (size_t i = 0; i < all.size(); ++i) {
         if (!ui::is_push(nav[i].role) || !IsKind(all[i], Builtin::Button)) continue;
         DWORD k = all[i]->style & 0x0F;
@@ -159,7 +172,8 @@ HWND CreateDialogFromTemplate(HINSTANCE inst, const DialogResource& t, HWND owne
     Rect client = DialogUnitsToPixels(t.x, t.y, t.cx, t.cy);
     Wnd* ow = W(owner);
     Wnd* otop = TopLevelOf(ow);
-    if (otop && !(t.style & DS_ABSALIGN)) client = client.translated(otop->node.client.left, otop->node.client.top);
+    if (otop && !(t.style & DS_ABSALIGN))
+        client = client.translated(otop->node.client.left, otop->node.client.top);
     DWORD style = (t.style & ~WS_VISIBLE & ~WS_CHILD) | WS_POPUP;
     RECT r{client.left, client.top, client.right, client.bottom};
     AdjustWindowRect(&r, static_cast<LONG>(style), FALSE);
@@ -171,8 +185,9 @@ HWND CreateDialogFromTemplate(HINSTANCE inst, const DialogResource& t, HWND owne
     if (r.left + dx < 0) dx = -r.left;
     if (r.top + dy < 0) dy = -r.top;
     OffsetRect(&r, dx, dy);
-    HWND h = CreateWindow("#32770", t.caption ? t.caption : "", style, r.left, r.top, r.right - r.left,
-                          r.bottom - r.top, otop ? otop->hwnd : nullptr, nullptr, inst, nullptr);
+    HWND h =
+        CreateWindow("#32770", t.caption ? t.caption : "", style, r.left, r.top, r.right - r.left,
+                     r.bottom - r.top, otop ? otop->hwnd : nullptr, nullptr, inst, nullptr);
     Wnd* dlg = W(h);
     if (!dlg) return nullptr;
     auto st = std::make_unique<DialogState>();
@@ -188,11 +203,13 @@ HWND CreateDialogFromTemplate(HINSTANCE inst, const DialogResource& t, HWND owne
     for (const DialogItemTemplate& it : t.items) {
         Rect rc = DialogUnitsToPixels(it.x, it.y, it.cx, it.cy);
         const char* cls = it.cls ? it.cls : "STATIC";
-        HWND c = CreateWindow(cls, it.text ? it.text : "", (it.style | WS_CHILD), rc.left, rc.top, rc.width(),
-                              rc.height(), h, WordToHandle<HMENU>(static_cast<WORD>(it.id)), inst, nullptr);
+        HWND c = CreateWindow(cls, it.text ? it.text : "", (it.style | WS_CHILD), rc.left, rc.top,
+                              rc.width(), rc.height(), h,
+                              WordToHandle<HMENU>(static_cast<WORD>(it.id)), inst, nullptr);
         if (Wnd* cw = W(c)) {
             // The first default push button names the default id.
-            if (IsKind(cw, Builtin::Button) && (it.style & 0x0F) == BS_DEFPUSHBUTTON && DS(dlg)->defid == 0)
+            if (IsKind(cw, Builtin::Button) && (it.style & 0x0F) == BS_DEFPUSHBUTTON &&
+                DS(dlg)->defid == 0)
                 DS(dlg)->defid = static_cast<int>(it.id);
         }
         if (!W(h)) return nullptr;
@@ -230,13 +247,17 @@ LONG FAR PASCAL DialogClassProc(HWND h, unsigned msg, WORD wp, LONG lp) {
     }
     DialogState* s = DS(w);
     switch (msg) {
-        case WM_INITDIALOG: return 0;
+        case WM_INITDIALOG:
+            return 0;
         case WM_CLOSE:
-            PostMessage(h, WM_COMMAND, IDCANCEL, MAKELONG(HandleToWord(GetDlgItem(h, IDCANCEL)), 0));
+            PostMessage(h, WM_COMMAND, IDCANCEL,
+                        MAKELONG(HandleToWord(GetDlgItem(h, IDCANCEL)), 0));
             return 0;
         case WM_ERASEBKGND: {
-            raster::Region area = w->paint_region.empty() ? raster::Region(w->node.client) : w->paint_region;
-            FillWithBrush(w, area, static_cast<HBRUSH>(static_cast<void*>(GetStockObject(WHITE_BRUSH))));
+            raster::Region area =
+                w->paint_region.empty() ? raster::Region(w->node.client) : w->paint_region;
+            FillWithBrush(w, area,
+                          static_cast<HBRUSH>(static_cast<void*>(GetStockObject(WHITE_BRUSH))));
             return 1;
         }
         case WM_ACTIVATE:
@@ -265,8 +286,10 @@ LONG FAR PASCAL DialogClassProc(HWND h, unsigned msg, WORD wp, LONG lp) {
         case DM_SETDEFID:
             if (s) s->defid = wp;
             return 1;
-        case WM_PAINT: break;
-        default: break;
+        case WM_PAINT:
+            break;
+        default:
+            break;
     }
     return DefWindowProc(h, msg, wp, lp);
 }
@@ -315,7 +338,8 @@ BOOL FAR PASCAL IsDialogMessage(HWND hdlg, LPMSG msg) {
         ui::KeyIn k;
         if (msg->message == WM_KEYDOWN) {
             k = KeyFromVk(msg->wParam, false);
-            if (k.key == ui::Key::Char || k.key == ui::Key::Space) k.key = ui::Key::None;  // letters come as characters
+            if (k.key == ui::Key::Char || k.key == ui::Key::Space)
+                k.key = ui::Key::None;  // letters come as characters
         } else if (std::isalnum(static_cast<unsigned char>(msg->wParam))) {
             k.key = ui::Key::Char;
             k.ch = static_cast<char>(msg->wParam);
@@ -327,8 +351,10 @@ BOOL FAR PASCAL IsDialogMessage(HWND hdlg, LPMSG msg) {
         int def_id = DialogDefaultId(dlg);
         ui::DialogAction a = ui::dialog_key(nav, at, k, ui::index_of_id(nav, def_id));
         switch (a.kind) {
-            case ui::DialogAction::Pass: break;
-            case ui::DialogAction::Swallow: return TRUE;
+            case ui::DialogAction::Pass:
+                break;
+            case ui::DialogAction::Swallow:
+                return TRUE;
             case ui::DialogAction::Focus: {
                 if (Wnd* to = At(all, a.index)) {
                     MoveFocus(dlg, to);
@@ -336,24 +362,28 @@ BOOL FAR PASCAL IsDialogMessage(HWND hdlg, LPMSG msg) {
                 }
                 return TRUE;
             }
-            case ui::DialogAction::Beep: MessageBeep(0); return TRUE;
+            case ui::DialogAction::Beep:
+                MessageBeep(0);
+                return TRUE;
             case ui::DialogAction::Default: {
                 Wnd* b = At(all, a.index);
                 int id = b ? b->id : def_id;
-                Send(dlg, WM_COMMAND, static_cast<WORD>(id), MAKELONG(b ? HandleToWord(b->hwnd) : 0, BN_CLICKED));
+                Send(dlg, WM_COMMAND, static_cast<WORD>(id),
+                     MAKELONG(b ? HandleToWord(b->hwnd) : 0, BN_CLICKED));
                 return TRUE;
             }
             case ui::DialogAction::Cancel: {
                 Wnd* b = W(GetDlgItem(hdlg, IDCANCEL));
-                Send(dlg, WM_COMMAND, IDCANCEL, MAKELONG(b ? HandleToWord(b->hwnd) : 0, BN_CLICKED));
+                Send(dlg, WM_COMMAND, IDCANCEL,
+                     MAKELONG(b ? HandleToWord(b->hwnd) : 0, BN_CLICKED));
                 return TRUE;
             }
         }
     }
     if (msg->message == WM_CHAR || msg->message == WM_SYSCHAR) {
         // Enter and Escape were handled as keys; their characters go nowhere.
-        if ((msg->wParam == '\r' || msg->wParam == 27 || msg->wParam == '\t') && !(code & DLGC_WANTALLKEYS) &&
-            !((code & DLGC_WANTTAB) && msg->wParam == '\t'))
+        if ((msg->wParam == '\r' || msg->wParam == 27 || msg->wParam == '\t') &&
+            !(code & DLGC_WANTALLKEYS) && !((code & DLGC_WANTTAB) && msg->wParam == '\t'))
             return TRUE;
     }
     if (msg->message == WM_SYSCHAR) return TRUE;
@@ -402,7 +432,10 @@ static int RunModal(HWND h, HWND owner) {
     if (Wnd* ow = W(owner)) {
         Wnd* f = FocusWnd();
         if (D().active == &ow->node && (!f || (f != ow && !IsChild(owner, f->hwnd)))) {
-            HWND back = ow->last_focus && (ow->last_focus == owner || IsChild(owner, ow->last_focus)) ? ow->last_focus : owner;
+            HWND back =
+                ow->last_focus && (ow->last_focus == owner || IsChild(owner, ow->last_focus))
+                    ? ow->last_focus
+                    : owner;
             SetFocus(back);
         }
     }
@@ -420,8 +453,10 @@ int RunDialog(HINSTANCE inst, const DialogResource& t, HWND owner, DLGPROC proc)
     HWND h = CreateDialogFromTemplate(inst, t, hown, proc, &loop);
     if (W(h) && owner_was_enabled) DS(W(h))->reenable = hown;
     int r = -1;
-    if (h) r = RunModal(h, owner_was_enabled ? hown : nullptr);
-    else if (owner_was_enabled) EnableWindow(hown, TRUE);
+    if (h)
+        r = RunModal(h, owner_was_enabled ? hown : nullptr);
+    else if (owner_was_enabled)
+        EnableWindow(hown, TRUE);
     PopModal(&loop);
     return r;
 }
@@ -437,8 +472,8 @@ HWND FAR PASCAL CreateDialog(HINSTANCE inst, LPCSTR name, HWND owner, FARPROC pr
     const DialogResource* t = FindDialog(name);
     if (!t) return nullptr;
     static ModalLoop modeless;  // modeless dialogs run in the program's own loop
-    HWND h = CreateDialogFromTemplate(inst, *t, owner, reinterpret_cast<DLGPROC>(reinterpret_cast<void*>(proc)),
-                                      &modeless);
+    HWND h = CreateDialogFromTemplate(
+        inst, *t, owner, reinterpret_cast<DLGPROC>(reinterpret_cast<void*>(proc)), &modeless);
     if (h && (t->style & WS_VISIBLE)) ShowWindow(h, SW_SHOW);
     return h;
 }
@@ -461,7 +496,9 @@ void FAR PASCAL EndDialog(HWND h, int result) {
     PostMessage(h, WM_NULL, 0, 0);  // wakes the modal loop
 }
 
-LONG FAR PASCAL DefDlgProc(HWND h, unsigned msg, WORD wp, LONG lp) { return DefWindowProc(h, msg, wp, lp); }
+LONG FAR PASCAL DefDlgProc(HWND h, unsigned msg, WORD wp, LONG lp) {
+    return DefWindowProc(h, msg, wp, lp);
+}
 
 HWND FAR PASCAL GetDlgItem(HWND hdlg, int id) {
     Wnd* dlg = W(hdlg);
@@ -491,8 +528,10 @@ int FAR PASCAL GetDlgItemText(HWND hdlg, int id, LPSTR buf, int n) {
 
 void FAR PASCAL SetDlgItemInt(HWND hdlg, int id, WORD v, BOOL is_signed) {
     char buf[16];
-    if (is_signed) std::snprintf(buf, sizeof buf, "%d", static_cast<int16_t>(v));
-    else std::snprintf(buf, sizeof buf, "%u", static_cast<unsigned>(v));
+    if (is_signed)
+        std::snprintf(buf, sizeof buf, "%d", static_cast<int16_t>(v));
+    else
+        std::snprintf(buf, sizeof buf, "%u", static_cast<unsigned>(v));
     SetDlgItemText(hdlg, id, buf);
 }
 
@@ -504,7 +543,8 @@ WORD FAR PASCAL GetDlgItemInt(HWND hdlg, int id, BOOL FAR* ok, BOOL is_signed) {
     char* end = nullptr;
     long v = std::strtol(p, &end, 10);
     while (end && *end == ' ') ++end;
-    bool good = end != p && end && *end == 0 && (is_signed ? (v >= -32768 && v <= 32767) : (v >= 0 && v <= 65535));
+    bool good = end != p && end && *end == 0 &&
+                (is_signed ? (v >= -32768 && v <= 32767) : (v >= 0 && v <= 65535));
     if (ok) *ok = good;
     return good ? static_cast<WORD>(v) : 0;
 }
@@ -535,4 +575,6 @@ void FAR PASCAL MapDialogRect(HWND, LPRECT r) {
     *r = RECT{p.left, p.top, q.left, q.top};
 }
 
-LONG FAR PASCAL GetDialogBaseUnits(void) { return MAKELONG(M().du_x, M().char_h); }
+LONG FAR PASCAL GetDialogBaseUnits(void) {
+    return MAKELONG(M().du_x, M().char_h);
+}

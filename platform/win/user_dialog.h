@@ -12,7 +12,7 @@ struct DialogState : Extra {
     HWND focus = nullptr;  // the control that had the focus
     int defid = 0;         // the default push button's id (0: IDOK)
     ModalLoop* loop = nullptr;
-    HWND reenable = nullptr;  // the owner DialogBox disabled, enabled again when the dialog ends
+    HWND reenable = nullptr;    // the owner DialogBox disabled, enabled again when the dialog ends
     int template_number = -1;   // the template's resource number (-1: named, or made up)
     std::string template_name;  // its name, or its number as text
 };
@@ -22,7 +22,8 @@ int DialogTemplateNumber(Wnd* dlg);
 std::string DialogTemplateName(Wnd* dlg);
 
 raster::Rect DialogUnitsToPixels(int x, int y, int cx, int cy);
-HWND CreateDialogFromTemplate(HINSTANCE inst, const DialogResource& t, HWND owner, DLGPROC proc, ModalLoop* loop);
+HWND CreateDialogFromTemplate(HINSTANCE inst, const DialogResource& t, HWND owner, DLGPROC proc,
+                              ModalLoop* loop);
 
 // Runs a dialog from a template modally (DialogBox without the lookup).
 int RunDialog(HINSTANCE inst, const DialogResource& t, HWND owner, DLGPROC proc);

@@ -18,6 +18,7 @@
 #include "raster/color.h"
 #include "raster/font.h"
 #include "ui/control.h"
+#include "ui/script_runner.h"
 #include "windows.h"
 
 namespace win::user {
@@ -141,8 +142,7 @@ struct ModalLoop {
     bool menu = false;
     bool ended = false;
     int result = 0;
-    uint32_t waiting_since = 0; // ms counter when it first waited for input (set with `captured`)
-    bool captured = false;      // screenshot taken
+    ui::DialogWait wait;        // when it first waited for input, and whether it was captured
     ModalLoop* outer = nullptr;
 };
 ModalLoop* CurrentModal();
@@ -189,7 +189,6 @@ bool IsDialog(Wnd* w);
 void DialogFocusChanged(Wnd* control);
 Wnd* ActiveDialog();
 int DialogDefaultId(Wnd* dlg);
-std::string StripMnemonic(const std::string& s);  // without '&' and the '\t' part
 
 // The role a window plays in a dialog: what its class and style make it.
 ui::Role RoleOf(Wnd* w);

@@ -1,12 +1,13 @@
 // Menus: loading templates, the menu-editing calls, the system menu and
 // accelerators.
+#include "user_menu.h"
+
 #include <algorithm>
 #include <cctype>
 #include <cstring>
 
 #include "kernel_resources.h"
 #include "user_draw.h"
-#include "user_menu.h"
 
 namespace win::user {
 
@@ -53,8 +54,10 @@ MenuItem MakeItem(LPCSTR text, WORD id, WORD flags) {
     it.flags = flags & (MF_GRAYED | MF_DISABLED | MF_CHECKED | MF_SEPARATOR | MF_POPUP | MF_HELP |
                         MF_MENUBREAK | MF_MENUBARBREAK);
     if (!(flags & MF_SEPARATOR) && text) it.text = text;
-    if (flags & MF_POPUP) it.popup = WordToHandle<HMENU>(id);
-    else it.id = id;
+    if (flags & MF_POPUP)
+        it.popup = WordToHandle<HMENU>(id);
+    else
+        it.id = id;
     return it;
 }
 
@@ -79,21 +82,14 @@ HMENU AddMenu(std::unique_ptr<MenuObj> m) {
     return h;
 }
 
-std::string ShownText(const std::string& s) { return ui::shown_text(s, '&'); }
-
-std::string ShortcutText(const std::string& s) {
-    size_t t = s.find('\t');
-    return t == std::string::npos ? std::string() : s.substr(t + 1);
-}
-
-std::string StripMnemonic(const std::string& s) { return ShownText(s); }
-
 HMENU SystemMenuOf(Wnd* w) {
     if (!w) return nullptr;
     if (!w->sysmenu) {
         auto m = std::make_unique<MenuObj>();
         m->system = true;
-        auto add = [&](const char* t, WORD id, WORD f = 0) { m->items.push_back(MakeItem(t, id, f)); };
+        auto add = [&](const char* t, WORD id, WORD f = 0) {
+            m->items.push_back(MakeItem(t, id, f));
+        };
         add("&Restore", SC_RESTORE);
         add("&Move", SC_MOVE);
         add("&Size", SC_SIZE);
@@ -108,12 +104,23 @@ HMENU SystemMenuOf(Wnd* w) {
     for (MenuItem& it : m->items) {
         bool gray = false;
         switch (it.id) {
-            case SC_RESTORE: gray = !w->maximized && !w->minimized; break;
-            case SC_MOVE: gray = true; break;  // moving and sizing by keyboard are not offered
-            case SC_SIZE: gray = true; break;
-            case SC_MINIMIZE: gray = !(w->style & WS_MINIMIZEBOX) || w->minimized; break;
-            case SC_MAXIMIZE: gray = !(w->style & WS_MAXIMIZEBOX) || w->maximized; break;
-            default: continue;
+            case SC_RESTORE:
+                gray = !w->maximized && !w->minimized;
+                break;
+            case SC_MOVE:
+                gray = true;
+                break;  // moving and sizing by keyboard are not offered
+            case SC_SIZE:
+                gray = true;
+                break;
+            case SC_MINIMIZE:
+                gray = !(w->style & WS_MINIMIZEBOX) || w->minimized;
+                break;
+            case SC_MAXIMIZE:
+                gray = !(w->style & WS_MAXIMIZEBOX) || w->maximized;
+                break;
+            default:
+                continue;
         }
         it.flags = static_cast<WORD>(gray ? (it.flags | MF_GRAYED) : (it.flags & ~MF_GRAYED));
     }
@@ -131,7 +138,9 @@ HMENU FAR PASCAL LoadMenu(HINSTANCE, LPCSTR name) {
     return Build(r->items);
 }
 
-HMENU FAR PASCAL CreateMenu(void) { return AddMenu(std::make_unique<MenuObj>()); }
+HMENU FAR PASCAL CreateMenu(void) {
+    return AddMenu(std::make_unique<MenuObj>());
+}
 
 BOOL FAR PASCAL DestroyMenu(HMENU h) {
     if (!MO(h)) return FALSE;
@@ -153,7 +162,8 @@ BOOL FAR PASCAL SetMenu(HWND h, HMENU menu) {
         D().set_rects(w->node, w->node.frame, ClientFor(w, w->node.frame));
         GeometryChanged();
         raster::Rect c = w->node.client;
-        Send(w, WM_SIZE, w->maximized ? SIZEFULLSCREEN : SIZENORMAL, MAKELONG(c.width(), c.height()));
+        Send(w, WM_SIZE, w->maximized ? SIZEFULLSCREEN : SIZENORMAL,
+             MAKELONG(c.width(), c.height()));
     } else {
         DrawFrame(w);
     }
@@ -195,7 +205,8 @@ WORD FAR PASCAL GetMenuItemID(HMENU h, int pos) {
 WORD FAR PASCAL GetMenuState(HMENU h, WORD id, WORD flags) {
     MenuItem* it = FindItem(h, id, flags);
     if (!it) return static_cast<WORD>(-1);
-    WORD f = it->flags & (MF_GRAYED | MF_DISABLED | MF_CHECKED | MF_SEPARATOR | MF_POPUP | MF_MENUBREAK);
+    WORD f =
+        it->flags & (MF_GRAYED | MF_DISABLED | MF_CHECKED | MF_SEPARATOR | MF_POPUP | MF_MENUBREAK);
     if (it->popup) f = static_cast<WORD>(f | (GetMenuItemCount(Sub(*it)) << 8));
     return f;
 }
@@ -250,7 +261,8 @@ BOOL FAR PASCAL AppendMenu(HMENU h, WORD flags, WORD id, LPCSTR text) {
 }
 
 BOOL FAR PASCAL InsertMenu(HMENU h, WORD pos, WORD flags, WORD id, LPCSTR text) {
-    return ChangeMenu(h, pos, text, id, static_cast<WORD>(flags & ~(MF_APPEND | MF_CHANGE | MF_DELETE | MF_REMOVE)));
+    return ChangeMenu(h, pos, text, id,
+                      static_cast<WORD>(flags & ~(MF_APPEND | MF_CHANGE | MF_DELETE | MF_REMOVE)));
 }
 
 BOOL FAR PASCAL DeleteMenu(HMENU h, WORD pos, WORD flags) {
@@ -273,7 +285,8 @@ BOOL FAR PASCAL EnableMenuItem(HMENU h, WORD id, WORD enable) {
     MenuItem* it = FindItem(h, id, enable & MF_BYPOSITION);
     if (!it) return static_cast<BOOL>(-1);
     BOOL was = it->flags & (MF_GRAYED | MF_DISABLED);
-    it->flags = static_cast<WORD>((it->flags & ~(MF_GRAYED | MF_DISABLED)) | (enable & (MF_GRAYED | MF_DISABLED)));
+    it->flags = static_cast<WORD>((it->flags & ~(MF_GRAYED | MF_DISABLED)) |
+                                  (enable & (MF_GRAYED | MF_DISABLED)));
     (void)RedrawMenuOwner;
     return was;
 }
@@ -315,8 +328,8 @@ int FAR PASCAL TranslateAccelerator(HWND h, HACCEL acc, LPMSG msg) {
         bool hit;
         if (e.flags & FVIRTKEY) {
             if (m != WM_KEYDOWN && m != WM_SYSKEYDOWN) continue;
-            hit = e.key == msg->wParam && shift == ((e.flags & FSHIFT) != 0) && ctrl == ((e.flags & FCONTROL) != 0) &&
-                  alt == ((e.flags & FALT) != 0);
+            hit = e.key == msg->wParam && shift == ((e.flags & FSHIFT) != 0) &&
+                  ctrl == ((e.flags & FCONTROL) != 0) && alt == ((e.flags & FALT) != 0);
         } else {
             if (m != WM_CHAR && m != WM_SYSCHAR) continue;
             hit = e.key == msg->wParam && alt == ((e.flags & FALT) != 0);

@@ -38,8 +38,5 @@ const ui::MenuBits& WinMenuBits();
 // Lays the bar items out for a window (frame coordinates of its menu bar).
 void LayoutMenuBar(Wnd* w);
 raster::Rect MenuBarRect(Wnd* w);  // screen coordinates
-// The item's text as shown (no '&'), and its shortcut part.
-std::string ShownText(const std::string& s);
-std::string ShortcutText(const std::string& s);
 
 }  // namespace win::user

@@ -48,27 +48,49 @@ int FAR PASCAL MessageBox(HWND owner, LPCSTR text, LPCSTR caption, WORD type) {
 
     std::vector<std::pair<const char*, int>> buttons;
     switch (type & MB_TYPEMASK) {
-        case MB_OKCANCEL: buttons = {{"OK", IDOK}, {"Cancel", IDCANCEL}}; break;
-        case MB_ABORTRETRYIGNORE: buttons = {{"&Abort", IDABORT}, {"&Retry", IDRETRY}, {"&Ignore", IDIGNORE}}; break;
-        case MB_YESNOCANCEL: buttons = {{"&Yes", IDYES}, {"&No", IDNO}, {"Cancel", IDCANCEL}}; break;
-        case MB_YESNO: buttons = {{"&Yes", IDYES}, {"&No", IDNO}}; break;
-        case MB_RETRYCANCEL: buttons = {{"&Retry", IDRETRY}, {"Cancel", IDCANCEL}}; break;
-        default: buttons = {{"OK", IDOK}}; break;
+        case MB_OKCANCEL:
+            buttons = {{"OK", IDOK}, {"Cancel", IDCANCEL}};
+            break;
+        case MB_ABORTRETRYIGNORE:
+            buttons = {{"&Abort", IDABORT}, {"&Retry", IDRETRY}, {"&Ignore", IDIGNORE}};
+            break;
+        case MB_YESNOCANCEL:
+            buttons = {{"&Yes", IDYES}, {"&No", IDNO}, {"Cancel", IDCANCEL}};
+            break;
+        case MB_YESNO:
+            buttons = {{"&Yes", IDYES}, {"&No", IDNO}};
+            break;
+        case MB_RETRYCANCEL:
+            buttons = {{"&Retry", IDRETRY}, {"Cancel", IDCANCEL}};
+            break;
+        default:
+            buttons = {{"OK", IDOK}};
+            break;
     }
     int def = std::min<int>((type & MB_DEFMASK) >> 8, static_cast<int>(buttons.size()) - 1);
     int icon = 0;
     switch (type & MB_ICONMASK) {
-        case MB_ICONHAND: icon = 32513; break;
-        case MB_ICONQUESTION: icon = 32514; break;
-        case MB_ICONEXCLAMATION: icon = 32515; break;
-        case MB_ICONASTERISK: icon = 32516; break;
-        default: break;
+        case MB_ICONHAND:
+            icon = 32513;
+            break;
+        case MB_ICONQUESTION:
+            icon = 32514;
+            break;
+        case MB_ICONEXCLAMATION:
+            icon = 32515;
+            break;
+        case MB_ICONASTERISK:
+            icon = 32516;
+            break;
+        default:
+            break;
     }
 
     // Text: wrapped to at most 3/5 of the screen.
     std::string t = text ? text : "";
     int max_w = m.screen_w * 3 / 5;
-    ui::TextBlock block = ui::measure_text(SysFont(), t, max_w);
+    // Measured with the tab stops the static text control draws with.
+    ui::TextBlock block = ui::measure_text(SysFont(), t, max_w, 8 * Look().char_width());
     int lines = block.lines, text_w = block.width;
 
     int bw = 40, bh = 14, gap = 8;  // dialog units
@@ -77,7 +99,8 @@ int FAR PASCAL MessageBox(HWND owner, LPCSTR text, LPCSTR caption, WORD type) {
     int ix = 8, iw = icon ? du_x(m.icon) : 0, ih = icon ? du_y(m.icon) : 0;
     int tx = icon ? ix + iw + 8 : 10;
     int body_h = std::max(th, ih);
-    int all_bw = static_cast<int>(buttons.size()) * bw + (static_cast<int>(buttons.size()) - 1) * gap;
+    int all_bw =
+        static_cast<int>(buttons.size()) * bw + (static_cast<int>(buttons.size()) - 1) * gap;
     int cx = std::max(tx + tw + 10, all_bw + 20);
     int cy = 8 + body_h + 10 + bh + 8;
 
@@ -92,22 +115,30 @@ int FAR PASCAL MessageBox(HWND owner, LPCSTR text, LPCSTR caption, WORD type) {
     d.style |= DS_ABSALIGN;
     d.caption = caption ? caption : "Error";
     std::string icon_name = "#" + std::to_string(icon);
-    if (icon) d.items.push_back({"STATIC", icon_name.c_str(), -1, WS_VISIBLE | SS_ICON, ix, 8 + (body_h - ih) / 2, iw, ih});
-    d.items.push_back({"STATIC", t.c_str(), -1, static_cast<DWORD>(WS_VISIBLE | (icon ? SS_LEFT : SS_CENTER)), tx, 8 + (body_h - th) / 2,
-                       icon ? tw : cx - 2 * tx, th});
+    if (icon)
+        d.items.push_back({"STATIC", icon_name.c_str(), -1, WS_VISIBLE | SS_ICON, ix,
+                           8 + (body_h - ih) / 2, iw, ih});
+    d.items.push_back({"STATIC", t.c_str(), -1,
+                       static_cast<DWORD>(WS_VISIBLE | (icon ? SS_LEFT : SS_CENTER)), tx,
+                       8 + (body_h - th) / 2, icon ? tw : cx - 2 * tx, th});
     int bx = (cx - all_bw) / 2;
     for (size_t i = 0; i < buttons.size(); ++i) {
-        DWORD st = static_cast<DWORD>(WS_VISIBLE | WS_TABSTOP | (static_cast<int>(i) == def ? BS_DEFPUSHBUTTON : BS_PUSHBUTTON));
+        DWORD st =
+            static_cast<DWORD>(WS_VISIBLE | WS_TABSTOP |
+                               (static_cast<int>(i) == def ? BS_DEFPUSHBUTTON : BS_PUSHBUTTON));
         if (i == 0) st |= WS_GROUP;
-        d.items.push_back({"BUTTON", buttons[i].first, buttons[i].second, st, bx, cy - 8 - bh, bw, bh});
+        d.items.push_back(
+            {"BUTTON", buttons[i].first, buttons[i].second, st, bx, cy - 8 - bh, bw, bh});
         bx += bw + gap;
     }
     // The default button takes the focus first.
-    if (def > 0) std::rotate(d.items.end() - static_cast<long>(buttons.size()),
-                             d.items.end() - static_cast<long>(buttons.size()) + def, d.items.end());
+    if (def > 0)
+        std::rotate(d.items.end() - static_cast<long>(buttons.size()),
+                    d.items.end() - static_cast<long>(buttons.size()) + def, d.items.end());
     BoxInfo info;
     info.type = type;
-    info.has_cancel = std::any_of(buttons.begin(), buttons.end(), [](auto& b) { return b.second == IDCANCEL; });
+    info.has_cancel =
+        std::any_of(buttons.begin(), buttons.end(), [](auto& b) { return b.second == IDCANCEL; });
     g_boxes.push_back(&info);
     if (!owner) owner = GetActiveWindow();
     int r = RunDialog(nullptr, d, owner, MsgBoxProc);

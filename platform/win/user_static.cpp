@@ -39,9 +39,15 @@ void Draw(Wnd* w, Canvas& c) {
             c.fill(r, kWhite);
             if (SS(w)->icon) c.icon(0, 0, SS(w)->icon, M().icon);
             return;
-        case SS_BLACKRECT: Look().frame(c, r, ui::FrameKind::BlackRect); return;
-        case SS_GRAYRECT: Look().frame(c, r, ui::FrameKind::GreyRect); return;
-        case SS_WHITERECT: Look().frame(c, r, ui::FrameKind::WhiteRect); return;
+        case SS_BLACKRECT:
+            Look().frame(c, r, ui::FrameKind::BlackRect);
+            return;
+        case SS_GRAYRECT:
+            Look().frame(c, r, ui::FrameKind::GreyRect);
+            return;
+        case SS_WHITERECT:
+            Look().frame(c, r, ui::FrameKind::WhiteRect);
+            return;
         case SS_BLACKFRAME:
         case SS_GRAYFRAME:
         case SS_WHITEFRAME:
@@ -51,14 +57,18 @@ void Draw(Wnd* w, Canvas& c) {
                          : k == SS_GRAYFRAME ? ui::FrameKind::GreyFrame
                                              : ui::FrameKind::WhiteFrame);
             return;
-        default: break;
+        default:
+            break;
     }
     c.fill(r, kWhite);
-    ui::Align align = k == SS_CENTER ? ui::Align::Center : k == SS_RIGHT ? ui::Align::Right : ui::Align::Left;
+    ui::Align align = k == SS_CENTER  ? ui::Align::Center
+                      : k == SS_RIGHT ? ui::Align::Right
+                                      : ui::Align::Left;
     bool wrap = k == SS_LEFT || k == SS_CENTER || k == SS_RIGHT;
     // Tabs stop every eight average character widths, as in DrawText.
     int tab = 8 * Look().char_width();
-    ui::draw_label(c, r, w->text, align, wrap, !(w->style & SS_NOPREFIX), kBlack, w->style & WS_DISABLED, tab);
+    ui::draw_label(c, r, w->text, align, wrap, !(w->style & SS_NOPREFIX), kBlack,
+                   w->style & WS_DISABLED, tab);
 }
 
 }  // namespace
@@ -72,13 +82,19 @@ LONG FAR PASCAL StaticProc(HWND h, unsigned msg, WORD wp, LONG lp) {
                 // An icon control takes the display's icon size, whatever the template says.
                 SS(w)->icon = IconFor(w);
                 if (SS(w)->icon)
-                    SetWindowPos(h, nullptr, 0, 0, M().icon, M().icon, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE | SWP_NOREDRAW);
+                    SetWindowPos(h, nullptr, 0, 0, M().icon, M().icon,
+                                 SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE | SWP_NOREDRAW);
             }
             return 0;
-        case WM_PAINT: PaintWith(w, Draw); return 0;
-        case WM_ERASEBKGND: return 1;
-        case WM_GETDLGCODE: return DLGC_STATIC;
-        case WM_NCHITTEST: return HTTRANSPARENT;
+        case WM_PAINT:
+            PaintWith(w, Draw);
+            return 0;
+        case WM_ERASEBKGND:
+            return 1;
+        case WM_GETDLGCODE:
+            return DLGC_STATIC;
+        case WM_NCHITTEST:
+            return HTTRANSPARENT;
         case WM_SETTEXT: {
             LONG r = DefWindowProc(h, msg, wp, lp);
             if ((w = W(h))) {
@@ -87,8 +103,11 @@ LONG FAR PASCAL StaticProc(HWND h, unsigned msg, WORD wp, LONG lp) {
             }
             return r;
         }
-        case WM_ENABLE: RedrawWith(w, Draw); return 0;
-        default: break;
+        case WM_ENABLE:
+            RedrawWith(w, Draw);
+            return 0;
+        default:
+            break;
     }
     return DefWindowProc(h, msg, wp, lp);
 }

@@ -111,10 +111,13 @@ def machine_table(machine, options):
     return "\n".join(out)
 
 
-def write_report(folder, programs):
-    """programs: (name, program folder, machine, rows, repeats) per program."""
+def write_report(folder, programs, run_options=None):
+    """programs: (name, program folder, machine, rows, repeats) per program;
+    run_options: the machine options the run gave the programs."""
     machine = next((p[2] for p in programs if p[2]), {})
     options = []
+    if run_options is not None:
+        options.append(("machine options", run_options or "(none)"))
     for name, _, _, rows, repeats in programs:
         if rows:
             options.append((name, f"{repeats} run{'s' if repeats != 1 else ''}, "

@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "gpi_fixture.h"
+#include "pm/pm_resources.h"
 
 namespace {
 
@@ -138,6 +139,34 @@ TEST_F(GpiTest, ImageTopLeftIsTheCurrentPositionAndClearBitsFollowTheBackMix) {
     EXPECT_EQ(m.rgb(10, 9), 0xFF0000u);
     EXPECT_EQ(m.rgb(11, 9), 0xFFFFFFu);
     EXPECT_EQ(m.count_lit(), 6);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(GpiTest, LoadedBitmapsKeepTheirTopRowOnTop) {
+    // 3 x 2 XBM: the top row has its left pel set, the bottom row its right pel.
+    static const unsigned char xbm[2] = {0x01, 0x04};
+    PmResourceTable table;
+    table.bitmaps.push_back({77, {3, 2, xbm}, nullptr});
+    pm::override_resources(&table);
+    MemoryPS m(8, 8);
+    HBITMAP hbm = GpiLoadBitmap(m.hps, 0, 77, 0, 0);
+    ASSERT_NE(hbm, 0u);
+    EXPECT_EQ(GpiLoadBitmap(m.hps, 0, 78, 0, 0), 0u);  // no such resource
+    BITMAPINFOHEADER hdr{};
+    ASSERT_TRUE(GpiQueryBitmapParameters(hbm, &hdr));
+    EXPECT_EQ(hdr.cx, 3);
+    EXPECT_EQ(hdr.cy, 2);
+    EXPECT_EQ(hdr.cPlanes * hdr.cBitCount, 1);
+    POINTL at{2, 3};
+    WinDrawBitmap(m.hps, hbm, nullptr, &at, CLR_BLACK, CLR_WHITE, DBM_NORMAL);
+    EXPECT_EQ(m.count_lit(), 2);
+    EXPECT_TRUE(m.lit(2, 4));  // top row, left
+    EXPECT_TRUE(m.lit(4, 3));  // bottom row, right
+    GpiDeleteBitmap(hbm);
+    pm::override_resources(nullptr);
 }
 
 }  // namespace

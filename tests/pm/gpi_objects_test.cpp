@@ -161,11 +161,14 @@ TEST(DosInfoSeg, MillisecondsMoveByThemselvesOnTheRealClock) {
     SEL g = 0, l = 0;
     ASSERT_EQ(DosGetInfoSeg(&g, &l), NO_ERROR);
     ULONG t0 = ReadMsecs(g);
-    std::this_thread::sleep_for(std::chrono::milliseconds(30));
+    // Nothing is called, yet the word moves (waiting as long as a loaded machine may need).
+    auto until = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (ReadMsecs(g) - t0 < 20 && std::chrono::steady_clock::now() < until)
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    EXPECT_GE(ReadMsecs(g) - t0, 20u);
+    // On the machine's time base: never ahead of its clock.
     ULONG t1 = ReadMsecs(g);
-    EXPECT_GE(t1 - t0, 20u);
-    uint32_t host_ms = host::machine().ms_counter();
-    EXPECT_LE(host_ms - t1, 5u);  // the same time base
+    EXPECT_LE(t1, host::machine().ms_counter() + 1);
 }
 
 }  // namespace

@@ -86,6 +86,13 @@ TEST_F(GpiTest, ClipPathsMeetTheOneInForce) {
     GpiSetClipPath(m.hps, 0, SCP_RESET);
     GpiBox(m.hps, DRO_FILL, &e, 0, 0);
     EXPECT_TRUE(m.lit(5, 5));
+    // Resetting the attributes lets go of the clip path too: the erase that
+    // follows clears the whole PS.
+    circle(20);
+    GpiSetClipPath(m.hps, 1, SCP_AND);
+    GpiResetPS(m.hps, GRES_ATTRS);
+    GpiErase(m.hps);
+    EXPECT_EQ(m.count_lit(), 0);
 }
 
 TEST_F(GpiTest, ClipRegionsKeepTheirLowerLeftEdgesAndDropTheUpperRight) {

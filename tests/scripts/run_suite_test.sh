@@ -20,6 +20,12 @@ if ! diff <(strip_repeat "$folder/bench/repeat-1/measurements.csv") \
     echo "error: two runs on the virtual clock measured differently" >&2
     exit 1
 fi
+# And the results files alike, byte for byte but for the date of the header.
+undated() { grep -av $'^\t[A-Z][a-z][a-z] [A-Z][a-z][a-z] [ 0-9][0-9] ' "$1"; }
+if ! cmp -s <(undated "$folder/bench/ravix.txt") <(undated "$folder/bench/repeat-2/ravix.txt"); then
+    echo "error: two runs on the virtual clock wrote different results files" >&2
+    exit 1
+fi
 rows=$(($(wc -l < "$folder/bench/measurements.csv") - 1))
 [ "$rows" -eq 250 ] || { echo "error: $rows measurements, expected 2 x 125" >&2; exit 1; }
 pictures=$(ls "$folder/bench/gallery" | grep -c '^[0-9][0-9]-.*-[0-9][0-9]\.png$' || true)

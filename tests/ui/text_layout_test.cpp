@@ -74,3 +74,20 @@ TEST(TextLayout, MnemonicMarkersTakeNoRoom) {
     EXPECT_EQ(ui::shown_text("&Open...\tCtrl+O", '&'), "Open...");
     EXPECT_EQ(ui::shown_text("~Open", '~'), "Open");
 }
+
+TEST(TextLayout, TabsMoveToTheNextStop) {
+    const raster::Font& f = raster::font_mapper().system_font();
+    int tab = 8 * f.metrics().ave_char_width;
+    EXPECT_EQ(ui::tabbed_width(f, "a\tb", 0, tab), tab + Width("b"));
+    EXPECT_EQ(ui::tabbed_width(f, "\t\tb", 0, tab), 2 * tab + Width("b"));
+    EXPECT_EQ(ui::tabbed_width(f, "a\tb", 0, 0), Width("a\tb"));  // no stops: a tab is a glyph
+    // Wrapping with stops breaks before the blanks and drops them.
+    std::string t = "Name:\tvalue";
+    auto lines = ui::layout_text(f, t, tab + Width("val"), ui::Align::Left, true, 0, -1, tab);
+    ASSERT_EQ(lines.size(), 2u);
+    EXPECT_EQ(t.substr(lines[0].start, lines[0].length), "Name:");
+    EXPECT_EQ(t.substr(lines[1].start, lines[1].length), "value");
+    ui::TextBlock b = ui::measure_text(f, t, 1000, tab);
+    EXPECT_EQ(b.lines, 1);
+    EXPECT_EQ(b.width, tab + Width("value"));
+}

@@ -1,0 +1,77 @@
+// The looks on real pixels: outlines, checks and mnemonic underlines land
+// where each look puts them.
+#include "ui/look.h"
+
+#include <gtest/gtest.h>
+
+#include "raster/font.h"
+
+namespace {
+
+struct Pad {
+    raster::Surface s{120, 40, raster::Format::Xrgb32};
+    raster::ColorSpace cs{raster::Format::Xrgb32, nullptr};
+    const raster::Font font = raster::font_mapper().system_font();
+    ui::Canvas canvas(char marker) {
+        ui::Canvas c(s, cs, {0, 0}, raster::Region(s.bounds()), font, marker);
+        c.fill(s.bounds(), 0x00FF00);  // neither colour of a look
+        return c;
+    }
+    raster::Rgb at(int x, int y) const { return s.pixel(x, y) & 0xFFFFFF; }
+};
+
+}  // namespace
+
+TEST(Looks, DefaultButtonsHaveTheHeavierOutline) {
+    Pad p;
+    const raster::Font& f = p.font;
+    ui::WinLook win(f, 0xFFFFFF, 0xC0C0C0);
+    ui::PmLook pm(f);
+    for (const ui::Look* look :
+         {static_cast<const ui::Look*>(&win), static_cast<const ui::Look*>(&pm)}) {
+        for (ui::Role role : {ui::Role::Push, ui::Role::Default}) {
+            ui::Canvas c = p.canvas(look->marker());
+            look->button(c, ui::Rect{0, 0, 100, 30}, ui::ButtonView{role, "OK"});
+            int dark = 0;  // black pixels going in from the middle of the left edge
+            while (dark < 10 && p.at(dark, 15) == 0x000000) ++dark;
+            EXPECT_EQ(dark, role == ui::Role::Default ? 2 : 1) << "marker " << look->marker();
+        }
+    }
+}
+
+TEST(Looks, ChecksAndPressesChangeThePixelsInsideTheBox) {
+    Pad p;
+    ui::PmLook pm(p.font);
+    ui::WinLook win(p.font, 0xFFFFFF, 0xC0C0C0);
+    for (const ui::Look* look :
+         {static_cast<const ui::Look*>(&win), static_cast<const ui::Look*>(&pm)}) {
+        auto dark_inside = [&](ui::Role role, int check) {
+            ui::Canvas c = p.canvas(look->marker());
+            look->button(c, ui::Rect{0, 0, 100, 20}, ui::ButtonView{role, "x", check});
+            int box = look->line_height();  // the box lies within the first line height
+            int n = 0;
+            for (int y = 4; y < 16; ++y)
+                for (int x = 3; x < box - 3; ++x) n += p.at(x, y) == 0x000000;
+            return n;
+        };
+        EXPECT_GT(dark_inside(ui::Role::Check, 1), dark_inside(ui::Role::Check, 0))
+            << look->marker();
+        EXPECT_GT(dark_inside(ui::Role::Radio, 1), dark_inside(ui::Role::Radio, 0))
+            << look->marker();
+    }
+}
+
+TEST(Looks, TheMnemonicIsUnderlinedUnderItsLetterOnly) {
+    Pad p;
+    for (char marker : {'&', '~'}) {
+        ui::Canvas c = p.canvas(marker);
+        std::string t = std::string("a") + marker + "bc";
+        c.text(0, 0, t, 0x000000);
+        int y = p.font.metrics().ascent + 1;
+        int a = p.font.advance('a'), b = p.font.advance('b');
+        EXPECT_EQ(p.at(a, y), 0x000000u) << marker;
+        EXPECT_EQ(p.at(a + b - 2, y), 0x000000u) << marker;
+        EXPECT_NE(p.at(a + b + 1, y), 0x000000u) << marker;
+        EXPECT_EQ(ui::text_width(p.font, t, marker), a + b + p.font.advance('c'));
+    }
+}
