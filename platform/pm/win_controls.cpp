@@ -3,9 +3,17 @@
 
 namespace pm::wm {
 
+MRESULT EXPENTRY ButtonProc(HWND, USHORT, MPARAM, MPARAM);
+MRESULT EXPENTRY StaticProc(HWND, USHORT, MPARAM, MPARAM);
+MRESULT EXPENTRY EntryFieldProc(HWND, USHORT, MPARAM, MPARAM);
+MRESULT EXPENTRY ListBoxProc(HWND, USHORT, MPARAM, MPARAM);
+
 void RegisterControlClasses() {
-    for (PCSZ c : {WC_BUTTON, WC_STATIC, WC_ENTRYFIELD, WC_LISTBOX, WC_SCROLLBAR})
-        WinRegisterClass(0, c, WinDefWindowProc, 0, 0);
+    WinRegisterClass(0, WC_BUTTON, ButtonProc, 0, 0);
+    WinRegisterClass(0, WC_STATIC, StaticProc, 0, 0);
+    WinRegisterClass(0, WC_ENTRYFIELD, EntryFieldProc, 0, 0);
+    WinRegisterClass(0, WC_LISTBOX, ListBoxProc, 0, 0);
+    WinRegisterClass(0, WC_SCROLLBAR, WinDefWindowProc, 0, 0);
 }
 
 }  // namespace pm::wm

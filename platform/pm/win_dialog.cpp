@@ -13,6 +13,7 @@
 #include <algorithm>
 #include <cstring>
 
+#include "win_control.h"
 #include "win_internal.h"
 
 namespace pm::wm {
@@ -25,6 +26,14 @@ DialogState* DialogOf(Wnd* w) {
 bool IsDialog(Wnd* w) {
     return DialogOf(w) != nullptr;
 }
+Wnd* FocusOnActivation(Wnd* frame) {
+    if (DialogState* ds = DialogOf(frame)) {
+        if (Wnd* f = W(ds->focus); f && Parent(f) == frame) return f;
+        if (Wnd* f = W(FirstFocus(frame))) return f;
+    }
+    return Child(frame, FID_CLIENT);
+}
+
 USHORT DialogId(Wnd* dlg) {
     return dlg ? dlg->id : 0;
 }
@@ -38,6 +47,11 @@ Wnd* ActiveDialog() {
 
 std::vector<Wnd*> DialogItems(Wnd* dlg) {
     std::vector<Wnd*> out;
+    if (DialogState* ds = DialogOf(dlg)) {
+        for (HWND h : ds->order)
+            if (Wnd* c = W(h); c && Parent(c) == dlg) out.push_back(c);
+        return out;
+    }
     for (desktop::Node* n : dlg->node.children)
         if (Wnd* c = W(n); c && c->id < FID_SYSMENU) out.push_back(c);
     return out;
@@ -51,9 +65,16 @@ USHORT DialogDefaultId(Wnd* dlg) {
     return DID_OK;
 }
 
+// The focus moved to a control of a dialog: the default button follows it
+// (a focused push button shows as the default, else the dialog's own).
 void DialogFocusChanged(Wnd* control) {
     Wnd* dlg = Parent(control);
-    if (DialogState* ds = DialogOf(dlg)) ds->focus = control->hwnd;
+    DialogState* ds = DialogOf(dlg);
+    if (!ds) return;
+    ds->focus = control->hwnd;
+    Wnd* shown = IsPushButton(control) ? control : Child(dlg, DialogDefaultId(dlg));
+    for (Wnd* c : DialogItems(dlg))
+        if (IsPushButton(c)) SetShownDefault(c, c == shown);
 }
 
 HWND CreateDialog(HWND parent, HWND owner, PFNWP proc, const PmDialogTemplate& t, PVOID params) {
@@ -72,11 +93,20 @@ HWND CreateDialog(HWND parent, HWND owner, PFNWP proc, const PmDialogTemplate& t
     dlg->dialog = std::move(ds);
     dlg->proc = proc ? proc : WinDefDlgProc;
     for (const PmDialogItem& it : t.items) {
-        WinCreateWindow(h, it.cls, it.text, it.style, static_cast<SHORT>(DuX(it.x)),
-                        static_cast<SHORT>(DuY(it.y)), static_cast<SHORT>(DuX(it.cx)),
-                        static_cast<SHORT>(DuY(it.cy)), h, HWND_BOTTOM, it.id, nullptr, nullptr);
-        if (!W(h)) return 0;
+        HWND c = WinCreateWindow(h, it.cls, it.text, it.style, static_cast<SHORT>(DuX(it.x)),
+                                 static_cast<SHORT>(DuY(it.y)), static_cast<SHORT>(DuX(it.cx)),
+                                 static_cast<SHORT>(DuY(it.cy)), h, HWND_BOTTOM, it.id, nullptr,
+                                 nullptr);
+        if (!(dlg = W(h))) return 0;
+        if (c) DialogOf(dlg)->order.push_back(c);
     }
+    // Group boxes and frames lie behind the controls they surround.
+    for (Wnd* c : DialogItems(dlg)) {
+        ui::Role r = RoleOf(c);
+        if (r == ui::Role::GroupBox || (r == ui::Role::Frame && (c->style & 0x7F) >= SS_FGNDFRAME))
+            SendToBack(c);
+    }
+    GeometryChanged();
     HWND first = FirstFocus(dlg);
     if (!Send(dlg, WM_INITDLG, MPFROMHWND(first), MPFROMP(params)) && (dlg = W(h))) {
         // The procedure left the focus to the dialog manager.

@@ -13,6 +13,7 @@ struct DialogState : Extra {
     USHORT result = 0;
     HWND focus = 0;  // the control that had the focus last
     ModalLoop* loop = nullptr;
+    std::vector<HWND> order;  // the controls in template order (the tab order)
 };
 
 DialogState* DialogOf(Wnd* w);

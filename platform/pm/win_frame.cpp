@@ -52,9 +52,10 @@ Layout LayoutOf(Wnd* f) {
         l.title_line = y;
         y += 1;
     }
-    if (Child(f, FID_MENU)) {
-        l.menu = Rect{b, y, w - b, y + m.menu};
-        y += m.menu;
+    if (Wnd* bar = Child(f, FID_MENU)) {
+        int h_menu = MenuBarRows(bar, w - 2 * b) * m.menu;
+        l.menu = Rect{b, y, w - b, y + h_menu};
+        y += h_menu;
         l.menu_line = y;
         y += 1;
     }
@@ -267,13 +268,16 @@ MRESULT EXPENTRY FrameProc(HWND h, USHORT msg, MPARAM mp1, MPARAM mp2) {
         case WM_ACTIVATE: {
             if (!fd) return 0;
             fd->active = SHORT1FROMMP(mp1) != 0;
+            desktop::Desktop& d = D();
+            // The focus leaves with the activation and comes back to where it was:
+            // the window that had it, a dialog's control, the client, the frame.
+            if (!fd->active && d.focus && d.is_descendant(d.focus, &f->node))
+                fd->last_focus = H(d.focus);
             RedrawControls(f);
-            if (fd->active && (f = W(h))) {
-                desktop::Desktop& d = D();
-                if (!d.focus || !d.is_descendant(d.focus, &f->node)) {
-                    Wnd* to = Child(f, FID_CLIENT);
-                    SetFocusTo(to ? to : f);
-                }
+            if (fd->active && (f = W(h)) && (!d.focus || !d.is_descendant(d.focus, &f->node))) {
+                Wnd* to = W(fd->last_focus);
+                if (!to || !d.is_descendant(&to->node, &f->node)) to = FocusOnActivation(f);
+                SetFocusTo(to ? to : f);
             }
             return 0;
         }

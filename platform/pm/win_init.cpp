@@ -133,6 +133,7 @@ void ResetForTests() {
     State& s = S();
     P().hide();
     ResetMessageState();
+    ResetScriptState();
     if (s.started) DestroyAllWindows();
     ResetClasses();
     s.pointer.set_screen(nullptr, {});

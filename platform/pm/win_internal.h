@@ -27,6 +27,7 @@
 #include "pm_resources.h"
 #include "raster/font.h"
 #include "raster/region.h"
+#include "ui/script_runner.h"
 
 namespace pm::wm {
 
@@ -145,6 +146,7 @@ struct FrameData : Extra {
     bool maximized = false, minimized = false;
     bool active = false;
     raster::Rect normal{};
+    HWND last_focus = 0;  // the focus when the frame was last deactivated
 };
 FrameData* FrameDataOf(Wnd* w);
 bool IsFrame(Wnd* w);
@@ -174,8 +176,7 @@ struct ModalLoop {
     bool menu = false;
     bool ended = false;
     USHORT result = 0;
-    uint32_t waiting_since = 0;  // ms counter when it first waited for input
-    bool captured = false;
+    ui::DialogWait wait;  // when its dialog began to wait, whether it was captured
     ModalLoop* outer = nullptr;
 };
 ModalLoop* CurrentModal();
@@ -186,6 +187,10 @@ void PopModal(ModalLoop* m);
 // it produced input or changed state.
 bool IdleHook();
 void SetProgramRunning();
+void ResetScriptState();
+// What the idle hook waits for: machine ms until the robot presses, wall ms
+// until a script wait times out (-1: nothing).
+void IdleWakeUp(int& clock_ms, int& real_ms);
 
 // ---- Painting -----------------------------------------------------------------
 
@@ -233,6 +238,8 @@ void OpenSubmenu(Wnd* menu, int index);
 void CloseSubmenus(Wnd* menu);
 void ShowPulldown(Wnd* menu, bool show);
 int MenuBarHeight();
+// How many rows an action bar takes at a width (its items wrap).
+int MenuBarRows(Wnd* bar, int width);
 // Sends an item's command to the menu's owner as a choice.
 void ChooseItem(Wnd* menu, const MenuItemData& item, bool mouse);
 // The menu loop: tracks the bar from the keyboard or a click until a choice or Escape.
@@ -249,6 +256,9 @@ bool IsDialog(Wnd* w);
 Wnd* ActiveDialog();
 USHORT DialogDefaultId(Wnd* dlg);
 USHORT DialogId(Wnd* dlg);
+// Where the focus goes when a frame is activated and nothing inside it had it:
+// a dialog's control (the one it had, else the first tab stop), the client.
+Wnd* FocusOnActivation(Wnd* frame);
 
 // ---- Resources ------------------------------------------------------------------
 

@@ -101,12 +101,18 @@ void Layout(Wnd* menu) {
     int w = menu->node.frame.width(), h = menu->node.frame.height();
     switch (KindOf(menu)) {
         case MenuKind::Bar: {
-            int x = m.char_w / 2;
+            // Items that do not fit the width wrap to a further row.
+            int x = m.char_w / 2, y = 0;
             for (MenuItemData& it : md->items) {
                 int iw = TextWidth(TextPart(it.text)) + 2 * m.char_w;
-                it.rect = Rect{x, 0, x + iw, h};
+                if (x + iw > w && x > m.char_w / 2) {
+                    x = m.char_w / 2;
+                    y += m.menu;
+                }
+                it.rect = Rect{x, y, x + iw, y + m.menu};
                 x += iw;
             }
+            (void)h;
             break;
         }
         case MenuKind::SysBox:
@@ -178,37 +184,17 @@ void DrawMinMax(Canvas& c, const MenuItemData& it, bool maximized, bool pressed)
 }
 
 void DrawItem(Canvas& c, Wnd* menu, const MenuItemData& it) {
-    const Metrics& m = M();
-    bool hilite = it.attr & MIA_HILITED;
-    bool grey = it.attr & MIA_DISABLED;
-    raster::Rgb bg = hilite ? look::kHilite : look::kMenu;
-    raster::Rgb fg = hilite ? look::kHiliteText : grey ? look::kDisabledText : look::kMenuText;
-    if (KindOf(menu) == MenuKind::Bar) {
-        c.fill(it.rect, bg);
-        c.text(it.rect.left + m.char_w, it.rect.top + (it.rect.height() - m.char_h) / 2,
-               TextPart(it.text), fg);
-    } else {
-        if (it.style & MIS_SEPARATOR) {
-            c.fill(it.rect, look::kMenu);
-            c.hline(it.rect.left, it.rect.right, (it.rect.top + it.rect.bottom) / 2, look::kBlack);
-            return;
-        }
-        c.fill(it.rect, bg);
-        int ty = it.rect.top + 1;
-        if (it.attr & MIA_CHECKED) {
-            // A check mark in the left margin.
-            int x0 = it.rect.left + 2, y0 = it.rect.top + it.rect.height() / 2;
-            for (int i = 0; i < 3; ++i)
-                c.fill(Rect{x0 + i, y0 + i - 1, x0 + i + 1, y0 + i + 1}, fg);
-            for (int i = 0; i < 6; ++i)
-                c.fill(Rect{x0 + 3 + i, y0 + 1 - i, x0 + 4 + i, y0 + 3 - i}, fg);
-        }
-        c.text(it.rect.left + 2 * m.char_w, ty, TextPart(it.text), fg);
-        std::string keys = ShortcutPart(it.text);
-        if (!keys.empty())
-            c.text(it.rect.right - m.char_w - TextWidth(keys, false), ty, keys, fg, false);
-    }
-    if (it.attr & MIA_FRAMED) c.frame(it.rect, fg);
+    ui::MenuItemView v;
+    v.text = it.text;
+    v.grey = it.attr & MIA_DISABLED;
+    v.checked = it.attr & MIA_CHECKED;
+    v.separator = it.style & MIS_SEPARATOR;
+    v.selected = it.attr & MIA_HILITED;
+    if (KindOf(menu) == MenuKind::Bar)
+        Look().menu_bar_item(c, it.rect, v);
+    else
+        Look().popup_item(c, it.rect, v);
+    if ((it.attr & MIA_FRAMED) && !v.separator) c.frame(it.rect, look::kBlack);
 }
 
 void Paint(Wnd* menu, const Region* area) {
@@ -219,7 +205,8 @@ void Paint(Wnd* menu, const Region* area) {
     Rect r{0, 0, menu->node.frame.width(), menu->node.frame.height()};
     switch (KindOf(menu)) {
         case MenuKind::Bar:
-            c.fill(r, look::kMenu);
+            // The bar's bottom line is the frame's.
+            Look().menu_bar(c, Rect{r.left, r.top, r.right, r.bottom});
             for (const MenuItemData& it : md->items) DrawItem(c, menu, it);
             break;
         case MenuKind::SysBox:
@@ -234,8 +221,7 @@ void Paint(Wnd* menu, const Region* area) {
             break;
         }
         case MenuKind::Pulldown:
-            c.fill(r, look::kMenu);
-            c.frame(r, look::kBlack);
+            Look().popup_box(c, r);
             for (const MenuItemData& it : md->items) DrawItem(c, menu, it);
             break;
     }
@@ -404,14 +390,44 @@ MenuData* MenuDataOf(Wnd* w) {
     return w ? dynamic_cast<MenuData*>(w->extra.get()) : nullptr;
 }
 
-MenuData::~MenuData() {
-    if (up) desktop::restore_bits(Screen(), saved);
-    for (MenuItemData& it : items)
-        if (it.submenu) WinDestroyWindow(it.submenu);
+// A menu's pull-downs go when the menu is destroyed (WM_DESTROY); the data
+// itself may outlive the window layer (the handle table at exit) and calls
+// nothing.
+MenuData::~MenuData() = default;
+
+void DestroyPulldowns(Wnd* menu) {
+    MenuData* md = MenuDataOf(menu);
+    if (!md) return;
+    if (md->up) {
+        ShowPulldown(menu, false);
+        if (!(md = MenuDataOf(menu))) return;
+    }
+    std::vector<HWND> subs;
+    for (MenuItemData& it : md->items)
+        if (it.submenu) subs.push_back(it.submenu);
+    for (MenuItemData& it : md->items) it.submenu = 0;
+    md->shown_submenu = 0;
+    for (HWND sub : subs) WinDestroyWindow(sub);
 }
 
 int MenuBarHeight() {
     return M().menu;
+}
+
+int MenuBarRows(Wnd* bar, int width) {
+    MenuData* md = MenuDataOf(bar);
+    if (!md) return 1;
+    const Metrics& m = M();
+    int x = m.char_w / 2, rows = 1;
+    for (const MenuItemData& it : md->items) {
+        int iw = TextWidth(TextPart(it.text)) + 2 * m.char_w;
+        if (x + iw > width && x > m.char_w / 2) {
+            x = m.char_w / 2;
+            ++rows;
+        }
+        x += iw;
+    }
+    return rows;
 }
 
 std::string StripMnemonic(const std::string& s) {
@@ -617,6 +633,9 @@ MRESULT EXPENTRY MenuProc(HWND h, USHORT msg, MPARAM mp1, MPARAM mp2) {
         case WM_CREATE:
             if (!m->extra) m->extra = std::make_unique<MenuData>();
             return 0;
+        case WM_DESTROY:
+            DestroyPulldowns(m);
+            return 0;
         case WM_PAINT: {
             Region area = TakeUpdate(m);
             Paint(m, &area);
@@ -641,3 +660,26 @@ MRESULT EXPENTRY MenuProc(HWND h, USHORT msg, MPARAM mp1, MPARAM mp2) {
 }
 
 }  // namespace pm::wm
+
+using namespace pm;
+using namespace pm::wm;
+
+// A frame's menu bar from a template: it takes the place of the one the
+// frame had, and the frame lays its controls out again.
+HWND APIENTRY WinLoadMenu(HWND frame, HMODULE, USHORT id) {
+    Wnd* f = W(frame);
+    const PmMenuTemplate* t = FindMenuTemplate(id);
+    if (!t) return 0;
+    if (f && IsFrame(f))
+        if (Wnd* old = Child(f, FID_MENU)) WinDestroyWindow(old->hwnd);
+    HWND menu = CreateMenuFromTemplate(*t, frame, f ? frame : HWND_DESKTOP, f ? FID_MENU : id);
+    Wnd* m = W(menu);
+    if (!m) return 0;
+    if (f && IsFrame(f)) {
+        MenuDataOf(m)->bar = true;
+        m->style |= MS_ACTIONBAR;
+        WinShowWindow(menu, TRUE);
+        FormatFrame(f);
+    }
+    return menu;
+}

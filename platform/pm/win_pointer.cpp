@@ -2,6 +2,7 @@
 // pointer's shape and position, and drawing a pointer as an icon.
 #include <cstring>
 
+#include "gpi_ps.h"
 #include "host/machine.h"
 #include "win_draw.h"
 #include "win_internal.h"
@@ -73,8 +74,8 @@ void DrawPointerOn(Canvas& c, HPOINTER h, int x, int y) {
     PointerObj* p = PointerOf(h);
     if (!p) return;
     const desktop::PointerShape& s = p->shape;
-    c.mono(x, y, s.image.data(), s.width, s.height, (s.width + 7) / 8, look::kBlack, look::kWhite,
-           s.mask.data());
+    c.image(x, y, s.image.data(), s.width, s.height, (s.width + 7) / 8, look::kBlack, look::kWhite,
+            s.mask.data());
 }
 
 }  // namespace pm::wm
@@ -167,4 +168,18 @@ BOOL APIENTRY WinDestroyPointer(HPOINTER h) {
         g_current = 0;
     }
     return handles().destroy(h) ? TRUE : FALSE;
+}
+
+// A pointer drawn on a presentation space as an icon: its bottom-left pel at
+// (x, y) of the PS's world.
+BOOL APIENTRY WinDrawPointer(HPS hps, SHORT x, SHORT y, HPOINTER h, USHORT) {
+    PointerObj* p = PointerOf(h);
+    DeviceView v;
+    if (!p || !get_device_view(hps, v) || !v.clip) return FALSE;
+    const desktop::PointerShape& s = p->shape;
+    raster::Point at{v.rect.left + x, v.rect.bottom - y - s.height};
+    ui::Canvas c(*v.surface, v.color_space, {0, 0}, *v.clip, SysFont());
+    c.mono(raster::Rect::from_xywh(at.x, at.y, s.width, s.height), s.image.data(), s.width,
+           s.height, (s.width + 7) / 8, look::kBlack, look::kWhite, s.mask.data());
+    return TRUE;
 }

@@ -1,25 +1,11 @@
-// The input script and the dialog robot on PM windows, run whenever a
-// message loop finds nothing to do (the program waits for input).
-//
-// Actions run one after another; a `wait` holds the script until its
-// condition holds, giving up after the machine's wait time-out with a
-// message and exit status 1. Keys and typing go through the host's input
-// queue, clicks are mouse presses at the middle of the control, menu
-// choices go through the menus by the texts they show (without '~').
-// Dialogs and controls are named by their text or by "#id" (PM's dialogs
-// often have no title). The robot presses the default button of a modal
-// dialog that has waited long enough while the script waits or has ended,
-// never the dialog a `wait dialog` is waiting for; with a screenshot
-// directory every dialog is captured once, when it first waits for input,
-// named by its order and its title (its id when it has none), without spaces.
-#include <strings.h>
-
-#include <chrono>
-#include <cstdio>
-#include <cstdlib>
-
-#include "host/keys.h"
+// The input script and the dialog robot on PM windows: the shared script
+// runner, told through a ScriptHost what the window manager has up (the
+// waiting dialog with its title and template id, the controls of the
+// active dialog in template order, the menus by their texts without '~')
+// and how to press a button, cancel a dialog or close the main window.
 #include "host/machine.h"
+#include "ui/script_runner.h"
+#include "win_control.h"
 #include "win_dialog.h"
 #include "win_internal.h"
 
@@ -27,55 +13,9 @@ namespace pm::wm {
 
 namespace {
 
-struct ScriptState {
-    size_t next = 0;
-    bool waiting = false;
-    std::chrono::steady_clock::time_point wait_start{};
-    int dialogs_captured = 0;
-    bool program = false;
-};
-
-ScriptState& SS() {
-    static ScriptState s;
-    return s;
-}
-
-[[noreturn]] void Fail(const host::ScriptAction* a, const std::string& what) {
-    const host::Options& o = host::machine().options();
-    if (a)
-        std::fprintf(stderr, "%s: script %s:%d: %s\n", o.program.c_str(), o.script.c_str(), a->line,
-                     what.c_str());
-    else
-        std::fprintf(stderr, "%s: %s\n", o.program.c_str(), what.c_str());
-    std::fflush(stderr);
-    std::exit(1);
-}
-
-std::string FileNamePart(const std::string& s) {
-    std::string out;
-    for (char c : s) {
-        unsigned char u = static_cast<unsigned char>(c);
-        if (u < 32 || u == ' ' || c == '/' || c == '\\' || c == ':' || c == '*' || c == '?' ||
-            c == '"' || c == '<' || c == '>' || c == '|')
-            out += '_';
-        else
-            out += c;
-    }
-    while (!out.empty() && (out.back() == '_' || out.back() == '.')) out.pop_back();
-    return out;
-}
-
-// A dialog's name for scripts and captures: its title, or "#id" without one.
-std::string DialogName(Wnd* dlg) {
-    return dlg->text.empty() ? "#" + std::to_string(dlg->id) : dlg->text;
-}
-
-bool NameMatches(Wnd* w, const std::string& want) {
-    if (!want.empty() && want[0] == '#') return std::to_string(w->id) == want.substr(1);
-    std::string shown = StripMnemonic(w->text);
-    std::string t = want;
-    while (!t.empty() && t.back() == ' ') t.pop_back();
-    return strcasecmp(shown.c_str(), t.c_str()) == 0;
+ui::ScriptRunner& Runner() {
+    static ui::ScriptRunner r;
+    return r;
 }
 
 Wnd* MainFrame() {
@@ -84,6 +24,7 @@ Wnd* MainFrame() {
     return nullptr;
 }
 
+// The dialog whose modal loop is the innermost one (it is the one waiting).
 Wnd* WaitingDialog() {
     ModalLoop* m = CurrentModal();
     if (!m || m->menu || !m->dialog || !W(m->dialog->hwnd) || m->ended) return nullptr;
@@ -91,171 +32,97 @@ Wnd* WaitingDialog() {
     return m->dialog;
 }
 
-Wnd* FindControl(Wnd* parent, const std::string& name) {
-    for (Wnd* c : DialogItems(parent))
-        if (c->node.visible && NameMatches(c, name)) return c;
-    return nullptr;
+std::vector<ui::ControlView> Views(const std::vector<Wnd*>& all) {
+    std::vector<ui::ControlView> v;
+    for (Wnd* c : all)
+        v.push_back({RoleOf(c), c->id, c->text, c->node.visible, !(c->style & WS_DISABLED)});
+    return v;
 }
 
-void ClickAt(Wnd* c) {
-    raster::Rect r = c->node.frame;
-    host::machine().inject(host::left_click_events((r.left + r.right) / 2, (r.top + r.bottom) / 2));
-}
-
-void Capture(ModalLoop* m) {
-    host::Machine& mach = host::machine();
-    m->captured = true;
-    if (mach.options().screenshots.empty()) return;
-    char num[16];
-    std::snprintf(num, sizeof num, "%03d-", ++SS().dialogs_captured);
-    std::string name =
-        m->dialog->text.empty() ? std::to_string(m->dialog->id) : FileNamePart(m->dialog->text);
-    if (name.empty()) name = "dialog";
-    std::string file = num + name + ".png";
-    P().hide();
-    std::string err;
-    if (!mach.screenshot(file, &err))
-        std::fprintf(stderr, "%s: screenshot %s: %s\n", mach.options().program.c_str(),
-                     file.c_str(), err.c_str());
-}
-
-// The robot's press: the default button, else OK, else Cancel.
-void Dismiss(Wnd* dlg) {
-    for (USHORT id :
-         {DialogDefaultId(dlg), static_cast<USHORT>(DID_OK), static_cast<USHORT>(DID_CANCEL)}) {
-        Wnd* b = Child(dlg, id);
-        if (b && b->node.visible && !(b->style & WS_DISABLED)) {
-            WinPostMsg(dlg->hwnd, WM_COMMAND, MPFROMSHORT(id),
-                       MPFROM2SHORT(CMDSRC_PUSHBUTTON, FALSE));
-            return;
-        }
+class PmScriptHost : public ui::ScriptHost {
+  public:
+    bool waiting_dialog(Dialog& out) override {
+        Wnd* dlg = WaitingDialog();
+        if (!dlg) return false;
+        out.wait = &CurrentModal()->wait;
+        out.caption = dlg->text;
+        out.id = dlg->id;
+        out.name = std::to_string(dlg->id);
+        out.frame = dlg->node.frame;
+        return true;
     }
-    WinPostMsg(dlg->hwnd, WM_COMMAND, MPFROMSHORT(DID_CANCEL), MPFROM2SHORT(CMDSRC_OTHER, FALSE));
-}
+    bool modal() override { return CurrentModal() != nullptr; }
+    bool menu_loop() override { return MenuLoopActive(); }
+    bool choose_menu(const std::vector<std::string>& path, std::string& error) override {
+        Wnd* target = MainFrame();
+        if (Wnd* act = ActiveFrame(); act && !IsDialog(act) && Child(act, FID_MENU)) target = act;
+        if (!target) {
+            error = "no menu to choose from";
+            return false;
+        }
+        return ScriptMenu(target, path, error);
+    }
+    bool active_controls(std::vector<ui::ControlView>& out, std::vector<raster::Rect>& where,
+                         std::string& caption) override {
+        Wnd* w = ActiveDialog();
+        if (!w) w = ActiveFrame();
+        if (!w) return false;
+        std::vector<Wnd*> all = DialogItems(w);
+        out = Views(all);
+        for (Wnd* c : all) where.push_back(c->node.frame);
+        caption = w->text.empty() ? "#" + std::to_string(w->id) : w->text;
+        return true;
+    }
+    char marker() const override { return '~'; }
+    void quit() override {
+        if (Wnd* f = MainFrame())
+            WinPostMsg(f->hwnd, WM_SYSCOMMAND, MPFROMSHORT(SC_CLOSE),
+                       MPFROM2SHORT(CMDSRC_MENU, FALSE));
+    }
+    std::vector<int> robot_ids() override {
+        Wnd* dlg = WaitingDialog();
+        return {dlg ? DialogDefaultId(dlg) : DID_OK, DID_OK, DID_CANCEL};
+    }
+    std::vector<ui::ControlView> waiting_controls() override {
+        Wnd* dlg = WaitingDialog();
+        return dlg ? Views(DialogItems(dlg)) : std::vector<ui::ControlView>{};
+    }
+    // As the button would: its command posted to the dialog.
+    void press(int index) override {
+        Wnd* dlg = WaitingDialog();
+        if (!dlg) return;
+        std::vector<Wnd*> all = DialogItems(dlg);
+        if (index < 0 || index >= static_cast<int>(all.size())) return;
+        WinPostMsg(dlg->hwnd, WM_COMMAND, MPFROMSHORT(all[index]->id),
+                   MPFROM2SHORT(CMDSRC_PUSHBUTTON, FALSE));
+    }
+    void cancel() override {
+        if (Wnd* dlg = WaitingDialog())
+            WinPostMsg(dlg->hwnd, WM_COMMAND, MPFROMSHORT(DID_CANCEL),
+                       MPFROM2SHORT(CMDSRC_OTHER, FALSE));
+    }
+    bool has_timers() override { return Q().has_timers(); }
+    void hide_pointer() override { P().hide(); }
+    void present() override { Present(); }
+};
 
 }  // namespace
 
 void SetProgramRunning() {
-    SS().program = true;
+    Runner().set_program_running();
+}
+void ResetScriptState() {
+    Runner().reset();
+}
+
+void IdleWakeUp(int& clock_ms, int& real_ms) {
+    clock_ms = Runner().robot_due_ms();
+    real_ms = Runner().wait_left_ms();
 }
 
 bool IdleHook() {
-    host::Machine& m = host::machine();
-    ScriptState& st = SS();
-    const auto& script = m.script();
-    uint32_t now = m.ms_counter();
-    ModalLoop* modal = CurrentModal();
-    Wnd* dlg = WaitingDialog();
-    if (dlg && modal->waiting_since == 0) {
-        modal->waiting_since = now ? now : 1;
-        Capture(modal);
-    }
-    const host::ScriptAction* a = st.next < script.size() ? &script[st.next] : nullptr;
-    std::string waited;
-    bool in_wait = false;
-    using K = host::ScriptAction::Kind;
-    if (a) {
-        switch (a->kind) {
-            case K::WaitDialog:
-            case K::WaitIdle:
-            case K::Quit: {
-                bool ok;
-                if (a->kind == K::WaitDialog) {
-                    waited = a->texts.empty() ? "" : a->texts[0];
-                    ok = dlg && (NameMatches(dlg, waited) ||
-                                 strcasecmp(dlg->text.c_str(), waited.c_str()) == 0);
-                } else {
-                    ok = !modal && !MenuLoopActive();
-                }
-                if (ok) {
-                    st.waiting = false;
-                    ++st.next;
-                    if (a->kind == K::Quit)
-                        if (Wnd* f = MainFrame())
-                            WinPostMsg(f->hwnd, WM_SYSCOMMAND, MPFROMSHORT(SC_CLOSE),
-                                       MPFROM2SHORT(CMDSRC_MENU, FALSE));
-                    return true;
-                }
-                auto wall = std::chrono::steady_clock::now();
-                if (!st.waiting) {
-                    st.waiting = true;
-                    st.wait_start = wall;
-                }
-                if (std::chrono::duration_cast<std::chrono::milliseconds>(wall - st.wait_start)
-                        .count() > m.options().wait_timeout_ms) {
-                    std::string up = dlg ? " (the dialog up is \"" + DialogName(dlg) + "\")" : "";
-                    if (a->kind == K::WaitDialog)
-                        Fail(a, "timed out after " + std::to_string(m.options().wait_timeout_ms) +
-                                    " ms waiting for dialog \"" + waited + "\"" + up);
-                    Fail(a, "timed out after " + std::to_string(m.options().wait_timeout_ms) +
-                                " ms waiting for the program to be idle" + up);
-                }
-                in_wait = true;
-                break;
-            }
-            case K::Menu: {
-                ++st.next;
-                Wnd* target = MainFrame();
-                if (Wnd* act = ActiveFrame(); act && !IsDialog(act) && Child(act, FID_MENU))
-                    target = act;
-                std::string err;
-                if (!target || !ScriptMenu(target, a->texts, err))
-                    Fail(a, err.empty() ? "no menu to choose from" : err);
-                return true;
-            }
-            case K::Key:
-                ++st.next;
-                m.inject(host::keystroke_events(a->key));
-                return true;
-            case K::Type:
-                ++st.next;
-                if (!a->texts.empty()) m.inject(host::typing_events(a->texts[0]));
-                return true;
-            case K::Click: {
-                ++st.next;
-                std::string name = a->texts.empty() ? "" : a->texts[0];
-                Wnd* where = ActiveDialog();
-                if (!where) where = ActiveFrame();
-                Wnd* c = where ? FindControl(where, name) : nullptr;
-                if (!c)
-                    Fail(a, "no control \"" + name + "\" in the active dialog" +
-                                (where ? " \"" + DialogName(where) + "\"" : ""));
-                ClickAt(c);
-                return true;
-            }
-            case K::Screenshot: {
-                ++st.next;
-                P().hide();
-                std::string err;
-                if (!m.screenshot(a->texts.empty() ? "screenshot.png" : a->texts[0], &err))
-                    Fail(a, "screenshot: " + err);
-                return true;
-            }
-            case K::Sleep:
-                ++st.next;
-                Present();
-                m.sleep_ms(a->ms);
-                return true;
-        }
-    }
-    if (m.options().auto_dismiss && (in_wait || !a) && dlg && !MenuLoopActive()) {
-        bool the_scripts = !waited.empty() && NameMatches(dlg, waited);
-        if (!the_scripts &&
-            static_cast<int>(now - modal->waiting_since) >= m.options().auto_dismiss_ms) {
-            Dismiss(dlg);
-            modal->waiting_since = now ? now : 1;
-            return true;
-        }
-        if (!the_scripts) return false;
-    }
-    if (st.program && !a && !m.has_window() && !Q().has_timers() &&
-        !(m.options().auto_dismiss && dlg)) {
-        Fail(nullptr,
-             m.options().script.empty()
-                 ? "the program waits for input, but there is no screen window and no script"
-                 : "the program waits for input, but the script has ended (end it with `quit`)");
-    }
-    return false;
+    PmScriptHost host;
+    return Runner().idle(host);
 }
 
 }  // namespace pm::wm

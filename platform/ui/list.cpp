@@ -167,8 +167,10 @@ void ListModel::set_focus(ControlHost& h, bool on) {
 void ListModel::paint(Canvas& c, const Look& look, const Rect& r, int item_height,
                       bool disabled) const {
     look.list_background(c, r);
-    for (int i = top, y = r.top; i < count() && y < r.bottom; ++i, y += item_height)
-        look.list_row(c, Rect{r.left, y, r.right, y + item_height}, items[i], i == sel, focus,
+    int in = look.list_inset();
+    Rect rows{r.left + in, r.top + in, r.right - in, r.bottom - in};
+    for (int i = top, y = rows.top; i < count() && y < rows.bottom; ++i, y += item_height)
+        look.list_row(c, Rect{rows.left, y, rows.right, y + item_height}, items[i], i == sel, focus,
                       disabled);
 }
 

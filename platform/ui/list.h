@@ -2,9 +2,11 @@
 // keys that move the selection, type-ahead by first letter, clicks on rows
 // and scrolling; and the zones of a scroll bar.
 //
-// Rows are `item_height` pixels high from the top of the box; whole rows
-// only count as shown. The selection is one item or none (-1); moving it
-// scrolls it into view and tells the owner when the style asks for it.
+// Rows are `item_height` pixels high from the top of the box (inside the
+// look's list_inset()); whole rows only count as shown, so a host whose look
+// frames its lists counts rows and clicks inside the frame. The selection
+// is one item or none (-1); moving it scrolls it into view and tells the
+// owner when the style asks for it.
 #pragma once
 
 #include <string>

@@ -73,8 +73,10 @@ class Look {
     // text starts `entry_inset()` pixels in from the left.
     virtual void entry(Canvas& c, const Rect& r, bool focus, bool disabled) const;
     virtual int entry_inset() const { return 2; }
-    // List boxes: the background, and one row.
+    // List boxes: the background, and one row; rows lie `list_inset()`
+    // pixels inside the box (inside the frame a look draws round it).
     virtual void list_background(Canvas& c, const Rect& r) const { c.fill(r, background); }
+    virtual int list_inset() const { return 0; }
     virtual void list_row(Canvas& c, const Rect& row, std::string_view s, bool selected, bool focus,
                           bool disabled) const;
     // A scroll bar with its arrows, and its thumb at `pos` within [lo, hi].
@@ -125,6 +127,7 @@ class PmLook : public Look {
     void entry(Canvas& c, const Rect& r, bool focus, bool disabled) const override;
     int entry_inset() const override { return 4; }
     void list_background(Canvas& c, const Rect& r) const override;
+    int list_inset() const override { return 1; }
     void scroll_bar(Canvas& c, const Rect& r, bool vertical, int lo, int hi,
                     int pos) const override;
     int menu_shadow() const override { return 0; }

@@ -47,10 +47,18 @@ uint64_t area_hash(const raster::Surface& s, Rect r) {
     return h;
 }
 
+// A quoted "#41" names by id as #41 does: it is how an untitled dialog is
+// known (its captures carry the id).
 Target target_of(const host::ScriptAction& a) {
     Target t;
     t.id = a.id;
     if (a.id < 0 && !a.texts.empty()) t.text = a.texts[0];
+    const std::string& s = t.text;
+    if (t.id < 0 && s.size() > 1 && s.size() < 7 && s[0] == '#' &&
+        s.find_first_not_of("0123456789", 1) == std::string::npos) {
+        t.id = std::atoi(s.c_str() + 1);
+        t.text.clear();
+    }
     return t;
 }
 

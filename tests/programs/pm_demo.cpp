@@ -103,7 +103,7 @@ const PmResourceTable& PmProgramResources() {
         dlg.cy = 176;
         dlg.title = "Every Control";
         dlg.items = {
-            {WC_STATIC, "~Name:", 0, text, 8, 150, 34, 8},
+            {WC_STATIC, "~Name:", 0, text | DT_MNEMONIC, 8, 150, 34, 8},
             {WC_ENTRYFIELD, "", IDC_NAME, ES_MARGIN | WS_TABSTOP | WS_VISIBLE, 46, 149, 90, 10},
             {WC_STATIC, "Colour", 0, SS_GROUPBOX | WS_VISIBLE, 8, 80, 72, 60},
             {WC_BUTTON, "~Red", IDC_RED, BS_AUTORADIOBUTTON | WS_GROUP | WS_TABSTOP | WS_VISIBLE,
@@ -140,9 +140,9 @@ const PmResourceTable& PmProgramResources() {
         const ULONG centred = SS_TEXT | DT_CENTER | WS_VISIBLE;
         about.items = {
             {WC_STATIC, "#1", 0, SS_ICON | WS_VISIBLE, 8, 52, 20, 20},
-            {WC_STATIC, "PM Demo", 0, centred, 30, 64, 100, 8},
-            {WC_STATIC, "Frames, menus and dialogs", 0, centred, 10, 50, 140, 8},
-            {WC_STATIC, "of the window manager", 0, centred, 10, 40, 140, 8},
+            {WC_STATIC, "PM Demo", 0, centred, 34, 64, 120, 8},
+            {WC_STATIC, "Frames, menus and dialogs", 0, centred, 34, 50, 120, 8},
+            {WC_STATIC, "of the window manager", 0, centred, 34, 40, 120, 8},
             {WC_BUTTON, "OK", DID_OK, BS_PUSHBUTTON | BS_DEFAULT | WS_TABSTOP | WS_VISIBLE, 55, 8,
              50, 16},
         };

@@ -6,7 +6,7 @@ execute_process(COMMAND ${DEMO} --headless --timers=idle --auto-dismiss --script
 if(NOT rc EQUAL 0)
   message(FATAL_ERROR "pm_demo exited with ${rc}")
 endif()
-foreach(f 01-window.png 02-menu.png 03-dialog.png 04-about.png 001-Every_Control.png 002-300.png)
+foreach(f 01-window.png 02-menu.png 03-dialog.png 04-about.png 001-Every-Control.png 002-300.png)
   if(NOT EXISTS "${OUT}/${f}")
     message(FATAL_ERROR "missing screenshot ${f}")
   endif()

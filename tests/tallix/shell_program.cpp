@@ -55,8 +55,10 @@ std::string TallixRun::File(const std::string& name) const {
 // A capture's file name holds its caption with spaces and slashes as '_'.
 std::string CaptureName(const std::string& caption) {
     std::string name = caption;
+    // As the platform names captures: spaces become '-', separators '_'.
     for (char& c : name)
-        if (c == ' ' || c == '/') c = '_';
+        if (c == ' ') c = '-';
+        else if (c == '/') c = '_';
     return name;
 }
 

@@ -1,0 +1,52 @@
+// What the control windows share: the host that carries a ui model in a
+// control window (its notices become PM's WM_CONTROL and WM_COMMAND), the
+// translation of PM's input into the model's, and painting.
+#pragma once
+
+#include "ui/control.h"
+#include "win_draw.h"
+#include "win_internal.h"
+
+namespace pm::wm {
+
+// The notification code a control class gives for a notice.
+using NoticeCode = USHORT (*)(Wnd* w, ui::Notice n);
+
+class PmHost : public ui::ControlHost {
+  public:
+    using DrawFn = void (*)(Wnd*, Canvas&);
+    PmHost(Wnd* w, DrawFn draw, NoticeCode code) : hwnd_(w->hwnd), draw_(draw), code_(code) {}
+    bool alive() const { return W(hwnd_) != nullptr; }
+    bool notify(ui::Notice n) override;
+    void redraw() override;
+    void capture(bool on) override;
+    bool take_focus() override;
+    void clear_radio_group() override;
+    void beep() override { WinAlarm(HWND_DESKTOP, WA_WARNING); }
+
+  private:
+    HWND hwnd_;
+    DrawFn draw_;
+    NoticeCode code_;
+};
+
+// The control's box, local and y-down.
+inline raster::Rect Box(Wnd* w) {
+    return raster::Rect{0, 0, w->node.frame.width(), w->node.frame.height()};
+}
+// A PM mouse message's point (mp1, y up) in the control's y-down box.
+raster::Point LocalPoint(Wnd* w, MPARAM mp1);
+// A WM_CHAR as the models read it; Key::None for what they do not know.
+ui::KeyIn KeyOf(MPARAM mp1, MPARAM mp2);
+// Paints the control for WM_PAINT through `draw`.
+void PaintControl(Wnd* w, PmHost::DrawFn draw);
+void RedrawControl(Wnd* w, PmHost::DrawFn draw);
+// The dialog's (or parent's) background under a control.
+void FillBackground(Canvas& c, Wnd* w);
+// The role a control window plays for the dialog manager.
+ui::Role RoleOf(Wnd* w);
+bool IsAutoRadio(Wnd* w);
+// The push button shows (or stops showing) as the default one.
+void SetShownDefault(Wnd* button, bool on);
+
+}  // namespace pm::wm

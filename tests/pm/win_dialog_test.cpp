@@ -1,0 +1,141 @@
+// Dialogs from templates: dialog units, ids, the focus the dialog manager
+// gives and moves, notifications, and the modal loop's result.
+#include "win_fixture.h"
+
+namespace {
+
+PmDialogTemplate OptionsTemplate() {
+    PmDialogTemplate d;
+    d.id = 41;
+    d.style = FS_DLGBORDER | WS_VISIBLE;
+    d.x = 20, d.y = 10, d.cx = 160, d.cy = 100;
+    d.items = {
+        {WC_STATIC, "File ~Name:", 273, SS_TEXT | DT_MNEMONIC | WS_VISIBLE, 8, 80, 50, 8},
+        {WC_ENTRYFIELD, "tallix.txt", 272, WS_TABSTOP | WS_VISIBLE, 60, 80, 90, 8},
+        {WC_BUTTON, "Yes", 262, BS_RADIOBUTTON | WS_GROUP | WS_TABSTOP | WS_VISIBLE, 8, 60, 40, 10},
+        {WC_BUTTON, "No", 263, BS_RADIOBUTTON | WS_VISIBLE, 50, 60, 40, 10},
+        {WC_BUTTON, "~Auto", 264, BS_AUTOCHECKBOX | WS_GROUP | WS_TABSTOP | WS_VISIBLE, 8, 40, 60,
+         10},
+        {WC_BUTTON, "OK", DID_OK, BS_PUSHBUTTON | BS_DEFAULT | WS_GROUP | WS_TABSTOP | WS_VISIBLE,
+         16, 8, 50, 14},
+        {WC_BUTTON, "Cancel", DID_CANCEL, BS_PUSHBUTTON | WS_TABSTOP | WS_VISIBLE, 90, 8, 50, 14},
+    };
+    return d;
+}
+
+struct Seen2 {
+    USHORT msg, id, code;
+};
+std::vector<Seen2> g_dlg_log;
+HWND g_init_focus = 0;
+USHORT g_init_id = 0;
+
+MRESULT EXPENTRY OptionsProc(HWND dlg, USHORT msg, MPARAM mp1, MPARAM mp2) {
+    switch (msg) {
+        case WM_INITDLG:
+            g_init_focus = HWNDFROMMP(mp1);
+            g_init_id = WinQueryWindowUShort(dlg, QWS_ID);
+            return MRFROMSHORT(FALSE);
+        case WM_CONTROL:
+            if (SHORT1FROMMP(mp1) != 272)
+                g_dlg_log.push_back({msg, SHORT1FROMMP(mp1), SHORT2FROMMP(mp1)});
+            // Radio buttons that do not check themselves: the procedure does.
+            if (SHORT1FROMMP(mp1) == 262 || SHORT1FROMMP(mp1) == 263)
+                for (USHORT id = 262; id <= 263; ++id)
+                    WinSendDlgItemMsg(dlg, id, BM_SETCHECK, MPFROMSHORT(id == SHORT1FROMMP(mp1)),
+                                      0);
+            return 0;
+        case WM_COMMAND:
+            g_dlg_log.push_back({msg, SHORT1FROMMP(mp1), SHORT1FROMMP(mp2)});
+            break;
+        default:
+            break;
+    }
+    return WinDefDlgProc(dlg, msg, mp1, mp2);
+}
+
+void Key(host::KeyStroke k) {
+    host::machine().inject(host::keystroke_events(k));
+}
+
+void ClickOn(HWND h) {
+    raster::Rect r = pm::wm::W(h)->node.frame;
+    host::machine().inject(host::left_click_events((r.left + r.right) / 2, (r.top + r.bottom) / 2));
+}
+
+}  // namespace
+
+class PmDialogTest : public PmWinTest {
+  protected:
+    void SetUp() override {
+        PmWinTest::SetUp();
+        res.dialogs.push_back(OptionsTemplate());
+        pm::override_resources(&res);
+        g_dlg_log.clear();
+        g_init_focus = 0;
+        g_init_id = 0;
+    }
+    PmResourceTable res;
+};
+
+TEST_F(PmDialogTest, ControlsTakeTheirIdsPlacesAndTheFirstTabStopTheFocus) {
+    HWND dlg = WinLoadDlg(HWND_DESKTOP, 0, OptionsProc, 0, 41, nullptr);
+    ASSERT_TRUE(dlg);
+    EXPECT_EQ(g_init_id, 41);
+    HWND entry = WinWindowFromID(dlg, 272);
+    ASSERT_TRUE(entry);
+    EXPECT_EQ(g_init_focus, entry);
+    EXPECT_EQ(WinQueryFocus(HWND_DESKTOP, FALSE), entry);
+    EXPECT_EQ(WinQueryWindowUShort(entry, QWS_ID), 272);
+    char text[32];
+    WinQueryDlgItemText(dlg, 272, sizeof text, text);
+    EXPECT_STREQ(text, "tallix.txt");
+    // Dialog units: the entry field sits 60 across and 80 up from the dialog's corner.
+    RECTL r;
+    WinQueryWindowRect(entry, &r);
+    EXPECT_EQ(r.xRight, pm::wm::DuX(90));
+    EXPECT_EQ(r.yTop, pm::wm::DuY(8));
+    POINTL p{0, 0};
+    WinMapWindowPoints(entry, dlg, &p, 1);
+    EXPECT_EQ(p.x, pm::wm::DuX(60));
+    EXPECT_EQ(p.y, pm::wm::DuY(80));
+    // Tab walks the tab stops in template order; the texts' ids are theirs.
+    Key({host::vk::Tab, 0});
+    Pump();
+    EXPECT_EQ(WinQueryFocus(HWND_DESKTOP, FALSE), WinWindowFromID(dlg, 262));
+    Key({host::vk::Tab, host::ModShift});
+    Pump();
+    EXPECT_EQ(WinQueryFocus(HWND_DESKTOP, FALSE), entry);
+    // A mnemonic with Alt moves to and presses its control.
+    Key({'A', host::ModAlt});
+    Pump();
+    EXPECT_EQ(WinQueryFocus(HWND_DESKTOP, FALSE), WinWindowFromID(dlg, 264));
+    EXPECT_EQ(SHORT1FROMMR(WinSendDlgItemMsg(dlg, 264, BM_QUERYCHECK, 0, 0)), 1);
+    WinDestroyWindow(dlg);
+}
+
+TEST_F(PmDialogTest, ClicksNotifyTheProcedureAndEnterEndsTheLoopWithTheDefault) {
+    HWND dlg = WinLoadDlg(HWND_DESKTOP, 0, OptionsProc, 0, 41, nullptr);
+    ASSERT_TRUE(dlg);
+    ClickOn(WinWindowFromID(dlg, 263));
+    Key({host::vk::Return, 0});
+    USHORT result = WinProcessDlg(dlg);
+    EXPECT_EQ(result, DID_OK);
+    ASSERT_GE(g_dlg_log.size(), 2u);
+    EXPECT_EQ(g_dlg_log[0].msg, WM_CONTROL);
+    EXPECT_EQ(g_dlg_log[0].id, 263);
+    EXPECT_EQ(g_dlg_log[0].code, BN_CLICKED);
+    EXPECT_EQ(SHORT1FROMMR(WinSendDlgItemMsg(dlg, 263, BM_QUERYCHECK, 0, 0)), 1);
+    EXPECT_EQ(SHORT1FROMMR(WinSendDlgItemMsg(dlg, 262, BM_QUERYCHECK, 0, 0)), 0);
+    EXPECT_EQ(g_dlg_log.back().msg, WM_COMMAND);
+    EXPECT_EQ(g_dlg_log.back().id, DID_OK);
+    EXPECT_FALSE(WinIsWindowVisible(dlg));  // dismissed: hidden, not yet destroyed
+    int windows = pm::live_objects(pm::Kind::Window);
+    EXPECT_TRUE(WinDestroyWindow(dlg));
+    EXPECT_LT(pm::live_objects(pm::Kind::Window), windows - 7);
+    // Escape cancels.
+    dlg = WinLoadDlg(HWND_DESKTOP, 0, OptionsProc, 0, 41, nullptr);
+    Key({host::vk::Escape, 0});
+    EXPECT_EQ(WinProcessDlg(dlg), DID_CANCEL);
+    WinDestroyWindow(dlg);
+}
