@@ -147,7 +147,7 @@ void PmLook::menu_bar(Canvas& c, const Rect& bar) const {
 
 void PmLook::menu_bar_item(Canvas& c, const Rect& r, const MenuItemView& it) const {
     int ty = r.top + (r.height() - line_height()) / 2;
-    c.text(r.left + char_width(), ty, it.text.substr(0, it.text.find('\t')),
+    c.text(r.left + menu_bar_pad(), ty, it.text.substr(0, it.text.find('\t')),
            it.grey ? shadow : text, false);
     if (it.selected) c.invert(r);
 }
