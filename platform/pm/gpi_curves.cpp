@@ -47,11 +47,12 @@ double radians(FIXED degrees) {
 bool arc_through(const PS& ps, const POINTL& a, const POINTL& b, const POINTL& c,
                  raster::ArcTransform& t, double& start, double& sweep) {
     const ARCPARAMS& ap = ps.at.arc;
-    // Relative to a, in 64 bits: exact for every coordinate a PS takes.
+    // Relative to a; the cross product in 128 bits is exact for any LONGs.
     const int64_t bx = int64_t{b.x} - a.x, by = int64_t{b.y} - a.y;
     const int64_t cx = int64_t{c.x} - a.x, cy = int64_t{c.y} - a.y;
+    const __int128 cross = static_cast<__int128>(bx) * cy - static_cast<__int128>(by) * cx;
     const double det = double(ap.lP) * ap.lQ - double(ap.lR) * ap.lS;
-    if (bx * cy - by * cx == 0 || det == 0) return false;
+    if (cross == 0 || det == 0) return false;
     // World (x, y) = (P u + R v, S u + Q v); back to (u, v).
     auto back = [&](double x, double y, double& u, double& v) {
         u = (ap.lQ * x - ap.lR * y) / det;
