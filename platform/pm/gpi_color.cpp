@@ -204,6 +204,44 @@ const uint8_t* pattern_bits(LONG symbol) {
     return tiles[static_cast<size_t>(symbol)].data();
 }
 
+namespace {
+
+// The line types as one-pel dash masks, bit 0 first (see raster::DashPattern).
+constexpr raster::DashPattern kDot{0x1u, 3};                // 1 on, 2 off
+constexpr raster::DashPattern kShortDash{0x0Fu, 8};         // 4 on, 4 off
+constexpr raster::DashPattern kDashDot{0x10FFu, 16};        // 8 on, 4 off, 1 on, 3 off
+constexpr raster::DashPattern kDoubleDot{0x09u, 8};         // 1 on 2 off 1 on 4 off
+constexpr raster::DashPattern kLongDash{0x0FFFu, 16};       // 12 on, 4 off
+constexpr raster::DashPattern kDashDoubleDot{0x48FFu, 16};  // 8 on 3 off 1 on 2 off 1 on 1 off
+constexpr raster::DashPattern kInvisible{0x0u, 1};
+constexpr raster::DashPattern kAlternate{0x1u, 2};  // every other pel
+
+// nullptr: solid (LINETYPE_SOLID, LINETYPE_DEFAULT and anything unknown).
+const raster::DashPattern* dash_of_line_type(LONG type) {
+    switch (type) {
+        case LINETYPE_DOT:
+            return &kDot;
+        case LINETYPE_SHORTDASH:
+            return &kShortDash;
+        case LINETYPE_DASHDOT:
+            return &kDashDot;
+        case LINETYPE_DOUBLEDOT:
+            return &kDoubleDot;
+        case LINETYPE_LONGDASH:
+            return &kLongDash;
+        case LINETYPE_DASHDOUBLEDOT:
+            return &kDashDoubleDot;
+        case LINETYPE_INVISIBLE:
+            return &kInvisible;
+        case LINETYPE_ALTERNATE:
+            return &kAlternate;
+        default:
+            return nullptr;
+    }
+}
+
+}  // namespace
+
 const raster::LinePen& PS::line_pen() {
     if (stale & kLinePen) {
         pen.color = pixel_of(at.line_color, false);
@@ -211,36 +249,7 @@ const raster::LinePen& PS::line_pen() {
         pen.last_pixel = true;
         pen.tie_bias = 0;
         pen.opaque_gaps = false;
-        using namespace raster::dash;
-        switch (at.line_type) {
-            case LINETYPE_DOT:
-                pen.dash = &PmDot;
-                break;
-            case LINETYPE_SHORTDASH:
-                pen.dash = &PmShortDash;
-                break;
-            case LINETYPE_DASHDOT:
-                pen.dash = &PmDashDot;
-                break;
-            case LINETYPE_DOUBLEDOT:
-                pen.dash = &PmDoubleDot;
-                break;
-            case LINETYPE_LONGDASH:
-                pen.dash = &PmLongDash;
-                break;
-            case LINETYPE_DASHDOUBLEDOT:
-                pen.dash = &PmDashDoubleDot;
-                break;
-            case LINETYPE_INVISIBLE:
-                pen.dash = &Invisible;
-                break;
-            case LINETYPE_ALTERNATE:
-                pen.dash = &PmAlternate;
-                break;
-            default:
-                pen.dash = nullptr;
-                break;
-        }
+        pen.dash = dash_of_line_type(at.line_type);
         stale &= ~kLinePen;
     }
     return pen;

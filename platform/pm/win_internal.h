@@ -27,6 +27,7 @@
 #include "pm_resources.h"
 #include "raster/font.h"
 #include "raster/region.h"
+#include "ui/menu.h"
 #include "ui/script_runner.h"
 
 namespace pm::wm {
@@ -242,6 +243,11 @@ int MenuBarHeight();
 int MenuBarRows(Wnd* bar, int width);
 // Sends an item's command to the menu's owner as a choice.
 void ChooseItem(Wnd* menu, const MenuItemData& item, bool mouse);
+// The items as the shared menu layout and tracker see them: attributes in
+// the low half of the flag word, styles above.
+const ui::MenuBits& PmMenuBits();
+ui::Menu PmSharedMenu(const MenuData* md);
+void LayoutMenu(Wnd* menu);
 // The menu loop: tracks the bar from the keyboard or a click until a choice or Escape.
 void TrackMenu(Wnd* bar, int start_index, bool from_mouse);
 bool MenuLoopActive();

@@ -10,6 +10,7 @@
 #include <cctype>
 #include <cstring>
 
+#include "ui/menu.h"
 #include "win_draw.h"
 #include "win_internal.h"
 
@@ -34,10 +35,6 @@ MenuKind KindOf(Wnd* m) {
 
 std::string TextPart(const std::string& s) {
     return s.substr(0, s.find('\t'));
-}
-std::string ShortcutPart(const std::string& s) {
-    size_t t = s.find('\t');
-    return t == std::string::npos ? std::string() : s.substr(t + 1);
 }
 
 // A pull-down: not linked into the window tree until it shows.
@@ -95,6 +92,23 @@ MenuItemData* FindItem(Wnd* menu, USHORT id, bool deep, Wnd** owner = nullptr) {
     return nullptr;
 }
 
+// The shared menu layout sees an item's style and attributes as one flag
+// word: the attributes in the low half, the styles above.
+const ui::MenuBits& Bits() {
+    static const ui::MenuBits bits{MIA_DISABLED | (uint32_t(MIS_SEPARATOR | MIS_STATIC) << 16),
+                                   MIA_DISABLED, MIA_CHECKED, uint32_t(MIS_SEPARATOR) << 16,
+                                   uint32_t(MIS_HELP) << 16};
+    return bits;
+}
+
+ui::Menu SharedMenu(const MenuData* md) {
+    ui::Menu out;
+    for (const MenuItemData& it : md->items)
+        out.items.push_back(
+            {it.text, it.id, uint32_t(it.attr) | (uint32_t(it.style) << 16), nullptr, it.rect});
+    return out;
+}
+
 void Layout(Wnd* menu) {
     MenuData* md = MenuDataOf(menu);
     const Metrics& m = M();
@@ -102,17 +116,12 @@ void Layout(Wnd* menu) {
     switch (KindOf(menu)) {
         case MenuKind::Bar: {
             // Items that do not fit the width wrap to a further row.
-            int x = m.char_w / 2, y = 0;
-            for (MenuItemData& it : md->items) {
-                int iw = TextWidth(TextPart(it.text)) + 2 * m.char_w;
-                if (x + iw > w && x > m.char_w / 2) {
-                    x = m.char_w / 2;
-                    y += m.menu;
-                }
-                it.rect = Rect{x, y, x + iw, y + m.menu};
-                x += iw;
+            ui::Menu shared = SharedMenu(md);
+            ui::layout_bar(shared, Look(), Bits(), m.char_w / 2, w, 0, m.menu, true);
+            for (size_t i = 0; i < md->items.size(); ++i) {
+                md->items[i].rect = shared.items[i].rect;
+                md->items[i].rect.bottom += 1;  // the rows' bottom lines are the bar's
             }
-            (void)h;
             break;
         }
         case MenuKind::SysBox:
@@ -128,33 +137,17 @@ void Layout(Wnd* menu) {
             break;
         }
         case MenuKind::Pulldown: {
-            int y = 1;
-            int row = m.char_h + 2, sep = std::max(3, m.char_h / 2);
-            for (MenuItemData& it : md->items) {
-                int ih = (it.style & MIS_SEPARATOR) ? sep : row;
-                it.rect = Rect{1, y, w - 1, y + ih};
-                y += ih;
-            }
+            ui::Menu shared = SharedMenu(md);
+            ui::layout_popup(shared, Look(), Bits(), w);
+            for (size_t i = 0; i < md->items.size(); ++i) md->items[i].rect = shared.items[i].rect;
             break;
         }
     }
 }
 
 raster::Size PulldownSize(Wnd* menu) {
-    MenuData* md = MenuDataOf(menu);
-    const Metrics& m = M();
-    int text = 0, keys = 0, h = 2;
-    for (const MenuItemData& it : md->items) {
-        if (it.style & MIS_SEPARATOR) {
-            h += std::max(3, m.char_h / 2);
-            continue;
-        }
-        text = std::max(text, TextWidth(TextPart(it.text)));
-        keys = std::max(keys, TextWidth(ShortcutPart(it.text), false));
-        h += m.char_h + 2;
-    }
-    int w = 2 + 2 * m.char_w + text + (keys ? 2 * m.char_w + keys : 0) + m.char_w + 2;
-    return {std::max(w, 8 * m.char_w), h};
+    Rect r = ui::popup_size(SharedMenu(MenuDataOf(menu)), Look(), Bits());
+    return {r.width(), r.height()};
 }
 
 void DrawSysBox(Canvas& c, const Rect& r, bool open) {
@@ -386,6 +379,16 @@ MRESULT MenuMessage(Wnd* menu, USHORT msg, MPARAM mp1, MPARAM mp2) {
 
 }  // namespace
 
+const ui::MenuBits& PmMenuBits() {
+    return Bits();
+}
+ui::Menu PmSharedMenu(const MenuData* md) {
+    return SharedMenu(md);
+}
+void LayoutMenu(Wnd* menu) {
+    Layout(menu);
+}
+
 MenuData* MenuDataOf(Wnd* w) {
     return w ? dynamic_cast<MenuData*>(w->extra.get()) : nullptr;
 }
@@ -417,17 +420,8 @@ int MenuBarHeight() {
 int MenuBarRows(Wnd* bar, int width) {
     MenuData* md = MenuDataOf(bar);
     if (!md) return 1;
-    const Metrics& m = M();
-    int x = m.char_w / 2, rows = 1;
-    for (const MenuItemData& it : md->items) {
-        int iw = TextWidth(TextPart(it.text)) + 2 * m.char_w;
-        if (x + iw > width && x > m.char_w / 2) {
-            x = m.char_w / 2;
-            ++rows;
-        }
-        x += iw;
-    }
-    return rows;
+    ui::Menu shared = SharedMenu(md);
+    return ui::layout_bar(shared, Look(), Bits(), M().char_w / 2, width, 0, M().menu, false);
 }
 
 std::string StripMnemonic(const std::string& s) {

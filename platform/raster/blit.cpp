@@ -269,22 +269,30 @@ struct Blitter {
                 // when byte-aligned), then the edge bytes get back what lies
                 // outside the rectangle.
                 const uint8_t m0 = nb == 1 ? (lm & rm) : lm;
-                for (int k = 0; k < c.height(); ++k) {
-                    const int y = bottom_up ? c.bottom - 1 - k : c.top + k;
-                    uint8_t* d = dst.row(y) + b0;
-                    const uint8_t e0 = d[0], e1 = d[nb - 1];
-                    if (in_place) {
+                // Rows walked with local pointers: byte stores may alias the
+                // surfaces' fields and would make every row reload them.
+                const ptrdiff_t ds = dst.stride(), ss = src->stride();
+                uint8_t* d = dst.row(c.top) + b0;
+                const size_t n = static_cast<size_t>(nb);
+                if (in_place) {
+                    const uint8_t* sr = src->row(c.top + dy) + (st >> 3);
+                    for (int k = c.height(); k > 0; --k, d += ds, sr += ss) {
                         // Edges merged first, so nothing is read back from the fresh row.
-                        const uint8_t* sr = src->row(y + dy) + (st >> 3);
-                        const uint8_t f0 = static_cast<uint8_t>((sr[0] & m0) | (e0 & ~m0));
-                        const uint8_t f1 = static_cast<uint8_t>((sr[nb - 1] & rm) | (e1 & ~rm));
-                        std::memcpy(d, sr, static_cast<size_t>(nb));
-                        if (nb > 1) d[nb - 1] = f1;
+                        const uint8_t f0 = static_cast<uint8_t>((sr[0] & m0) | (d[0] & ~m0));
+                        const uint8_t f1 = static_cast<uint8_t>((sr[n - 1] & rm) | (d[n - 1] & ~rm));
+                        if (n <= 128) simd::copy_short(d, sr, n);
+                        else std::memcpy(d, sr, n);
+                        if (n > 1) d[n - 1] = f1;
                         d[0] = f0;
-                        continue;
                     }
-                    detail::fetch_bits(src->row(y + dy), src_bits(), st, d, nb);
-                    if (nb > 1) d[nb - 1] = static_cast<uint8_t>((d[nb - 1] & rm) | (e1 & ~rm));
+                    return;
+                }
+                const uint8_t* srow = src->row(c.top + dy);
+                const long bits = src_bits();
+                for (int k = c.height(); k > 0; --k, d += ds, srow += ss) {
+                    const uint8_t e0 = d[0], e1 = d[n - 1];
+                    detail::fetch_bits(srow, bits, st, d, nb);
+                    if (n > 1) d[n - 1] = static_cast<uint8_t>((d[n - 1] & rm) | (e1 & ~rm));
                     d[0] = static_cast<uint8_t>((d[0] & m0) | (e0 & ~m0));
                 }
                 return;

@@ -71,6 +71,12 @@ void fetch_bits(const uint8_t* row, long row_bits, long start, uint8_t* out, int
             const uint64_t w = be64(r + j);
             put_be64(out + j, (w << sh) | (r[j + 8] >> (8 - sh)));
         }
+        if (j < j1 && j1 - j0 >= 8) {
+            // The rest as one word overlapping the last (the same bytes again).
+            const long k = j1 - 8;
+            put_be64(out + k, (be64(r + k) << sh) | (r[k + 8] >> (8 - sh)));
+            j = j1;
+        }
         for (; j < j1; ++j) out[j] = static_cast<uint8_t>((r[j] << sh) | (r[j + 1] >> (8 - sh)));
     }
     for (long j = std::max(j0, j1); j < nbytes; ++j)

@@ -42,7 +42,7 @@ PmResourceTable BuildTable() {
     };
     t.menus = TallixMenus();
     t.accels = TallixAccelTables();
-    for (auto* part : {&TallixShellDialogs, &TallixResultDialogs})
+    for (auto* part : {&TallixShellDialogs, &TallixResultDialogs, &TallixTestDialogs})
         for (auto& d : (*part)()) t.dialogs.push_back(std::move(d));
     return t;
 }

@@ -11,3 +11,4 @@ std::vector<PmMenuTemplate> TallixMenus();            // menu 1
 std::vector<PmAccelTable> TallixAccelTables();        // accelerator table 1
 std::vector<PmDialogTemplate> TallixShellDialogs();   // 41 Modify Options, 100 about, 101 start-up
 std::vector<PmDialogTemplate> TallixResultDialogs();  // the 33 result dialogs, id = test command
+std::vector<PmDialogTemplate> TallixTestDialogs();    // 888, created by Dialogue Boxes

@@ -28,3 +28,13 @@ extern ULONG FanLineCount;
 // a row, the leftmost pel in the high bit, the top row first.
 #define TEST_IMAGE_BYTES 128
 extern const BYTE TestImage[TEST_IMAGE_BYTES];
+
+// The text family's fonts: whether the font file has been tried (once a
+// run), and the metrics of the first public font (entry 0) and of up to 19
+// private fonts (entries 1 to 19).
+#define FONT_TABLE_ENTRIES 20
+extern USHORT FontsLoaded;
+extern FONTMETRICS FontTable[FONT_TABLE_ENTRIES];
+
+// The dialog procedure of dialog 888, which Dialogue Boxes creates.
+MRESULT EXPENTRY TESTDLGPROC(HWND hwnd, USHORT msg, MPARAM mp1, MPARAM mp2);

@@ -171,10 +171,11 @@ LiveObjects CountLiveObjects() {
 }
 
 void RunEveryCommand(const std::vector<SHORT>& commands,
-                     const std::vector<std::pair<int, int>>& sizes) {
+                     const std::vector<std::pair<int, int>>& sizes, USHORT multiplier) {
     for (auto [w, h] : sizes) {
         for (SHORT command : commands) {
             FamilyWindow win(w, h);
+            IterationMultiplier = multiplier;
             LiveObjects before = CountLiveObjects();
             win.Run(command);
             EXPECT_TRUE(SlotsFilled(command)) << w << "x" << h;

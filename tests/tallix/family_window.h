@@ -80,4 +80,4 @@ LiveObjects CountLiveObjects();
 // Runs each command on a fresh window of each size; every one must fill
 // its slots and leave the live-object counts as they were.
 void RunEveryCommand(const std::vector<SHORT>& commands,
-                     const std::vector<std::pair<int, int>>& sizes);
+                     const std::vector<std::pair<int, int>>& sizes, USHORT multiplier = 1);

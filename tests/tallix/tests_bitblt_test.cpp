@@ -11,6 +11,11 @@ TEST(BitBltTests, EveryTestFillsItsSlotsAndReleasesWhatItMade) {
     RunEveryCommand({16, 32, 48, 80}, {{640, 480}, {0, 0}, {1, 1}, {64, 64}});
 }
 
+// The largest multiplier: 16-bit counts of up to 5000 calls, every random point used.
+TEST(BitBltTests, EveryTestRunsAtTheLargestMultiplier) {
+    RunEveryCommand({16, 32, 48, 80}, {{640, 480}}, 10);
+}
+
 TEST(BitBltTests, AlignmentEndsWithTheLargestBlockNeitherAligned) {
     FamilyWindow win(640, 480);
     win.Run(16);

@@ -14,6 +14,11 @@ TEST(CurveTests, EveryTestFillsItsSlotsAndReleasesWhatItMade) {
     RunEveryCommand({17, 33, 49, 65}, {{640, 480}, {0, 0}, {1, 1}, {64, 64}});
 }
 
+// The largest multiplier: 16-bit counts of up to 5000 calls, every random point used.
+TEST(CurveTests, EveryTestRunsAtTheLargestMultiplier) {
+    RunEveryCommand({17, 33, 49, 65}, {{640, 480}}, 10);
+}
+
 bool Near(const FamilyWindow& win, int x, int y, raster::Rgb c, int d = 1) {
     for (int dy = -d; dy <= d; dy++)
         for (int dx = -d; dx <= d; dx++)

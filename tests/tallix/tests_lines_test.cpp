@@ -14,6 +14,11 @@ TEST(LineTests, EveryTestFillsItsSlotsAndReleasesWhatItMade) {
     RunEveryCommand({18, 34, 50, 66}, {{640, 480}, {0, 0}, {1, 1}, {64, 64}});
 }
 
+// The largest multiplier: 16-bit counts of up to 5000 calls, every random point used.
+TEST(LineTests, EveryTestRunsAtTheLargestMultiplier) {
+    RunEveryCommand({18, 34, 50, 66}, {{640, 480}}, 10);
+}
+
 // Distance of (x, y) from the segment a-b.
 double Distance(double x, double y, double ax, double ay, double bx, double by) {
     double vx = bx - ax, vy = by - ay, len2 = vx * vx + vy * vy;

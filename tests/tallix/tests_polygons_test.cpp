@@ -12,6 +12,11 @@ TEST(PolygonTests, EveryTestFillsItsSlotsAndReleasesWhatItMade) {
                     {{640, 480}, {0, 0}, {1, 1}, {64, 64}, {2, 300}, {300, 1}});
 }
 
+// The largest multiplier: 16-bit counts of up to 5000 calls, every random point used.
+TEST(PolygonTests, EveryTestRunsAtTheLargestMultiplier) {
+    RunEveryCommand({19, 35, 20, 36, 52}, {{640, 480}}, 10);
+}
+
 // Pels of colour c and of the background in the square of side 2d + 1 about (x, y).
 std::pair<int, int> Mix(const FamilyWindow& win, int x0, int y0, raster::Rgb c, int d = 6) {
     int fg = 0, bg = 0;
