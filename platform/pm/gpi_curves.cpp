@@ -105,8 +105,7 @@ using pm::gpi::PS;
 namespace g = pm::gpi;
 
 LONG APIENTRY GpiFullArc(HPS hps, LONG lControl, FIXED fxMultiplier) {
-    g::tick();
-    PS* ps = get_ps(hps);
+    PS* ps = g::call_ps(hps);
     if (!ps || lControl < DRO_FILL || lControl > DRO_OUTLINEFILL || fxMultiplier < 0)
         return GPI_ERROR;
     raster::ArcTransform t = g::arc_at(*ps, ps->at.pos, fxMultiplier);
@@ -146,8 +145,7 @@ LONG APIENTRY GpiFullArc(HPS hps, LONG lControl, FIXED fxMultiplier) {
 
 LONG APIENTRY GpiPartialArc(HPS hps, PPOINTL pptlCenter, FIXED fxMultiplier, FIXED fxStartAngle,
                             FIXED fxSweepAngle) {
-    g::tick();
-    PS* ps = get_ps(hps);
+    PS* ps = g::call_ps(hps);
     if (!ps || !pptlCenter || fxMultiplier < 0) return GPI_ERROR;
     raster::ArcTransform t = g::arc_at(*ps, *pptlCenter, fxMultiplier);
     ps->fix.clear();
@@ -160,8 +158,7 @@ LONG APIENTRY GpiPartialArc(HPS hps, PPOINTL pptlCenter, FIXED fxMultiplier, FIX
 }
 
 LONG APIENTRY GpiPointArc(HPS hps, PPOINTL pptl2) {
-    g::tick();
-    PS* ps = get_ps(hps);
+    PS* ps = g::call_ps(hps);
     if (!ps || !pptl2) return GPI_ERROR;
     raster::ArcTransform t;
     double start = 0, sweep = 0;
@@ -182,8 +179,7 @@ LONG APIENTRY GpiPointArc(HPS hps, PPOINTL pptl2) {
 }
 
 LONG APIENTRY GpiPolySpline(HPS hps, LONG lCount, PPOINTL aptlPoints) {
-    g::tick();
-    PS* ps = get_ps(hps);
+    PS* ps = g::call_ps(hps);
     if (!ps || lCount < 0 || (lCount > 0 && !aptlPoints)) return GPI_ERROR;
     LONG used = lCount - lCount % 3;
     if (used == 0) return GPI_OK;
@@ -204,8 +200,7 @@ LONG APIENTRY GpiPolySpline(HPS hps, LONG lCount, PPOINTL aptlPoints) {
 }
 
 LONG APIENTRY GpiPolyFillet(HPS hps, LONG lCount, PPOINTL aptlPoints) {
-    g::tick();
-    PS* ps = get_ps(hps);
+    PS* ps = g::call_ps(hps);
     if (!ps || lCount < 0 || (lCount > 0 && !aptlPoints)) return GPI_ERROR;
     if (lCount == 0) return GPI_OK;
     // The control polygon: the current position and the points.

@@ -109,8 +109,7 @@ using pm::gpi::PS;
 namespace g = pm::gpi;
 
 BOOL APIENTRY GpiMove(HPS hps, PPOINTL pptlPoint) {
-    g::tick();
-    PS* ps = get_ps(hps);
+    PS* ps = g::call_ps(hps);
     if (!ps || !pptlPoint) return FALSE;
     ps->at.pos = *pptlPoint;
     ps->dash_pos = {};
@@ -122,8 +121,7 @@ BOOL APIENTRY GpiMove(HPS hps, PPOINTL pptlPoint) {
 }
 
 LONG APIENTRY GpiLine(HPS hps, PPOINTL pptlEndPoint) {
-    g::tick();
-    PS* ps = get_ps(hps);
+    PS* ps = g::call_ps(hps);
     if (!ps || !pptlEndPoint) return GPI_ERROR;
     POINTL from = ps->at.pos;
     ps->at.pos = *pptlEndPoint;
@@ -139,8 +137,7 @@ LONG APIENTRY GpiLine(HPS hps, PPOINTL pptlEndPoint) {
 }
 
 LONG APIENTRY GpiPolyLine(HPS hps, LONG lCount, PPOINTL aptlPoints) {
-    g::tick();
-    PS* ps = get_ps(hps);
+    PS* ps = g::call_ps(hps);
     if (!ps || lCount < 0 || (lCount > 0 && !aptlPoints)) return GPI_ERROR;
     if (lCount == 0) return GPI_OK;
     POINTL from = ps->at.pos;
@@ -160,8 +157,7 @@ LONG APIENTRY GpiPolyLine(HPS hps, LONG lCount, PPOINTL aptlPoints) {
 }
 
 LONG APIENTRY GpiBox(HPS hps, LONG lControl, PPOINTL pptlPoint, LONG lHRound, LONG lVRound) {
-    g::tick();
-    PS* ps = get_ps(hps);
+    PS* ps = g::call_ps(hps);
     if (!ps || !pptlPoint || lControl < DRO_FILL || lControl > DRO_OUTLINEFILL) return GPI_ERROR;
     const POINTL a = ps->at.pos, b = *pptlPoint;
     raster::Rect box = ps->dev_box(a.x, a.y, b.x, b.y);
@@ -236,8 +232,7 @@ LONG APIENTRY GpiBox(HPS hps, LONG lControl, PPOINTL pptlPoint, LONG lHRound, LO
 }
 
 LONG APIENTRY GpiPolyMarker(HPS hps, LONG lCount, PPOINTL aptlPoints) {
-    g::tick();
-    PS* ps = get_ps(hps);
+    PS* ps = g::call_ps(hps);
     if (!ps || lCount < 0 || (lCount > 0 && !aptlPoints)) return GPI_ERROR;
     if (lCount == 0) return GPI_OK;
     ps->at.pos = aptlPoints[lCount - 1];
@@ -256,8 +251,7 @@ LONG APIENTRY GpiMarker(HPS hps, PPOINTL pptlPoint) {
 }
 
 LONG APIENTRY GpiSetPel(HPS hps, PPOINTL pptlPoint) {
-    g::tick();
-    PS* ps = get_ps(hps);
+    PS* ps = g::call_ps(hps);
     if (!ps || !pptlPoint) return GPI_ERROR;
     if (!ps->ready()) return GPI_OK;
     raster::Point d = ps->dev(*pptlPoint);
