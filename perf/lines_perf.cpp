@@ -66,6 +66,7 @@ void BM_wline(benchmark::State& st, Format f, int len, int width, const char* an
 
 }  // namespace
 
+constexpr raster::DashPattern kDash18of24{0x3FFFFu, 24};  // 18 on, 6 off
 #define US ->Unit(benchmark::kMicrosecond)
 using raster::rop2::CopyPen;
 using raster::rop2::XorPen;
@@ -73,8 +74,8 @@ BENCHMARK_CAPTURE(BM_seg, seg100_i8, Format::Index8, 100, CopyPen, "x11perf.seg1
 BENCHMARK_CAPTURE(BM_seg, seg100_x32, Format::Xrgb32, 100, CopyPen, "x11perf.seg100.24", nullptr) US;
 BENCHMARK_CAPTURE(BM_seg, seg100_mono, Format::Mono1, 100, CopyPen, "x11perf.seg100.8", nullptr) US;
 BENCHMARK_CAPTURE(BM_seg, seg100c1_i8, Format::Index8, 100, CopyPen, "x11perf.seg100c1.8", nullptr, true) US;
-BENCHMARK_CAPTURE(BM_seg, dseg100_i8, Format::Index8, 100, CopyPen, "x11perf.dseg100.8", nullptr, false, &raster::dash::WinDash) US;
-BENCHMARK_CAPTURE(BM_seg, dseg100_x32, Format::Xrgb32, 100, CopyPen, "x11perf.dseg100.24", nullptr, false, &raster::dash::WinDash) US;
+BENCHMARK_CAPTURE(BM_seg, dseg100_i8, Format::Index8, 100, CopyPen, "x11perf.dseg100.8", nullptr, false, &kDash18of24) US;
+BENCHMARK_CAPTURE(BM_seg, dseg100_x32, Format::Xrgb32, 100, CopyPen, "x11perf.dseg100.24", nullptr, false, &kDash18of24) US;
 BENCHMARK_CAPTURE(BM_seg, seg500_i8, Format::Index8, 500, CopyPen, "x11perf.seg500.8.full", "x11perf.seg500.8") US;
 BENCHMARK_CAPTURE(BM_seg, seg500_x32, Format::Xrgb32, 500, CopyPen, "x11perf.seg500.24", nullptr) US;
 BENCHMARK_CAPTURE(BM_seg, seg100xor_i8, Format::Index8, 100, XorPen, "x11perf.seg100.xor.8", nullptr) US;

@@ -14,6 +14,7 @@
 #include <array>
 
 #include "gpi_objects.h"
+#include "raster/color_cache.h"
 
 namespace pm {
 
@@ -38,32 +39,6 @@ raster::Rgb system_color(LONG sysclr) {
 }  // namespace pm
 
 namespace pm::gpi {
-
-namespace {
-
-// Device pixel of an RGB: direct-mapped cache over (colour, colour space).
-raster::Pixel device_pixel(const raster::ColorSpace& cs, raster::Rgb rgb) {
-    struct Entry {
-        const raster::Palette* palette = nullptr;
-        raster::Rgb rgb = 0;
-        raster::Pixel pixel = 0;
-        raster::Format format = raster::Format::Mono1;
-        int size = 0;
-        bool used = false;
-    };
-    static Entry cache[256];
-    if (cs.format == raster::Format::Xrgb32) return rgb & 0xFFFFFF;
-    uint32_t h = (rgb * 2654435761u) >> 24;
-    Entry& e = cache[h];
-    const int size = cs.palette ? cs.palette->size : 0;
-    if (e.used && e.rgb == rgb && e.palette == cs.palette && e.format == cs.format &&
-        e.size == size)
-        return e.pixel;
-    e = {cs.palette, rgb, raster::nearest_pixel(cs, rgb), cs.format, size, true};
-    return e.pixel;
-}
-
-}  // namespace
 
 raster::Pattern solid_tile(const PS& ps, raster::Rgb rgb) {
     struct Entry {
@@ -122,7 +97,7 @@ raster::Pixel PS::pixel_of(LONG c, bool back) const {
         raster::Rgb bg = colors.empty() ? 0xFFFFFF : colors[0];
         return rgb == bg ? 0 : 1;
     }
-    return device_pixel(cs, rgb);
+    return raster::nearest_pixel_cached(cs, rgb);
 }
 
 raster::Rop2 rop_of_mix(LONG mix) {
@@ -204,6 +179,44 @@ const uint8_t* pattern_bits(LONG symbol) {
     return tiles[static_cast<size_t>(symbol)].data();
 }
 
+namespace {
+
+// The line types as one-pel dash masks, bit 0 first (see raster::DashPattern).
+constexpr raster::DashPattern kDot{0x1u, 3};                // 1 on, 2 off
+constexpr raster::DashPattern kShortDash{0x0Fu, 8};         // 4 on, 4 off
+constexpr raster::DashPattern kDashDot{0x10FFu, 16};        // 8 on, 4 off, 1 on, 3 off
+constexpr raster::DashPattern kDoubleDot{0x09u, 8};         // 1 on 2 off 1 on 4 off
+constexpr raster::DashPattern kLongDash{0x0FFFu, 16};       // 12 on, 4 off
+constexpr raster::DashPattern kDashDoubleDot{0x48FFu, 16};  // 8 on 3 off 1 on 2 off 1 on 1 off
+constexpr raster::DashPattern kInvisible{0x0u, 1};
+constexpr raster::DashPattern kAlternate{0x1u, 2};  // every other pel
+
+// nullptr: solid (LINETYPE_SOLID, LINETYPE_DEFAULT and anything unknown).
+const raster::DashPattern* dash_of_line_type(LONG type) {
+    switch (type) {
+        case LINETYPE_DOT:
+            return &kDot;
+        case LINETYPE_SHORTDASH:
+            return &kShortDash;
+        case LINETYPE_DASHDOT:
+            return &kDashDot;
+        case LINETYPE_DOUBLEDOT:
+            return &kDoubleDot;
+        case LINETYPE_LONGDASH:
+            return &kLongDash;
+        case LINETYPE_DASHDOUBLEDOT:
+            return &kDashDoubleDot;
+        case LINETYPE_INVISIBLE:
+            return &kInvisible;
+        case LINETYPE_ALTERNATE:
+            return &kAlternate;
+        default:
+            return nullptr;
+    }
+}
+
+}  // namespace
+
 const raster::LinePen& PS::line_pen() {
     if (stale & kLinePen) {
         pen.color = pixel_of(at.line_color, false);
@@ -211,36 +224,7 @@ const raster::LinePen& PS::line_pen() {
         pen.last_pixel = true;
         pen.tie_bias = 0;
         pen.opaque_gaps = false;
-        using namespace raster::dash;
-        switch (at.line_type) {
-            case LINETYPE_DOT:
-                pen.dash = &PmDot;
-                break;
-            case LINETYPE_SHORTDASH:
-                pen.dash = &PmShortDash;
-                break;
-            case LINETYPE_DASHDOT:
-                pen.dash = &PmDashDot;
-                break;
-            case LINETYPE_DOUBLEDOT:
-                pen.dash = &PmDoubleDot;
-                break;
-            case LINETYPE_LONGDASH:
-                pen.dash = &PmLongDash;
-                break;
-            case LINETYPE_DASHDOUBLEDOT:
-                pen.dash = &PmDashDoubleDot;
-                break;
-            case LINETYPE_INVISIBLE:
-                pen.dash = &Invisible;
-                break;
-            case LINETYPE_ALTERNATE:
-                pen.dash = &PmAlternate;
-                break;
-            default:
-                pen.dash = nullptr;
-                break;
-        }
+        pen.dash = dash_of_line_type(at.line_type);
         stale &= ~kLinePen;
     }
     return pen;

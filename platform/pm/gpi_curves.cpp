@@ -6,6 +6,7 @@
 // (P x + R y, S x + Q y) in world space, times the call's multiplier; the
 // world's y runs up and the device's down, so the device transform is
 // (P, R; -S, -Q) and an angle counts counter-clockwise on the screen.
+#include <algorithm>
 #include <cmath>
 
 #include "gpi_objects.h"
@@ -16,6 +17,9 @@ namespace pm::gpi {
 namespace {
 
 constexpr double kPi = 3.14159265358979323846;
+// The largest arc radius, in pels, that is flattened rather than drawn as lines.
+constexpr double kMaxReach = 1 << 22;
+constexpr double kMaxArcSteps = 65536;
 
 // The device arc transform of a PS at a world centre, in stroke coordinates.
 raster::ArcTransform arc_at(const PS& ps, const POINTL& centre, FIXED multiplier) {
@@ -31,14 +35,78 @@ raster::ArcTransform arc_at(const PS& ps, const POINTL& centre, FIXED multiplier
     return t;
 }
 
+// The flattening tolerance of an arc: the engine's, unless that would take
+// more than kMaxArcSteps segments -- only for radii far past what fixed
+// point holds, or many turns of a large arc, which would cost memory and
+// time without drawing anything better.
+double arc_tolerance(const raster::ArcTransform& t, double sweep) {
+    const double r = std::sqrt(t.a * t.a + t.b * t.b + t.c * t.c + t.d * t.d);
+    const double s = std::sin(std::fabs(sweep) / kMaxArcSteps / 4);
+    return std::max(raster::kDefaultTolerance, r * 2 * s * s);  // r (1 - cos(h / 2))
+}
+
+// A world coordinate as a LONG, held to the range.
+LONG to_long(double v) {
+    return static_cast<LONG>(std::clamp(v, -2147483648.0, 2147483647.0));
+}
+
 double radians(FIXED degrees) {
     return degrees / 65536.0 * kPi / 180.0;
 }
 
-// The world point (rounded) that a device stroke-coordinate point stands for.
-POINTL world_of(const PS& ps, raster::FixPoint p) {
-    LONG dx = (p.x + 128) >> 8, dy = (p.y + 128) >> 8;
-    return {dx - ps.base.x, ps.base.y - 1 - dy};
+// The arc of the PS's arc-parameter ellipse shape through a, b and c, from a
+// through b to c: the points are taken back through the arc parameters to
+// the plane where that ellipse is a circle, the circle through them is found
+// there, and its centre and radius carried forward again. With the default
+// parameters (1, 1, 0, 0) this is the circle through the three points. False
+// when the points lie on one line, or so nearly that the circle is
+// immense, or the parameters are flat.
+bool arc_through(const PS& ps, const POINTL& a, const POINTL& b, const POINTL& c,
+                 raster::ArcTransform& t, double& start, double& sweep) {
+    const ARCPARAMS& ap = ps.at.arc;
+    // Relative to a; the cross product in 128 bits is exact for any LONGs.
+    const int64_t bx = int64_t{b.x} - a.x, by = int64_t{b.y} - a.y;
+    const int64_t cx = int64_t{c.x} - a.x, cy = int64_t{c.y} - a.y;
+    const __int128 cross = static_cast<__int128>(bx) * cy - static_cast<__int128>(by) * cx;
+    const double det = double(ap.lP) * ap.lQ - double(ap.lR) * ap.lS;
+    if (cross == 0 || det == 0) return false;
+    // World (x, y) = (P u + R v, S u + Q v); back to (u, v).
+    auto back = [&](double x, double y, double& u, double& v) {
+        u = (ap.lQ * x - ap.lR * y) / det;
+        v = (-ap.lS * x + ap.lP * y) / det;
+    };
+    double u2, v2, u3, v3;
+    back(double(bx), double(by), u2, v2);
+    back(double(cx), double(cy), u3, v3);
+    // The circle through (0, 0), (u2, v2) and (u3, v3).
+    const double d = 2 * (u2 * v3 - v2 * u3);
+    const double n2 = u2 * u2 + v2 * v2, n3 = u3 * u3 + v3 * v3;
+    const double uc = (v3 * n2 - v2 * n3) / d, vc = (u2 * n3 - u3 * n2) / d;
+    const double r = std::hypot(uc, vc);
+    // Points nearly on one line make a circle too large to flatten (or to
+    // hold in fixed point); within the screen it is the two lines anyway.
+    const double reach = r * std::sqrt(double(ap.lP) * ap.lP + double(ap.lQ) * ap.lQ +
+                                       double(ap.lR) * ap.lR + double(ap.lS) * ap.lS);
+    if (!(reach < kMaxReach)) return false;
+    // Angles on that circle; the sweep runs from a to c the way that meets b.
+    auto angle = [&](double u, double v) {
+        double x = std::atan2(v - vc, u - uc);
+        return x < 0 ? x + 2 * kPi : x;
+    };
+    auto turn = [](double x) { return x < 0 ? x + 2 * kPi : x; };
+    start = angle(0, 0);
+    sweep = turn(angle(u3, v3) - start);
+    if (turn(angle(u2, v2) - start) > sweep) sweep -= 2 * kPi;
+    // Forward again: centre in device stroke coordinates, axes scaled by r
+    // (the world's y runs up, the device's down).
+    const double wx = a.x + ap.lP * uc + ap.lR * vc, wy = a.y + ap.lS * uc + ap.lQ * vc;
+    t.cx = ps.base.x + wx;
+    t.cy = ps.base.y - 1 - wy;
+    t.a = r * ap.lP;
+    t.b = r * ap.lR;
+    t.c = -r * ap.lS;
+    t.d = -r * ap.lQ;
+    return true;
 }
 
 }  // namespace
@@ -49,15 +117,14 @@ using pm::gpi::PS;
 namespace g = pm::gpi;
 
 LONG APIENTRY GpiFullArc(HPS hps, LONG lControl, FIXED fxMultiplier) {
-    g::tick();
-    PS* ps = get_ps(hps);
+    PS* ps = g::call_ps(hps);
     if (!ps || lControl < DRO_FILL || lControl > DRO_OUTLINEFILL || fxMultiplier < 0)
         return GPI_ERROR;
     raster::ArcTransform t = g::arc_at(*ps, ps->at.pos, fxMultiplier);
     if (g::Figures* f = g::collecting(*ps)) {
         // A closed figure of its own, through pel centres; the position stays.
         ps->fix.clear();
-        raster::flatten_full_arc(t, ps->fix);
+        raster::flatten_full_arc(t, ps->fix, g::arc_tolerance(t, 2 * g::kPi));
         f->close();
         for (size_t i = 0; i < ps->fix.size(); ++i) {
             raster::FixPoint p{ps->fix[i].x + 128, ps->fix[i].y + 128};
@@ -71,7 +138,7 @@ LONG APIENTRY GpiFullArc(HPS hps, LONG lControl, FIXED fxMultiplier) {
     }
     if (!ps->ready()) return GPI_OK;
     ps->fix.clear();
-    raster::flatten_full_arc(t, ps->fix);
+    raster::flatten_full_arc(t, ps->fix, g::arc_tolerance(t, 2 * g::kPi));
     if (lControl & DRO_FILL) {
         raster::Paint paint;
         if (ps->area_paint(paint)) {
@@ -90,58 +157,39 @@ LONG APIENTRY GpiFullArc(HPS hps, LONG lControl, FIXED fxMultiplier) {
 
 LONG APIENTRY GpiPartialArc(HPS hps, PPOINTL pptlCenter, FIXED fxMultiplier, FIXED fxStartAngle,
                             FIXED fxSweepAngle) {
-    g::tick();
-    PS* ps = get_ps(hps);
+    PS* ps = g::call_ps(hps);
     if (!ps || !pptlCenter || fxMultiplier < 0) return GPI_ERROR;
     raster::ArcTransform t = g::arc_at(*ps, *pptlCenter, fxMultiplier);
+    const double start = g::radians(fxStartAngle), sweep = g::radians(fxSweepAngle);
     ps->fix.clear();
     ps->fix.push_back(g::stroke_fix(*ps, ps->at.pos));
-    raster::flatten_arc(t, g::radians(fxStartAngle), g::radians(fxSweepAngle), ps->fix);
-    // The position moves to the arc's end.
-    ps->at.pos = g::world_of(*ps, ps->fix.back());
+    raster::flatten_arc(t, start, sweep, ps->fix, g::arc_tolerance(t, sweep));
+    // The position moves to the arc's end, worked out in the world (the
+    // device points stop at the edge of fixed point); ties as the pels round.
+    const double m = fxMultiplier / 65536.0, e = start + sweep;
+    const ARCPARAMS& ap = ps->at.arc;
+    const double ex = pptlCenter->x + m * (ap.lP * std::cos(e) + ap.lR * std::sin(e));
+    const double ey = pptlCenter->y + m * (ap.lS * std::cos(e) + ap.lQ * std::sin(e));
+    ps->at.pos = {g::to_long(std::floor(ex + 0.5)), g::to_long(std::ceil(ey - 0.5))};
     g::emit_curve(*ps, ps->fix.data(), ps->fix.size());
     return GPI_OK;
 }
 
 LONG APIENTRY GpiPointArc(HPS hps, PPOINTL pptl2) {
-    // A circular arc through the current position, pptl2[0] and pptl2[1].
-    g::tick();
-    PS* ps = get_ps(hps);
+    PS* ps = g::call_ps(hps);
     if (!ps || !pptl2) return GPI_ERROR;
-    double x1 = ps->at.pos.x, y1 = ps->at.pos.y, x2 = pptl2[0].x, y2 = pptl2[0].y, x3 = pptl2[1].x,
-           y3 = pptl2[1].y;
-    double d = 2 * (x1 * (y2 - y3) + x2 * (y3 - y1) + x3 * (y1 - y2));
-    if (std::fabs(d) < 1e-9) {
+    raster::ArcTransform t;
+    double start = 0, sweep = 0;
+    if (!g::arc_through(*ps, ps->at.pos, pptl2[0], pptl2[1], t, start, sweep)) {
+        // Three points on one line (or flat arc parameters): the two lines.
         POINTL end = pptl2[1];
         GpiLine(hps, &pptl2[0]);
         return GpiLine(hps, &end);
     }
-    double ux = ((x1 * x1 + y1 * y1) * (y2 - y3) + (x2 * x2 + y2 * y2) * (y3 - y1) +
-                 (x3 * x3 + y3 * y3) * (y1 - y2)) /
-                d;
-    double uy = ((x1 * x1 + y1 * y1) * (x3 - x2) + (x2 * x2 + y2 * y2) * (x1 - x3) +
-                 (x3 * x3 + y3 * y3) * (x2 - x1)) /
-                d;
-    double r = std::hypot(x1 - ux, y1 - uy);
-    double a1 = std::atan2(y1 - uy, x1 - ux), a2 = std::atan2(y2 - uy, x2 - ux),
-           a3 = std::atan2(y3 - uy, x3 - ux);
-    auto norm = [](double a) {
-        while (a < 0) a += 2 * g::kPi;
-        while (a >= 2 * g::kPi) a -= 2 * g::kPi;
-        return a;
-    };
-    double sweep = norm(a3 - a1);
-    if (norm(a2 - a1) > sweep) sweep -= 2 * g::kPi;  // the middle point lies the other way round
-    raster::Point c =
-        ps->dev(static_cast<LONG>(std::lround(ux)), static_cast<LONG>(std::lround(uy)));
-    raster::ArcTransform t;
-    t.cx = c.x + (ux - std::lround(ux));
-    t.cy = c.y - (uy - std::lround(uy));
-    t.a = r;
-    t.d = -r;
     ps->fix.clear();
-    ps->fix.push_back(g::stroke_fix(*ps, ps->at.pos));
-    raster::flatten_arc(t, a1, sweep, ps->fix);
+    raster::flatten_arc(t, start, sweep, ps->fix, g::arc_tolerance(t, sweep));
+    // The ends exactly where the points are, not where rounding put them.
+    ps->fix.front() = g::stroke_fix(*ps, ps->at.pos);
     ps->fix.back() = g::stroke_fix(*ps, pptl2[1]);
     ps->at.pos = pptl2[1];
     g::emit_curve(*ps, ps->fix.data(), ps->fix.size());
@@ -149,8 +197,7 @@ LONG APIENTRY GpiPointArc(HPS hps, PPOINTL pptl2) {
 }
 
 LONG APIENTRY GpiPolySpline(HPS hps, LONG lCount, PPOINTL aptlPoints) {
-    g::tick();
-    PS* ps = get_ps(hps);
+    PS* ps = g::call_ps(hps);
     if (!ps || lCount < 0 || (lCount > 0 && !aptlPoints)) return GPI_ERROR;
     LONG used = lCount - lCount % 3;
     if (used == 0) return GPI_OK;
@@ -171,8 +218,7 @@ LONG APIENTRY GpiPolySpline(HPS hps, LONG lCount, PPOINTL aptlPoints) {
 }
 
 LONG APIENTRY GpiPolyFillet(HPS hps, LONG lCount, PPOINTL aptlPoints) {
-    g::tick();
-    PS* ps = get_ps(hps);
+    PS* ps = g::call_ps(hps);
     if (!ps || lCount < 0 || (lCount > 0 && !aptlPoints)) return GPI_ERROR;
     if (lCount == 0) return GPI_OK;
     // The control polygon: the current position and the points.

@@ -124,14 +124,17 @@ void RedrawControls(Wnd* f) {
 bool FrameKey(Wnd* f, MPARAM mp1, MPARAM mp2) {
     USHORT fs = SHORT1FROMMP(mp1);
     USHORT ch = SHORT1FROMMP(mp2), vk = SHORT2FROMMP(mp2);
+    // Alt pressed and released with no other key between enters the menu bar.
+    static bool alt_alone = false;
     if (fs & KC_KEYUP) {
-        // Alt pressed and released alone enters the menu bar.
-        if (vk == VK_ALT && (fs & KC_VIRTUALKEY)) {
+        if (vk == VK_ALT && (fs & KC_VIRTUALKEY) && alt_alone) {
+            alt_alone = false;
             if (Wnd* menu = Child(f, FID_MENU)) TrackMenu(menu, 0, false);
             return true;
         }
         return false;
     }
+    alt_alone = (fs & KC_VIRTUALKEY) && vk == VK_ALT;
     if ((fs & KC_VIRTUALKEY) && vk == VK_F10) {
         if (Wnd* menu = Child(f, FID_MENU)) TrackMenu(menu, 0, false);
         return true;

@@ -27,6 +27,7 @@
 #include "pm_resources.h"
 #include "raster/font.h"
 #include "raster/region.h"
+#include "ui/menu.h"
 #include "ui/script_runner.h"
 
 namespace pm::wm {
@@ -61,8 +62,9 @@ struct Wnd : Object {
     bool created = false;
     raster::Region paint_region;  // what WinBeginPaint took (screen)
     int paint_depth = 0;
-    std::unique_ptr<Extra> extra;   // frame, menu or control state
-    std::unique_ptr<Extra> dialog;  // dialog manager state (dialog frames)
+    std::unique_ptr<Extra> extra;    // frame, menu or control state
+    std::unique_ptr<Extra> dialog;   // dialog manager state (dialog frames)
+    desktop::SavedBits saved_under;  // WS_SAVEBITS: the screen under it while it shows
 };
 
 Wnd* W(HWND h);
@@ -242,6 +244,11 @@ int MenuBarHeight();
 int MenuBarRows(Wnd* bar, int width);
 // Sends an item's command to the menu's owner as a choice.
 void ChooseItem(Wnd* menu, const MenuItemData& item, bool mouse);
+// The items as the shared menu layout and tracker see them: attributes in
+// the low half of the flag word, styles above.
+const ui::MenuBits& PmMenuBits();
+ui::Menu PmSharedMenu(const MenuData* md);
+void LayoutMenu(Wnd* menu);
 // The menu loop: tracks the bar from the keyboard or a click until a choice or Escape.
 void TrackMenu(Wnd* bar, int start_index, bool from_mouse);
 bool MenuLoopActive();

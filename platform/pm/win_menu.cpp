@@ -379,6 +379,16 @@ MRESULT MenuMessage(Wnd* menu, USHORT msg, MPARAM mp1, MPARAM mp2) {
 
 }  // namespace
 
+const ui::MenuBits& PmMenuBits() {
+    return Bits();
+}
+ui::Menu PmSharedMenu(const MenuData* md) {
+    return SharedMenu(md);
+}
+void LayoutMenu(Wnd* menu) {
+    Layout(menu);
+}
+
 MenuData* MenuDataOf(Wnd* w) {
     return w ? dynamic_cast<MenuData*>(w->extra.get()) : nullptr;
 }

@@ -237,6 +237,38 @@ HWND APIENTRY WinCreateWindow(HWND parent, PCSZ cls_name, PCSZ text, ULONG style
     return W(h) ? h : 0;
 }
 
+// A top-level window of style WS_SAVEBITS keeps the screen under it while
+// it shows and puts it back when it goes, so the picture below is whole at
+// once; what lies below is still invalidated, and repaints what changed.
+// The bits go back only while no other window covers any of it (they would
+// paint over that window); a window that moves or changes size gives its
+// bits up.
+static void SaveBitsUnder(Wnd* w) {
+    if (!(w->style & WS_SAVEBITS) || w->node.parent != &D().root()) return;
+    P().hide();
+    w->saved_under = desktop::save_bits(Screen(), w->node.frame);
+}
+
+// Called while the window still shows: whether no window in front of it
+// (pull-downs included) overlaps it.
+static bool BitsUnderCanReturn(Wnd* w) {
+    if (!w->saved_under.bits.valid()) return false;
+    for (desktop::Node* n : D().root().children) {
+        if (n == &w->node) return true;
+        if (n->visible && !n->frame.intersected(w->saved_under.rect).empty()) return false;
+    }
+    return false;
+}
+
+static void RestoreBitsUnder(Wnd* w, bool can_return) {
+    if (can_return) {
+        P().hide();
+        desktop::restore_bits(Screen(), w->saved_under);
+        Present();
+    }
+    w->saved_under = {};
+}
+
 BOOL APIENTRY WinDestroyWindow(HWND h) {
     Wnd* w = W(h);
     if (!w || w->destroying) return FALSE;
@@ -253,7 +285,9 @@ BOOL APIENTRY WinDestroyWindow(HWND h) {
     if (w->node.visible && w->node.parent) {
         if (d.focus && (d.focus == &w->node || d.is_descendant(d.focus, &w->node)))
             d.focus = nullptr;
+        bool can_return = BitsUnderCanReturn(w);
         d.set_visible(w->node, false);
+        RestoreBitsUnder(w, can_return);
     }
     SendDestroy(h);
     FreeTree(h);
@@ -291,12 +325,15 @@ BOOL APIENTRY WinShowWindow(HWND h, BOOL show) {
         if (d.focus && (d.focus == &w->node || d.is_descendant(d.focus, &w->node)))
             d.focus = nullptr;
         bool active = d.active == &w->node;
+        bool can_return = BitsUnderCanReturn(w);
         d.set_visible(w->node, false);
+        RestoreBitsUnder(w, can_return);
         if (active) {
             d.active = nullptr;
             if (Wnd* o = W(w->owner); o && FrameOf(o)->node.visible) Activate(FrameOf(o));
         }
     } else {
+        SaveBitsUnder(w);
         d.set_visible(w->node, true);
     }
     GeometryChanged();
@@ -336,6 +373,7 @@ BOOL APIENTRY WinSetWindowPos(HWND h, HWND behind, SHORT x, SHORT y, SHORT cx, S
                               USHORT fs) {
     Wnd* w = W(h);
     if (!w) return FALSE;
+    if (fs & (SWP_SIZE | SWP_MOVE | SWP_MAXIMIZE | SWP_MINIMIZE | SWP_RESTORE)) w->saved_under = {};
     if (IsFrame(w) && (fs & (SWP_MAXIMIZE | SWP_MINIMIZE | SWP_RESTORE))) {
         FrameData* fd = FrameDataOf(w);
         if ((fs & (SWP_SIZE | SWP_MOVE)) && !fd->maximized && !fd->minimized) {

@@ -24,7 +24,8 @@
 namespace raster {
 
 // An on/off dash mask, one bit per pixel along the line, bit 0 first; the
-// mask repeats every `length` pixels (1..32). bits == 0 draws nothing.
+// mask repeats every `length` pixels (1..32). bits == 0 draws nothing. The
+// named styles belong to each personality (its pen styles or line types).
 struct DashPattern {
     uint32_t bits = 0xFFFFFFFFu;
     uint8_t length = 32;
@@ -32,23 +33,6 @@ struct DashPattern {
     bool solid() const { return (bits & mask()) == mask(); }
     bool on(uint32_t pos) const { return (bits >> (pos % (length ? length : 1u))) & 1u; }
 };
-
-namespace dash {
-// Windows cosmetic pen styles.
-inline constexpr DashPattern WinDash{0x3FFFFu, 24};          // 18 on, 6 off
-inline constexpr DashPattern WinDot{0x07u, 6};               // 3 on, 3 off
-inline constexpr DashPattern WinDashDot{0x381FFu, 24};        // 9 on 6 off 3 on 6 off
-inline constexpr DashPattern WinDashDotDot{0x1C71FFu, 24};    // 9 on 3 off 3 on 3 off 3 on 3 off
-// PM line types.
-inline constexpr DashPattern PmDot{0x1u, 3};                   // 1 on, 2 off
-inline constexpr DashPattern PmShortDash{0x0Fu, 8};            // 4 on, 4 off
-inline constexpr DashPattern PmDashDot{0x10FFu, 16};           // 8 on, 4 off, 1 on, 3 off
-inline constexpr DashPattern PmDoubleDot{0x09u, 8};            // 1 on 2 off 1 on 4 off
-inline constexpr DashPattern PmLongDash{0x0FFFu, 16};          // 12 on, 4 off
-inline constexpr DashPattern PmDashDoubleDot{0x48FFu, 16};     // 8 on 3 off 1 on 2 off 1 on 1 off
-inline constexpr DashPattern PmAlternate{0x1u, 2};             // every other pixel
-inline constexpr DashPattern Invisible{0x0u, 1};
-}  // namespace dash
 
 // What a thin line draws with.
 struct LinePen {

@@ -78,13 +78,24 @@ const raster::Pattern& Brush::pattern(const BrushKey& asked, const raster::Color
 
 namespace {
 
+// The cosmetic pen styles as one-pixel dash masks, bit 0 first.
+constexpr raster::DashPattern kDash{0x3FFFFu, 24};         // 18 on, 6 off
+constexpr raster::DashPattern kDot{0x07u, 6};              // 3 on, 3 off
+constexpr raster::DashPattern kDashDot{0x381FFu, 24};      // 9 on 6 off 3 on 6 off
+constexpr raster::DashPattern kDashDotDot{0x1C71FFu, 24};  // 9 on 3 off 3 on 3 off 3 on 3 off
+
 const raster::DashPattern* dash_of(int style) {
     switch (style) {
-    case PS_DASH: return &raster::dash::WinDash;
-    case PS_DOT: return &raster::dash::WinDot;
-    case PS_DASHDOT: return &raster::dash::WinDashDot;
-    case PS_DASHDOTDOT: return &raster::dash::WinDashDotDot;
-    default: return nullptr;
+        case PS_DASH:
+            return &kDash;
+        case PS_DOT:
+            return &kDot;
+        case PS_DASHDOT:
+            return &kDashDot;
+        case PS_DASHDOTDOT:
+            return &kDashDotDot;
+        default:
+            return nullptr;
     }
 }
 

@@ -1,7 +1,9 @@
 // Arcs under the four arc transforms the curve tests use, held against the
 // analytic curve; fillets tangent to their segments; splines through their
 // end points.
+#include <algorithm>
 #include <cmath>
+#include <string>
 
 #include "gpi_fixture.h"
 
@@ -104,6 +106,36 @@ TEST_F(GpiTest, PartialArcDrawsTheLineFromThePositionAndEndsAtTheArcEnd) {
     EXPECT_FALSE(m.lit(72, 128));
 }
 
+// An arc far larger than the device still ends the position at its true
+// end point (not where the device's coordinates run out), and a sweep of
+// many turns costs no more segments than one.
+TEST_F(GpiTest, PartialArcOfAHugeRadiusEndsThePositionAtItsEnd) {
+    struct Case {
+        const char* name;
+        ARCPARAMS ap;
+        LONG mult, start, sweep;
+        POINTL end;
+    };
+    const Case kCases[] = {
+        {"QuarterTurn", {1000, 1000, 0, 0}, 20000, 0, 90, {0, 20000000}},
+        {"ManyTurns", {1 << 20, 1 << 20, 0, 0}, 1000, 0, 360 * 90 + 180, {-1048576000, 0}},
+    };
+    for (const Case& c : kCases) {
+        SCOPED_TRACE(c.name);
+        MemoryPS m(100, 100);
+        GpiSetArcParams(m.hps, const_cast<PARCPARAMS>(&c.ap));
+        POINTL centre{0, 0};
+        GpiSetCurrentPosition(m.hps, &centre);
+        EXPECT_EQ(GpiPartialArc(m.hps, &centre, MAKEFIXED(c.mult, 0), MAKEFIXED(c.start, 0),
+                                MAKEFIXED(c.sweep, 0)),
+                  GPI_OK);
+        POINTL pos;
+        GpiQueryCurrentPosition(m.hps, &pos);
+        EXPECT_EQ(pos.x, c.end.x);
+        EXPECT_EQ(pos.y, c.end.y);
+    }
+}
+
 TEST_F(GpiTest, FilletIsTangentToItsFirstAndLastSegments) {
     MemoryPS m(100, 100);
     POINTL start{10, 10};
@@ -138,6 +170,94 @@ TEST_F(GpiTest, SplineRunsFromThePositionToItsLastPoint) {
     bool mid = false;
     for (int dy = -1; dy <= 1; ++dy) mid |= m.lit(50, 50 + dy);
     EXPECT_TRUE(mid);
+}
+
+// Three points on the ellipse of each arc transform, in the order the arc
+// meets them: the arc through them is that ellipse from the first to the
+// last, the way through the middle one, and no more of it.
+TEST_F(GpiTest, PointArcFollowsTheEllipseThroughItsThreePoints) {
+    struct Angles {
+        const char* name;
+        double t1, t2, t3;  // monotonic: the arc covers [min, max]
+    };
+    const Angles kAngles[] = {{"ForwardShort", 0.3, 1.2, 2.5},
+                              {"Backward", 2.5, 1.2, 0.3},
+                              {"ForwardLong", 0.5, 3.0, 5.0}};
+    const double mult = 30, cx = 120, cy = 120;
+    for (const Transform& t : kTransforms)
+        for (const Angles& an : kAngles) {
+            SCOPED_TRACE(std::string(t.name) + " " + an.name);
+            auto on = [&](double a) {
+                return POINTL{static_cast<LONG>(
+                                  std::lround(cx + mult * (t.p * std::cos(a) + t.r * std::sin(a)))),
+                              static_cast<LONG>(std::lround(
+                                  cy + mult * (t.s * std::cos(a) + t.q * std::sin(a))))};
+            };
+            MemoryPS m(240, 240);
+            ARCPARAMS ap{t.p, t.q, t.r, t.s};
+            GpiSetArcParams(m.hps, &ap);
+            POINTL start = on(an.t1);
+            POINTL pts[2] = {on(an.t2), on(an.t3)};
+            GpiSetCurrentPosition(m.hps, &start);
+            EXPECT_EQ(GpiPointArc(m.hps, pts), GPI_OK);
+            for (int y = 0; y < 240; ++y)
+                for (int x = 0; x < 240; ++x)
+                    if (m.lit(x, y)) {
+                        EXPECT_LE(DistanceToArc(t, mult, cx, cy, x, y), 1.5) << x << "," << y;
+                    }
+            const double lo = std::min(an.t1, an.t3), hi = std::max(an.t1, an.t3);
+            for (int i = 0; i < 64; ++i) {
+                double a = i * 2 * M_PI / 64;
+                POINTL p = on(a);
+                bool near = false;
+                for (int dy = -1; dy <= 1; ++dy)
+                    for (int dx = -1; dx <= 1; ++dx) near |= m.lit(p.x + dx, p.y + dy);
+                if (a >= lo && a <= hi) {
+                    EXPECT_TRUE(near) << "angle " << a << " at " << p.x << "," << p.y;
+                } else if (a < lo - 0.3 || a > hi + 0.3) {
+                    EXPECT_FALSE(near) << "angle " << a << " at " << p.x << "," << p.y;
+                }
+            }
+            POINTL pos;
+            GpiQueryCurrentPosition(m.hps, &pos);
+            EXPECT_EQ(pos.x, pts[1].x);
+            EXPECT_EQ(pos.y, pts[1].y);
+        }
+}
+
+// Points on one line, or so nearly that the circle would be immense, draw
+// the two lines; the position still ends at the last point.
+TEST_F(GpiTest, PointArcThroughPointsOnALineDrawsTheLines) {
+    struct Case {
+        const char* name;
+        POINTL start, p1, p2;
+        POINTL on[3];  // pels the lines light
+    };
+    const Case kCases[] = {
+        {"Collinear", {10, 10}, {40, 40}, {70, 70}, {{10, 10}, {40, 40}, {70, 70}}},
+        {"NearlyCollinear", {10, 10}, {6010, 11}, {1010, 10}, {{10, 10}, {50, 10}, {99, 10}}},
+        // Far apart: the cross product needs more than 64 bits.
+        {"Extreme",
+         {-2000000000, -2000000000},
+         {2000000000, 2000000000},
+         {2000000000, -2000000000},
+         {{20, 20}, {50, 50}, {90, 90}}},
+    };
+    for (const Case& c : kCases) {
+        SCOPED_TRACE(c.name);
+        MemoryPS m(100, 100);
+        GpiSetCurrentPosition(m.hps, const_cast<POINTL*>(&c.start));
+        POINTL pts[2] = {c.p1, c.p2};
+        EXPECT_EQ(GpiPointArc(m.hps, pts), GPI_OK);
+        for (const POINTL& p : c.on) {
+            EXPECT_TRUE(m.lit(p.x, p.y)) << p.x << "," << p.y;
+        }
+        EXPECT_FALSE(m.lit(10, 60));
+        POINTL pos;
+        GpiQueryCurrentPosition(m.hps, &pos);
+        EXPECT_EQ(pos.x, c.p2.x);
+        EXPECT_EQ(pos.y, c.p2.y);
+    }
 }
 
 }  // namespace

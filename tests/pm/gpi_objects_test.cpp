@@ -86,6 +86,72 @@ TEST_F(GpiTest, PreservedAttributesPopBackAndResetRestoresDefaults) {
     EXPECT_EQ(GpiQueryAttrMode(m.hps), AM_NOPRESERVE);
 }
 
+// Each setter takes the edges of its range and refuses the value past it,
+// keeping what it had.
+TEST_F(GpiTest, SettersTakeTheirRangeAndRefuseWhatLiesOutside) {
+    struct Case {
+        const char* name;
+        BOOL(APIENTRY* set)(HPS, LONG);
+        LONG(APIENTRY* query)(HPS);
+        LONG good, bad;
+    };
+    const Case kCases[] = {
+        {"Color", GpiSetColor, GpiQueryColor, CLR_RED, 16},
+        {"BackColor", GpiSetBackColor, GpiQueryBackColor, CLR_BLUE, -100},
+        {"Mix", GpiSetMix, GpiQueryMix, FM_XOR, 99},
+        {"BackMix", GpiSetBackMix, GpiQueryBackMix, BM_LEAVEALONE, 99},
+        {"LineType", GpiSetLineType, GpiQueryLineType, LINETYPE_ALTERNATE, LINETYPE_ALTERNATE + 1},
+        {"LineWidth", GpiSetLineWidthGeom, GpiQueryLineWidthGeom, 0, -1},
+        {"Pattern", GpiSetPattern, GpiQueryPattern, PATSYM_BLANK, PATSYM_HALFTONE + 1},
+        {"Marker", GpiSetMarker, GpiQueryMarker, MARKSYM_BLANK, MARKSYM_SMALLCIRCLE + 1},
+    };
+    MemoryPS m(8, 8);
+    for (const Case& c : kCases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_TRUE(c.set(m.hps, c.good));
+        EXPECT_FALSE(c.set(m.hps, c.bad));
+        EXPECT_EQ(c.query(m.hps), c.good);
+        EXPECT_FALSE(c.set(0, c.good));
+    }
+}
+
+// GpiSetAttrs takes the fields its attribute mask names, then the defaults
+// its default mask names; a refused bundle leaves every field as it was.
+TEST_F(GpiTest, SetAttrsTakesMaskedFieldsAndNothingOfARefusedBundle) {
+    MemoryPS m(8, 8);
+    LINEBUNDLE lb{};
+    lb.lColor = CLR_RED;
+    lb.usMixMode = FM_XOR;
+    lb.usType = LINETYPE_DOT;
+    EXPECT_TRUE(GpiSetAttrs(m.hps, PRIM_LINE, LBB_COLOR | LBB_TYPE, 0, &lb));
+    EXPECT_EQ(GpiQueryColor(m.hps), CLR_RED);
+    EXPECT_EQ(GpiQueryLineType(m.hps), LINETYPE_DOT);
+    EXPECT_EQ(GpiQueryMix(m.hps), FM_DEFAULT);  // not in the mask
+    // An invalid colour refuses the whole bundle.
+    lb.lColor = 16;
+    lb.usType = LINETYPE_LONGDASH;
+    EXPECT_FALSE(GpiSetAttrs(m.hps, PRIM_LINE, LBB_COLOR | LBB_TYPE | LBB_MIX_MODE, 0, &lb));
+    EXPECT_EQ(GpiQueryColor(m.hps), CLR_RED);
+    EXPECT_EQ(GpiQueryLineType(m.hps), LINETYPE_DOT);
+    EXPECT_EQ(GpiQueryMix(m.hps), FM_DEFAULT);
+    // Defaults alone need no bundle.
+    EXPECT_TRUE(GpiSetAttrs(m.hps, PRIM_LINE, 0, LBB_COLOR | LBB_TYPE, nullptr));
+    EXPECT_EQ(GpiQueryColor(m.hps), CLR_DEFAULT);
+    EXPECT_EQ(GpiQueryLineType(m.hps), LINETYPE_DEFAULT);
+    // The area bundle: colour part and symbol; the default wins over the value.
+    AREABUNDLE ab{};
+    ab.lBackColor = CLR_GREEN;
+    ab.usBackMixMode = BM_OVERPAINT;
+    ab.usSymbol = PATSYM_DIAG1;
+    EXPECT_TRUE(GpiSetAttrs(m.hps, PRIM_AREA, ABB_BACK_COLOR | ABB_BACK_MIX_MODE | ABB_SYMBOL,
+                            ABB_SYMBOL, &ab));
+    EXPECT_EQ(GpiQueryBackColor(m.hps), CLR_GREEN);
+    EXPECT_EQ(GpiQueryBackMix(m.hps), BM_OVERPAINT);
+    EXPECT_EQ(GpiQueryPattern(m.hps), PATSYM_DEFAULT);
+    EXPECT_FALSE(GpiSetAttrs(m.hps, 99, 0, 0, nullptr));
+    EXPECT_FALSE(GpiSetAttrs(m.hps, PRIM_AREA, ABB_SYMBOL, 0, nullptr));
+}
+
 TEST_F(GpiTest, LogicalColourTableMapsIndicesAndTheEraseColour) {
     MemoryPS m(8, 8);
     LONG table[2] = {0x123456, 0x00FF00};

@@ -125,3 +125,20 @@ TEST_F(PmMenuTest, ChoicesAndAcceleratorsReachTheClientAsCommands) {
     EXPECT_EQ(commands[0], (std::pair<USHORT, USHORT>{34, CMDSRC_MENU}));
     EXPECT_EQ(commands[1], (std::pair<USHORT, USHORT>{57, CMDSRC_ACCELERATOR}));
 }
+
+TEST_F(PmMenuTest, TheKeyboardWalksTheMenusAndChooses) {
+    // Alt+L pulls "Lines" down with its first row highlighted, Down moves to
+    // the second, Enter chooses it; Escape twice leaves a menu opened by F10.
+    for (auto k : {host::KeyStroke{'L', host::ModAlt}, host::KeyStroke{host::vk::Down, 0},
+                   host::KeyStroke{host::vk::Return, 0}, host::KeyStroke{host::vk::F1 + 9, 0},
+                   host::KeyStroke{host::vk::Escape, 0}, host::KeyStroke{host::vk::Escape, 0}})
+        host::machine().inject(host::keystroke_events(k));
+    Log().clear();
+    Pump();
+    std::vector<USHORT> commands;
+    for (const Seen& s : Log())
+        if (s.msg == WM_COMMAND && s.hwnd == client) commands.push_back(SHORT1FROMMP(s.mp1));
+    EXPECT_EQ(commands, std::vector<USHORT>{34});
+    EXPECT_FALSE(pm::wm::MenuLoopActive());
+    for (USHORT k = 0; k < 4; ++k) EXPECT_FALSE(WinIsWindowVisible(Submenu(k)));
+}

@@ -158,12 +158,13 @@ void lines(Gallery& g, int i) {
     inv.rop = rop2::Not;
     for (int k = 0; k < 8; ++k)
         draw_line(g.s, {c.x - 64, c.y - 30 + k * 8}, {c.x + 64, c.y - 10 + k * 8}, inv, &clip);
-    const DashPattern* styles[] = {&dash::WinDash,     &dash::WinDot,      &dash::WinDashDot,
-                                   &dash::WinDashDotDot, &dash::PmShortDash, &dash::PmDashDot,
-                                   &dash::PmLongDash,  &dash::PmDoubleDot};
+    // Dash masks of both personalities' pen styles and line types.
+    static constexpr DashPattern styles[] = {{0x3FFFFu, 24},  {0x07u, 6}, {0x381FFu, 24},
+                                             {0x1C71FFu, 24}, {0x0Fu, 8}, {0x10FFu, 16},
+                                             {0x0FFFu, 16},   {0x09u, 8}};
     for (int k = 0; k < 8; ++k) {
         LinePen sp = pen_of(g.px(0x008000));
-        sp.dash = styles[k];
+        sp.dash = &styles[k];
         draw_line(g.s, {a.left + 145, a.top + 34 + k * 18}, {a.left + 232, a.top + 34 + k * 18}, sp, &clip);
     }
 }
@@ -314,7 +315,8 @@ void curves(Gallery& g, int i) {
                      FixPoint::from_int({a.left + 228, a.top + 30}), FixPoint::from_int({a.left + 210, a.top + 110})};
     std::vector<Point> fpoly = to_pixels(fp, 4);
     LinePen dotted = pen_of(g.px(0x808080), true);
-    dotted.dash = &dash::PmDot;
+    static constexpr DashPattern kDot{0x1u, 3};  // 1 on, 2 off
+    dotted.dash = &kDot;
     draw_polyline(g.s, fpoly.data(), fpoly.size(), dotted, &clip);
     std::vector<FixPoint> fl{fp[0]};
     flatten_fillet(fp, 4, fl);

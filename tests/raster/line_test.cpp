@@ -10,8 +10,15 @@ using geomtest::FastPaths;
 
 namespace {
 
-const DashPattern* const kDashes[] = {nullptr, &dash::WinDash, &dash::WinDot, &dash::PmDashDot,
-                                      &dash::PmAlternate, &dash::Invisible};
+// Masks of the shapes the personalities use: long and short periods, a
+// period that is not a power of two, every other pixel, nothing at all.
+constexpr DashPattern kDash18of24{0x3FFFFu, 24};
+constexpr DashPattern kDot3of6{0x07u, 6};
+constexpr DashPattern kDashDot16{0x10FFu, 16};
+constexpr DashPattern kAlternate{0x1u, 2};
+constexpr DashPattern kInvisible{0x0u, 1};
+const DashPattern* const kDashes[] = {nullptr,     &kDash18of24, &kDot3of6,
+                                      &kDashDot16, &kAlternate,  &kInvisible};
 
 // Fast stepping and clipping against the per-pixel reference (which draws the
 // unclipped line and masks it pixel by pixel).
@@ -130,7 +137,7 @@ TEST(Lines, DashContinuesAlongPolyline) {
     LinePen pen;
     pen.color = 1;
     pen.last_pixel = true;
-    pen.dash = &dash::PmDashDot;
+    pen.dash = &kDashDot16;
     Surface one(80, 4, Format::Index8), split(80, 4, Format::Index8), calls(80, 4, Format::Index8);
     draw_line(one, {0, 1}, {70, 1}, pen, nullptr);
     Point pl[] = {{0, 1}, {13, 1}, {41, 1}, {70, 1}};

@@ -43,9 +43,9 @@ TEST(InterfaceTests, MenusCloseAgainAndGiveTheFocusBack) {
 }
 
 // Dialog 888 has its eighteen controls; the test leaves none of its
-// windows behind.
+// windows behind, and its saved bits give the client back at once.
 TEST(InterfaceTests, DialogueBoxesLeaveNoWindowBehind) {
-    FamilyWindow win(640, 480);
+    FamilyWindow win(640, 480, host::DisplayMode::TrueColor, true);
     HWND dialog = WinLoadDlg(HWND_DESKTOP, NULLHANDLE, TESTDLGPROC, NULLHANDLE, 888, NULL);
     ASSERT_NE(dialog, NULLHANDLE);
     static const USHORT ids[] = {257, 258, 266, 262, 270, 268, 269, 271, 272,
@@ -56,6 +56,9 @@ TEST(InterfaceTests, DialogueBoxesLeaveNoWindowBehind) {
     win.Run(39);
     EXPECT_TRUE(SlotsFilled(39));
     EXPECT_EQ(pm::live_objects(pm::Kind::Window), windows);
+    EXPECT_EQ(
+        win.LoopPicture(39, 1).Count([](int, int, raster::Rgb c) { return c != kWhite; }, 640, 480),
+        0);
 }
 
 // The band ends where it began: one square outline with its corners at p
