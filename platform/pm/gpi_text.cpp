@@ -12,6 +12,7 @@
 
 #include "gpi_fonts.h"
 #include "gpi_objects.h"
+#include "host/machine.h"
 #include "raster/text.h"
 
 namespace pm::gpi {
@@ -19,9 +20,12 @@ namespace pm::gpi {
 const raster::Font& system_proportional() {
     static raster::Font f;
     static const raster::FontMapper* owner = nullptr;
-    if (!f.valid() || owner != &raster::font_mapper()) {
-        f = raster::font_mapper().pm_default_font();
+    static int cell = 0;
+    int want = host::machine().display().system_font_height;
+    if (!f.valid() || owner != &raster::font_mapper() || cell != want) {
+        f = raster::font_mapper().pm_default_font(want);
         owner = &raster::font_mapper();
+        cell = want;
     }
     return f;
 }

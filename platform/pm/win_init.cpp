@@ -71,19 +71,10 @@ void EnsureStarted() {
     raster::Surface& screen = m.screen();
     s.desk = std::make_unique<desktop::Desktop>(screen.bounds());
     s.queue = std::make_unique<desktop::Queue>(*s.desk);
-    // The system font follows the display: the 350-line EGA gets the
-    // smaller face, as the platform's EGA driver did.
+    // The default font follows the display: the 350-line EGA has a 12-pixel
+    // cell, so dialog units there are smaller and every dialog fits.
     bool ega = screen.height() <= 350;
-    if (ega) {
-        raster::FontRequest r;
-        r.face = "Helv";
-        r.weight = 700;
-        r.height = 13;
-        r.codepage = raster::CodePage::Cp850;
-        s.font = raster::font_mapper().match(r);
-    } else {
-        s.font = raster::font_mapper().pm_default_font();
-    }
+    s.font = raster::font_mapper().pm_default_font(m.display().system_font_height);
     const raster::FontMetrics& fm = s.font.metrics();
     Metrics& mt = s.metrics;
     mt.screen_w = screen.width();

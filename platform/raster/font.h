@@ -162,9 +162,10 @@ public:
     // The nearest font to a request; always valid.
     Font match(const FontRequest& req);
     // The system font (Windows' SYSTEM_FONT, dialog text) with a cell of
-    // about `height` pixels (12 on EGA, 16 elsewhere), and PM's default font.
+    // about `height` pixels (12 on EGA, 16 elsewhere), and PM's default font
+    // (System Proportional, code page 850) with such a cell.
     Font system_font(int height = 16);
-    Font pm_default_font();
+    Font pm_default_font(int height = 16);
     Font builtin_font(CodePage cp = CodePage::Cp1252);
 
     // All faces the mapper knows (the public fonts of a device), in a stable order.
@@ -181,6 +182,8 @@ public:
     struct Impl;
 
 private:
+    Font sized_system_face(const char* face, int height, CodePage cp);
+
     std::string dir_;
     std::unique_ptr<Impl> impl_;
 };

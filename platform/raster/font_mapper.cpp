@@ -264,18 +264,20 @@ Font FontMapper::match(const FontRequest& req) {
     return f;
 }
 
-Font FontMapper::system_font(int height) {
+// A face with one cell at another size is the bold Helvetica of that cell,
+// under the face's own name, when that comes nearer to the cell asked for.
+Font FontMapper::sized_system_face(const char* face, int height, CodePage cp) {
     FontRequest r;
-    r.face = "System";
+    r.face = face;
     r.height = height;
+    r.codepage = cp;
     Font f = match(r);
     if (f.metrics().height == height || !have_packages()) return f;
-    // The System face has one cell; another size is the bold Helvetica of
-    // that cell, under the system font's name.
     FontRequest h;
     h.face = "Helv";
     h.weight = 700;
     h.height = height;
+    h.codepage = cp;
     Font other = match(h);
     if (std::abs(other.metrics().height - height) >= std::abs(f.metrics().height - height)) return f;
     other.metrics_.face_name = f.metrics().face_name;
@@ -283,13 +285,10 @@ Font FontMapper::system_font(int height) {
     return other;
 }
 
-Font FontMapper::pm_default_font() {
-    FontRequest r;
-    r.face = "System Proportional";
-    r.height = 16;
-    r.codepage = CodePage::Cp850;
-    Font f = match(r);
-    return f;
+Font FontMapper::system_font(int height) { return sized_system_face("System", height, CodePage::Cp1252); }
+
+Font FontMapper::pm_default_font(int height) {
+    return sized_system_face("System Proportional", height, CodePage::Cp850);
 }
 
 namespace {
