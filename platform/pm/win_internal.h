@@ -190,9 +190,6 @@ void PopModal(ModalLoop* m);
 bool IdleHook();
 void SetProgramRunning();
 void ResetScriptState();
-// What the idle hook waits for: machine ms until the robot presses, wall ms
-// until a script wait times out (-1: nothing).
-void IdleWakeUp(int& clock_ms, int& real_ms);
 
 // ---- Painting -----------------------------------------------------------------
 

@@ -298,33 +298,6 @@ bool FetchMessage(QMSG* out, HWND hfilter, USHORT lo, USHORT hi, bool remove, bo
     }
 }
 
-// Waits for host input, a timer or the robot's next press. Headless, only a
-// timer or the robot can bring input: the wait is for the first of them
-// (the virtual clock jumps to it), no longer than a script wait has left;
-// with nothing at all to come it sleeps until the script's wait would time out.
-void WaitForInput() {
-    host::Machine& m = host::machine();
-    P().draw();
-    Present();
-    int t = Q().next_timer_in(m.ms_counter());
-    if (m.timers_fire_when_idle() && t >= 0) t = 0;
-    int robot = -1, wait_left = -1;
-    IdleWakeUp(robot, wait_left);
-    if (robot >= 0 && (t < 0 || robot < t)) t = robot;
-    host::Event ev;
-    bool got = false;
-    if (m.has_window()) {
-        got = m.wait_event(ev, t < 0 ? 50 : std::min(t, 50));
-    } else if (t >= 0) {
-        if (wait_left >= 0 && m.clock().kind() == host::ClockKind::Real)
-            t = std::min(t, wait_left + 1);
-        got = m.wait_event(ev, t);
-    } else if (wait_left >= 0) {
-        got = m.wait_event_real(ev, wait_left + 1);
-    }
-    if (got) m.inject(ev);
-}
-
 void PostQuit() {
     g_quit = true;
 }

@@ -154,9 +154,6 @@ void PopModal(ModalLoop* m);
 // (so the caller should look at the queue again) and false when the caller
 // should wait for real input.
 bool IdleHook();
-// What the idle hook waits for, as its last run left it: clock ms until the
-// robot presses a button and real ms until a script wait times out (-1: none).
-void IdleWakeUp(int& clock_ms, int& real_ms);
 // Forgets how far the script has run and what the robot captured (tests).
 void ResetScriptState();
 // The program entry runs a program: a headless wait that can never end is an error.

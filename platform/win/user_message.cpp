@@ -321,33 +321,6 @@ bool FetchMessage(MSG* out, HWND hfilter, unsigned lo, unsigned hi, bool remove,
     }
 }
 
-void WaitForInput() {
-    host::Machine& m = host::machine();
-    P().draw();
-    Present();
-    int t = Q().next_timer_in(m.ms_counter());
-    if (m.timers_fire_when_idle() && t >= 0) t = 0;
-    int robot = -1, wait_left = -1;
-    IdleWakeUp(robot, wait_left);
-    if (robot >= 0 && (t < 0 || robot < t)) t = robot;
-    host::Event ev;
-    bool got = false;
-    if (m.has_window()) {
-        got = m.wait_event(ev, t < 0 ? 50 : std::min(t, 50));
-    } else if (t >= 0) {
-        // Headless, only a timer or the robot can bring input: wait for the
-        // first (the virtual clock jumps to it), no longer than the script waits.
-        if (wait_left >= 0 && m.clock().kind() == host::ClockKind::Real)
-            t = std::min(t, wait_left + 1);
-        got = m.wait_event(ev, t);
-    } else if (wait_left >= 0) {
-        // Nothing at all can come but another thread's input: sleep on the
-        // queue until the script's wait would time out.
-        got = m.wait_event_real(ev, wait_left + 1);
-    }
-    if (got) m.inject(ev);  // back to the queue, read by PumpHost
-}
-
 void ResetMessageState() {
     g_quit = false;
     g_quit_code = 0;
