@@ -14,24 +14,7 @@ namespace {
 
 using g::Attrs;
 
-// The PS of an attribute call, ticking the clock first.
-inline PS* attr_ps(HPS hps) {
-    g::tick();
-    return get_ps(hps);
-}
-
-// Every setter has one shape: the PS, the value checked against it, the
-// attributes saved under AM_PRESERVE, the value stored, and what depends on
-// it marked stale.
-template <class Valid, class Store>
-inline BOOL set_attr(HPS hps, uint32_t stale, Valid valid, Store store) {
-    PS* ps = attr_ps(hps);
-    if (!ps || !valid(*ps)) return FALSE;
-    ps->will_change();
-    store(*ps);
-    ps->stale |= stale;
-    return TRUE;
-}
+using g::set_attr;
 
 // One attribute as it stands in every bundle that has it.
 using Field = LONG Attrs::*;
@@ -156,7 +139,7 @@ LONG APIENTRY GpiQueryMarker(HPS hps) {
 }
 
 BOOL APIENTRY GpiSetAttrMode(HPS hps, LONG lMode) {
-    PS* ps = attr_ps(hps);
+    PS* ps = g::call_ps(hps);
     if (!ps || (lMode != AM_PRESERVE && lMode != AM_NOPRESERVE)) return FALSE;
     ps->preserve = lMode == AM_PRESERVE;
     return TRUE;
@@ -169,7 +152,7 @@ LONG APIENTRY GpiQueryAttrMode(HPS hps) {
 }
 
 BOOL APIENTRY GpiPop(HPS hps, LONG lCount) {
-    PS* ps = attr_ps(hps);
+    PS* ps = g::call_ps(hps);
     if (!ps || lCount < 0) return FALSE;
     if (lCount == 0) return TRUE;
     size_t n = ps->pushed.size();
@@ -197,14 +180,14 @@ BOOL APIENTRY GpiQueryArcParams(HPS hps, PARCPARAMS parcpArcParams) {
 }
 
 BOOL APIENTRY GpiSetCurrentPosition(HPS hps, PPOINTL pptlPoint) {
-    PS* ps = attr_ps(hps);
+    PS* ps = g::call_ps(hps);
     if (!ps || !pptlPoint) return FALSE;
     ps->at.pos = *pptlPoint;
     return TRUE;
 }
 
 BOOL APIENTRY GpiQueryCurrentPosition(HPS hps, PPOINTL pptlPoint) {
-    PS* ps = attr_ps(hps);
+    PS* ps = g::call_ps(hps);
     if (!ps || !pptlPoint) return FALSE;
     *pptlPoint = ps->at.pos;
     return TRUE;
@@ -264,7 +247,7 @@ const AnyBundle kNoBundle{};
 
 BOOL APIENTRY GpiSetAttrs(HPS hps, LONG lPrimType, ULONG flAttrMask, ULONG flDefMask,
                           PBUNDLE ppbunAttrs) {
-    PS* ps = attr_ps(hps);
+    PS* ps = g::call_ps(hps);
     if (!ps || (flAttrMask && !ppbunAttrs)) return FALSE;
     ps->will_change();
     Attrs& a = ps->at;

@@ -198,8 +198,7 @@ BOOL APIENTRY GpiDeleteBitmap(HBITMAP hbm) {
 }
 
 HBITMAP APIENTRY GpiSetBitmap(HPS hps, HBITMAP hbm) {
-    g::tick();
-    PS* ps = get_ps(hps);
+    PS* ps = g::call_ps(hps);
     if (!ps || ps->window || !ps->dc) return HBM_ERROR;
     Bitmap* b = nullptr;
     if (hbm) {
@@ -231,8 +230,7 @@ BOOL APIENTRY GpiQueryBitmapParameters(HBITMAP hbm, PBITMAPINFOHEADER pbmpData) 
 // 24 bits blue, green, red.
 LONG APIENTRY GpiSetBitmapBits(HPS hps, LONG lScanStart, LONG lScans, PBYTE pbBuffer,
                                PBITMAPINFO pbmiInfoTable) {
-    g::tick();
-    PS* ps = get_ps(hps);
+    PS* ps = g::call_ps(hps);
     if (!ps || !ps->bitmap || !pbBuffer || !pbmiInfoTable || lScanStart < 0 || lScans < 0)
         return GPI_ALTERROR;
     raster::Surface& s = ps->bitmap->surface;
@@ -356,8 +354,7 @@ LONG APIENTRY GpiBitBlt(HPS hpsTarget, HPS hpsSource, LONG lCount, PPOINTL aptlP
 }
 
 LONG APIENTRY GpiImage(HPS hps, LONG lFormat, PSIZEL psizlImageSize, LONG lLength, PBYTE pbData) {
-    g::tick();
-    PS* ps = get_ps(hps);
+    PS* ps = g::call_ps(hps);
     if (!ps || lFormat != IMAGE_FORMAT_DEFAULT || !psizlImageSize || !pbData) return GPI_ERROR;
     const LONG w = psizlImageSize->cx, h = psizlImageSize->cy;
     const LONG row_bytes = (w + 7) / 8;

@@ -14,6 +14,7 @@
 #include <array>
 
 #include "gpi_objects.h"
+#include "raster/color_cache.h"
 
 namespace pm {
 
@@ -38,32 +39,6 @@ raster::Rgb system_color(LONG sysclr) {
 }  // namespace pm
 
 namespace pm::gpi {
-
-namespace {
-
-// Device pixel of an RGB: direct-mapped cache over (colour, colour space).
-raster::Pixel device_pixel(const raster::ColorSpace& cs, raster::Rgb rgb) {
-    struct Entry {
-        const raster::Palette* palette = nullptr;
-        raster::Rgb rgb = 0;
-        raster::Pixel pixel = 0;
-        raster::Format format = raster::Format::Mono1;
-        int size = 0;
-        bool used = false;
-    };
-    static Entry cache[256];
-    if (cs.format == raster::Format::Xrgb32) return rgb & 0xFFFFFF;
-    uint32_t h = (rgb * 2654435761u) >> 24;
-    Entry& e = cache[h];
-    const int size = cs.palette ? cs.palette->size : 0;
-    if (e.used && e.rgb == rgb && e.palette == cs.palette && e.format == cs.format &&
-        e.size == size)
-        return e.pixel;
-    e = {cs.palette, rgb, raster::nearest_pixel(cs, rgb), cs.format, size, true};
-    return e.pixel;
-}
-
-}  // namespace
 
 raster::Pattern solid_tile(const PS& ps, raster::Rgb rgb) {
     struct Entry {
@@ -122,7 +97,7 @@ raster::Pixel PS::pixel_of(LONG c, bool back) const {
         raster::Rgb bg = colors.empty() ? 0xFFFFFF : colors[0];
         return rgb == bg ? 0 : 1;
     }
-    return device_pixel(cs, rgb);
+    return raster::nearest_pixel_cached(cs, rgb);
 }
 
 raster::Rop2 rop_of_mix(LONG mix) {

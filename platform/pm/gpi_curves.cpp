@@ -47,11 +47,12 @@ double radians(FIXED degrees) {
 bool arc_through(const PS& ps, const POINTL& a, const POINTL& b, const POINTL& c,
                  raster::ArcTransform& t, double& start, double& sweep) {
     const ARCPARAMS& ap = ps.at.arc;
-    // Relative to a, in 64 bits: exact for every coordinate a PS takes.
+    // Relative to a; the cross product in 128 bits is exact for any LONGs.
     const int64_t bx = int64_t{b.x} - a.x, by = int64_t{b.y} - a.y;
     const int64_t cx = int64_t{c.x} - a.x, cy = int64_t{c.y} - a.y;
+    const __int128 cross = static_cast<__int128>(bx) * cy - static_cast<__int128>(by) * cx;
     const double det = double(ap.lP) * ap.lQ - double(ap.lR) * ap.lS;
-    if (bx * cy - by * cx == 0 || det == 0) return false;
+    if (cross == 0 || det == 0) return false;
     // World (x, y) = (P u + R v, S u + Q v); back to (u, v).
     auto back = [&](double x, double y, double& u, double& v) {
         u = (ap.lQ * x - ap.lR * y) / det;
@@ -105,8 +106,7 @@ using pm::gpi::PS;
 namespace g = pm::gpi;
 
 LONG APIENTRY GpiFullArc(HPS hps, LONG lControl, FIXED fxMultiplier) {
-    g::tick();
-    PS* ps = get_ps(hps);
+    PS* ps = g::call_ps(hps);
     if (!ps || lControl < DRO_FILL || lControl > DRO_OUTLINEFILL || fxMultiplier < 0)
         return GPI_ERROR;
     raster::ArcTransform t = g::arc_at(*ps, ps->at.pos, fxMultiplier);
@@ -146,8 +146,7 @@ LONG APIENTRY GpiFullArc(HPS hps, LONG lControl, FIXED fxMultiplier) {
 
 LONG APIENTRY GpiPartialArc(HPS hps, PPOINTL pptlCenter, FIXED fxMultiplier, FIXED fxStartAngle,
                             FIXED fxSweepAngle) {
-    g::tick();
-    PS* ps = get_ps(hps);
+    PS* ps = g::call_ps(hps);
     if (!ps || !pptlCenter || fxMultiplier < 0) return GPI_ERROR;
     raster::ArcTransform t = g::arc_at(*ps, *pptlCenter, fxMultiplier);
     ps->fix.clear();
@@ -160,8 +159,7 @@ LONG APIENTRY GpiPartialArc(HPS hps, PPOINTL pptlCenter, FIXED fxMultiplier, FIX
 }
 
 LONG APIENTRY GpiPointArc(HPS hps, PPOINTL pptl2) {
-    g::tick();
-    PS* ps = get_ps(hps);
+    PS* ps = g::call_ps(hps);
     if (!ps || !pptl2) return GPI_ERROR;
     raster::ArcTransform t;
     double start = 0, sweep = 0;
@@ -182,8 +180,7 @@ LONG APIENTRY GpiPointArc(HPS hps, PPOINTL pptl2) {
 }
 
 LONG APIENTRY GpiPolySpline(HPS hps, LONG lCount, PPOINTL aptlPoints) {
-    g::tick();
-    PS* ps = get_ps(hps);
+    PS* ps = g::call_ps(hps);
     if (!ps || lCount < 0 || (lCount > 0 && !aptlPoints)) return GPI_ERROR;
     LONG used = lCount - lCount % 3;
     if (used == 0) return GPI_OK;
@@ -204,8 +201,7 @@ LONG APIENTRY GpiPolySpline(HPS hps, LONG lCount, PPOINTL aptlPoints) {
 }
 
 LONG APIENTRY GpiPolyFillet(HPS hps, LONG lCount, PPOINTL aptlPoints) {
-    g::tick();
-    PS* ps = get_ps(hps);
+    PS* ps = g::call_ps(hps);
     if (!ps || lCount < 0 || (lCount > 0 && !aptlPoints)) return GPI_ERROR;
     if (lCount == 0) return GPI_OK;
     // The control polygon: the current position and the points.

@@ -31,13 +31,23 @@ void ensure_figure(PS& ps, Figures& f) {
     if (!f.open) f.move_to(ps.dev_fix(ps.at.pos));
 }
 
-void stroke_fix_polyline(PS& ps, const raster::FixPoint* p, size_t n, bool closed) {
-    if (n == 0) return;
+namespace {
+
+// The pels of a run of fixed-point points (each moved by `bias`, then
+// floored) into ps.px, a pel that repeats its predecessor left out.
+void gather_pels(PS& ps, const raster::FixPoint* p, size_t n, int32_t bias) {
     ps.px.clear();
     for (size_t i = 0; i < n; ++i) {
-        raster::Point q{p[i].x >> 8, p[i].y >> 8};
+        raster::Point q{(p[i].x + bias) >> 8, (p[i].y + bias) >> 8};
         if (ps.px.empty() || !(ps.px.back() == q)) ps.px.push_back(q);
     }
+}
+
+}  // namespace
+
+void stroke_fix_polyline(PS& ps, const raster::FixPoint* p, size_t n, bool closed) {
+    if (n == 0) return;
+    gather_pels(ps, p, n, 0);  // pel centres already
     raster::LinePen pen = ps.line_pen();
     if (closed && ps.px.size() > 1) {
         if (!(ps.px.front() == ps.px.back())) ps.px.push_back(ps.px.front());
@@ -56,11 +66,7 @@ void emit_curve(PS& ps, const raster::FixPoint* p, size_t n) {
         return;
     }
     if (!ps.ready()) return;
-    ps.px.clear();
-    for (size_t i = 0; i < n; ++i) {
-        raster::Point q{(p[i].x + 128) >> 8, (p[i].y + 128) >> 8};
-        if (ps.px.empty() || !(ps.px.back() == q)) ps.px.push_back(q);
-    }
+    gather_pels(ps, p, n, 128);  // stroke coordinates round to the nearest pel
     if (ps.px.size() == 1) ps.px.push_back(ps.px.front());
     raster::draw_polyline(*ps.surface, ps.px.data(), ps.px.size(), ps.line_pen(), ps.clip,
                           &ps.dash_pos);
@@ -109,8 +115,7 @@ using pm::gpi::PS;
 namespace g = pm::gpi;
 
 BOOL APIENTRY GpiMove(HPS hps, PPOINTL pptlPoint) {
-    g::tick();
-    PS* ps = get_ps(hps);
+    PS* ps = g::call_ps(hps);
     if (!ps || !pptlPoint) return FALSE;
     ps->at.pos = *pptlPoint;
     ps->dash_pos = {};
@@ -122,8 +127,7 @@ BOOL APIENTRY GpiMove(HPS hps, PPOINTL pptlPoint) {
 }
 
 LONG APIENTRY GpiLine(HPS hps, PPOINTL pptlEndPoint) {
-    g::tick();
-    PS* ps = get_ps(hps);
+    PS* ps = g::call_ps(hps);
     if (!ps || !pptlEndPoint) return GPI_ERROR;
     POINTL from = ps->at.pos;
     ps->at.pos = *pptlEndPoint;
@@ -139,8 +143,7 @@ LONG APIENTRY GpiLine(HPS hps, PPOINTL pptlEndPoint) {
 }
 
 LONG APIENTRY GpiPolyLine(HPS hps, LONG lCount, PPOINTL aptlPoints) {
-    g::tick();
-    PS* ps = get_ps(hps);
+    PS* ps = g::call_ps(hps);
     if (!ps || lCount < 0 || (lCount > 0 && !aptlPoints)) return GPI_ERROR;
     if (lCount == 0) return GPI_OK;
     POINTL from = ps->at.pos;
@@ -160,8 +163,7 @@ LONG APIENTRY GpiPolyLine(HPS hps, LONG lCount, PPOINTL aptlPoints) {
 }
 
 LONG APIENTRY GpiBox(HPS hps, LONG lControl, PPOINTL pptlPoint, LONG lHRound, LONG lVRound) {
-    g::tick();
-    PS* ps = get_ps(hps);
+    PS* ps = g::call_ps(hps);
     if (!ps || !pptlPoint || lControl < DRO_FILL || lControl > DRO_OUTLINEFILL) return GPI_ERROR;
     const POINTL a = ps->at.pos, b = *pptlPoint;
     raster::Rect box = ps->dev_box(a.x, a.y, b.x, b.y);
@@ -236,8 +238,7 @@ LONG APIENTRY GpiBox(HPS hps, LONG lControl, PPOINTL pptlPoint, LONG lHRound, LO
 }
 
 LONG APIENTRY GpiPolyMarker(HPS hps, LONG lCount, PPOINTL aptlPoints) {
-    g::tick();
-    PS* ps = get_ps(hps);
+    PS* ps = g::call_ps(hps);
     if (!ps || lCount < 0 || (lCount > 0 && !aptlPoints)) return GPI_ERROR;
     if (lCount == 0) return GPI_OK;
     ps->at.pos = aptlPoints[lCount - 1];
@@ -256,8 +257,7 @@ LONG APIENTRY GpiMarker(HPS hps, PPOINTL pptlPoint) {
 }
 
 LONG APIENTRY GpiSetPel(HPS hps, PPOINTL pptlPoint) {
-    g::tick();
-    PS* ps = get_ps(hps);
+    PS* ps = g::call_ps(hps);
     if (!ps || !pptlPoint) return GPI_ERROR;
     if (!ps->ready()) return GPI_OK;
     raster::Point d = ps->dev(*pptlPoint);

@@ -276,6 +276,25 @@ inline PS* get_ps(HPS h) {
 // Advances the virtual clock and the information segment (dos_infoseg.cpp).
 void tick();
 
+// The PS of an interface call: the clock ticks first, as on every call.
+inline PS* call_ps(HPS h) {
+    tick();
+    return get_ps(h);
+}
+
+// Every attribute setter has one shape: the PS, the value checked against
+// it, the attributes saved under AM_PRESERVE, the value stored, and what
+// depends on it marked stale.
+template <class Valid, class Store>
+inline BOOL set_attr(HPS hps, uint32_t stale, Valid valid, Store store) {
+    PS* ps = call_ps(hps);
+    if (!ps || !valid(*ps)) return FALSE;
+    ps->will_change();
+    store(*ps);
+    ps->stale |= stale;
+    return TRUE;
+}
+
 // Mix modes to raster operations.
 raster::Rop2 rop_of_mix(LONG mix);
 bool valid_mix(LONG mix);

@@ -78,8 +78,7 @@ using pm::gpi::PS;
 namespace g = pm::gpi;
 
 BOOL APIENTRY GpiBeginArea(HPS hps, ULONG flOptions) {
-    g::tick();
-    PS* ps = get_ps(hps);
+    PS* ps = g::call_ps(hps);
     if (!ps || ps->in_area) return FALSE;
     ps->in_area = true;
     ps->area_flags = flOptions;
@@ -88,8 +87,7 @@ BOOL APIENTRY GpiBeginArea(HPS hps, ULONG flOptions) {
 }
 
 LONG APIENTRY GpiEndArea(HPS hps) {
-    g::tick();
-    PS* ps = get_ps(hps);
+    PS* ps = g::call_ps(hps);
     if (!ps || !ps->in_area) return GPI_ERROR;
     ps->in_area = false;
     if (ps->in_path) {
@@ -119,8 +117,7 @@ LONG APIENTRY GpiEndArea(HPS hps) {
 }
 
 BOOL APIENTRY GpiBeginPath(HPS hps, LONG idPath) {
-    g::tick();
-    PS* ps = get_ps(hps);
+    PS* ps = g::call_ps(hps);
     if (!ps || idPath != 1 || ps->in_path) return FALSE;
     ps->in_path = true;
     ps->path_ready = false;
@@ -129,8 +126,7 @@ BOOL APIENTRY GpiBeginPath(HPS hps, LONG idPath) {
 }
 
 BOOL APIENTRY GpiEndPath(HPS hps) {
-    g::tick();
-    PS* ps = get_ps(hps);
+    PS* ps = g::call_ps(hps);
     if (!ps || !ps->in_path) return FALSE;
     ps->in_path = false;
     ps->path.open = false;
@@ -139,24 +135,21 @@ BOOL APIENTRY GpiEndPath(HPS hps) {
 }
 
 BOOL APIENTRY GpiCloseFigure(HPS hps) {
-    g::tick();
-    PS* ps = get_ps(hps);
+    PS* ps = g::call_ps(hps);
     if (!ps || !ps->in_path) return FALSE;
     ps->path.close();
     return TRUE;
 }
 
 BOOL APIENTRY GpiModifyPath(HPS hps, LONG idPath, LONG lMode) {
-    g::tick();
-    PS* ps = get_ps(hps);
+    PS* ps = g::call_ps(hps);
     if (!ps || idPath != 1 || lMode != MPATH_STROKE || !ps->path_ready) return FALSE;
     g::widen(*ps);
     return TRUE;
 }
 
 LONG APIENTRY GpiFillPath(HPS hps, LONG idPath, LONG lOptions) {
-    g::tick();
-    PS* ps = get_ps(hps);
+    PS* ps = g::call_ps(hps);
     if (!ps || idPath != 1 || !ps->path_ready) return GPI_ERROR;
     raster::Paint paint;
     if (!ps->path.empty() && ps->ready() && ps->area_paint(paint))
@@ -166,8 +159,7 @@ LONG APIENTRY GpiFillPath(HPS hps, LONG idPath, LONG lOptions) {
 }
 
 LONG APIENTRY GpiStrokePath(HPS hps, LONG idPath, ULONG) {
-    g::tick();
-    PS* ps = get_ps(hps);
+    PS* ps = g::call_ps(hps);
     if (!ps || idPath != 1 || !ps->path_ready) return GPI_ERROR;
     g::widen(*ps);
     if (!ps->path.empty() && ps->ready()) {
@@ -184,8 +176,7 @@ LONG APIENTRY GpiStrokePath(HPS hps, LONG idPath, ULONG) {
 }
 
 BOOL APIENTRY GpiSetClipPath(HPS hps, LONG idPath, LONG lOptions) {
-    g::tick();
-    PS* ps = get_ps(hps);
+    PS* ps = g::call_ps(hps);
     if (!ps) return FALSE;
     if (idPath == 0) {  // SCP_RESET
         ps->has_clip_path = false;

@@ -27,8 +27,7 @@ LONG complexity(const raster::Region& r) {
 }  // namespace
 
 HRGN APIENTRY GpiCreateRegion(HPS hps, LONG lCount, PRECTL arclRectangles) {
-    g::tick();
-    PS* ps = get_ps(hps);
+    PS* ps = g::call_ps(hps);
     if (!ps || lCount < 0 || (lCount > 0 && !arclRectangles)) return 0;
     auto obj = std::make_unique<RegionObj>();
     for (LONG i = 0; i < lCount; ++i) {
@@ -47,8 +46,7 @@ BOOL APIENTRY GpiDestroyRegion(HPS hps, HRGN hrgn) {
 }
 
 LONG APIENTRY GpiSetClipRegion(HPS hps, HRGN hrgn, PHRGN phrgnOld) {
-    g::tick();
-    PS* ps = get_ps(hps);
+    PS* ps = g::call_ps(hps);
     if (!ps) return RGN_ERROR;
     RegionObj* r = nullptr;
     if (hrgn) {

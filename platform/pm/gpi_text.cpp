@@ -163,8 +163,7 @@ LONG APIENTRY GpiCreateLogFont(HPS hps, PSTR8 pName, LONG lLcid, PFATTRS pfatAtt
 }
 
 BOOL APIENTRY GpiDeleteSetId(HPS hps, LONG lLcid) {
-    g::tick();
-    PS* ps = get_ps(hps);
+    PS* ps = g::call_ps(hps);
     if (!ps) return FALSE;
     auto drop = [&](size_t id) {
         if (!ps->lcids[id]) return false;
@@ -185,14 +184,14 @@ BOOL APIENTRY GpiDeleteSetId(HPS hps, LONG lLcid) {
 }
 
 BOOL APIENTRY GpiSetCharSet(HPS hps, LONG llcid) {
-    g::tick();
-    PS* ps = get_ps(hps);
-    if (!ps || llcid < 0 || llcid > 254) return FALSE;
-    if (llcid != LCID_DEFAULT && !ps->lcids[static_cast<size_t>(llcid)]) return FALSE;
-    ps->will_change();
-    ps->at.char_set = llcid;
-    ps->stale |= g::kFont;
-    return TRUE;
+    return g::set_attr(
+        hps, g::kFont,
+        [&](const PS& ps) {
+            // The default set, or a logical font the PS holds.
+            return llcid == LCID_DEFAULT ||
+                   (llcid > 0 && llcid <= 254 && ps.lcids[static_cast<size_t>(llcid)]);
+        },
+        [&](PS& ps) { ps.at.char_set = llcid; });
 }
 
 LONG APIENTRY GpiQueryCharSet(HPS hps) {
@@ -201,12 +200,9 @@ LONG APIENTRY GpiQueryCharSet(HPS hps) {
 }
 
 BOOL APIENTRY GpiSetCharBox(HPS hps, PSIZEF psizfxBox) {
-    g::tick();
-    PS* ps = get_ps(hps);
-    if (!ps || !psizfxBox) return FALSE;
-    ps->will_change();
-    ps->at.char_box = *psizfxBox;
-    return TRUE;
+    return g::set_attr(
+        hps, 0, [&](const PS&) { return psizfxBox != nullptr; },
+        [&](PS& ps) { ps.at.char_box = *psizfxBox; });
 }
 
 BOOL APIENTRY GpiQueryCharBox(HPS hps, PSIZEF psizfxSize) {
@@ -222,8 +218,7 @@ BOOL APIENTRY GpiQueryCharBox(HPS hps, PSIZEF psizfxSize) {
 }
 
 BOOL APIENTRY GpiQueryFontMetrics(HPS hps, LONG lMetricsLength, PFONTMETRICS pfmMetrics) {
-    g::tick();
-    PS* ps = get_ps(hps);
+    PS* ps = g::call_ps(hps);
     if (!ps || !pfmMetrics || lMetricsLength < 0) return FALSE;
     const raster::Font& f = ps->current_font();
     const raster::FontMetrics& m = f.metrics();
@@ -251,8 +246,7 @@ LONG APIENTRY GpiCharString(HPS hps, LONG lCount, PCH pchString) {
 }
 
 LONG APIENTRY GpiCharStringAt(HPS hps, PPOINTL pptlPoint, LONG lCount, PCH pchString) {
-    g::tick();
-    PS* ps = get_ps(hps);
+    PS* ps = g::call_ps(hps);
     if (!ps || !pptlPoint || lCount < 0 || (lCount > 0 && !pchString)) return GPI_ERROR;
     const int n = static_cast<int>(std::min<LONG>(lCount, 0xFFFF));
     POINTL at = *pptlPoint;
@@ -278,8 +272,7 @@ LONG APIENTRY GpiCharStringPos(HPS hps, PRECTL prclRect, ULONG flOptions, LONG l
 
 LONG APIENTRY GpiCharStringPosAt(HPS hps, PPOINTL pptlStart, PRECTL prclRect, ULONG flOptions,
                                  LONG lCount, PCH pchString, PLONG alAdx) {
-    g::tick();
-    PS* ps = get_ps(hps);
+    PS* ps = g::call_ps(hps);
     if (!ps || !pptlStart || lCount < 0 || (lCount > 0 && !pchString)) return GPI_ERROR;
     if ((flOptions & CHS_VECTOR) && lCount > 0 && !alAdx) return GPI_ERROR;
     if ((flOptions & (CHS_OPAQUE | CHS_CLIP)) && !prclRect) return GPI_ERROR;
@@ -313,8 +306,7 @@ LONG APIENTRY GpiCharStringPosAt(HPS hps, PPOINTL pptlStart, PRECTL prclRect, UL
 
 BOOL APIENTRY GpiQueryTextBox(HPS hps, LONG lCount1, PCH pchString, LONG lCount2,
                               PPOINTL aptlPoints) {
-    g::tick();
-    PS* ps = get_ps(hps);
+    PS* ps = g::call_ps(hps);
     if (!ps || lCount1 < 0 || (lCount1 > 0 && !pchString) || lCount2 < 0 ||
         (lCount2 > 0 && !aptlPoints))
         return FALSE;

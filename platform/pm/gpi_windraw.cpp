@@ -35,8 +35,7 @@ using pm::gpi::PS;
 namespace g = pm::gpi;
 
 BOOL APIENTRY WinFillRect(HPS hps, PRECTL prcl, LONG lColor) {
-    g::tick();
-    PS* ps = get_ps(hps);
+    PS* ps = g::call_ps(hps);
     if (!ps || !prcl || !ps->valid_color(lColor)) return FALSE;
     if (!ps->ready()) return TRUE;
     g::fill_solid(*ps, ps->dev_rect(*prcl), lColor, false, raster::rop2::CopyPen);
@@ -45,8 +44,7 @@ BOOL APIENTRY WinFillRect(HPS hps, PRECTL prcl, LONG lColor) {
 
 BOOL APIENTRY WinDrawBorder(HPS hps, PRECTL prcl, SHORT cx, SHORT cy, LONG clrFore, LONG clrBack,
                             USHORT rgfCmd) {
-    g::tick();
-    PS* ps = get_ps(hps);
+    PS* ps = g::call_ps(hps);
     if (!ps || !prcl) return FALSE;
     if (!ps->ready()) return TRUE;
     raster::Rect r = ps->dev_rect(*prcl);
@@ -86,8 +84,7 @@ BOOL APIENTRY WinDrawBorder(HPS hps, PRECTL prcl, SHORT cx, SHORT cy, LONG clrFo
 
 SHORT APIENTRY WinDrawText(HPS hps, SHORT cchText, PCH pchText, PRECTL prcl, LONG clrFore,
                            LONG clrBack, USHORT rgfCmd) {
-    g::tick();
-    PS* ps = get_ps(hps);
+    PS* ps = g::call_ps(hps);
     if (!ps || !prcl || !pchText) return 0;
     int n = cchText < 0 ? static_cast<int>(std::strlen(pchText)) : cchText;
     const raster::Font& f = ps->current_font();

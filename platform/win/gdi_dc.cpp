@@ -27,27 +27,6 @@ void InvalidateGeometry() {
 
 raster::ColorSpace DisplayColorSpace() { return host::machine().color_space(); }
 
-raster::Pixel device_pixel(const raster::ColorSpace& cs, raster::Rgb rgb) {
-    // Direct-mapped: one entry per hash of colour and colour space.
-    struct Entry {
-        const raster::Palette* palette = nullptr;
-        raster::Rgb rgb = 0;
-        raster::Pixel pixel = 0;
-        raster::Format format = raster::Format::Mono1;
-        int size = 0;  // palette size: a restarted machine may reuse a palette's address
-        bool used = false;
-    };
-    static Entry cache[256];
-    if (cs.format == raster::Format::Xrgb32) return rgb & 0xFFFFFF;
-    uint32_t h = (rgb * 2654435761u) >> 24;
-    Entry& e = cache[h];
-    const int size = cs.palette ? cs.palette->size : 0;
-    if (e.used && e.rgb == rgb && e.palette == cs.palette && e.format == cs.format && e.size == size)
-        return e.pixel;
-    e = {cs.palette, rgb, raster::nearest_pixel(cs, rgb), cs.format, size, true};
-    return e.pixel;
-}
-
 DC::~DC() {
     release_state(st);
     for (const DCState& s : saved) release_state(s);

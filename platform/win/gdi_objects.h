@@ -20,6 +20,7 @@
 #include "gdi_internal.h"
 #include "handles.h"
 #include "raster/blit.h"
+#include "raster/color_cache.h"
 #include "raster/font.h"
 #include "raster/line.h"
 #include "raster/pattern.h"
@@ -220,7 +221,9 @@ raster::BlitOp blit_op(DC* dst, DC* src, uint8_t rop3);
 
 // The device pixel nearest to a colour, through a small cache (searching a
 // 256-colour palette costs far more than the calls that need it).
-raster::Pixel device_pixel(const raster::ColorSpace& cs, raster::Rgb rgb);
+inline raster::Pixel device_pixel(const raster::ColorSpace& cs, raster::Rgb rgb) {
+    return raster::nearest_pixel_cached(cs, rgb);
+}
 
 // Every API call lets the virtual clock move on.
 void tick();

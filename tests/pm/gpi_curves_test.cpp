@@ -206,6 +206,12 @@ TEST_F(GpiTest, PointArcThroughPointsOnALineDrawsTheLines) {
     const Case kCases[] = {
         {"Collinear", {10, 10}, {40, 40}, {70, 70}, {{10, 10}, {40, 40}, {70, 70}}},
         {"NearlyCollinear", {10, 10}, {6010, 11}, {1010, 10}, {{10, 10}, {50, 10}, {99, 10}}},
+        // Far apart: the cross product needs more than 64 bits.
+        {"Extreme",
+         {-2000000000, -2000000000},
+         {2000000000, 2000000000},
+         {2000000000, -2000000000},
+         {{20, 20}, {50, 50}, {90, 90}}},
     };
     for (const Case& c : kCases) {
         SCOPED_TRACE(c.name);

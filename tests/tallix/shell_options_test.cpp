@@ -96,9 +96,7 @@ TEST(AllLists, TextRunsInItsOwnOrder) {
     size_t last = 0;
     for (const std::string& c : captions) {
         size_t at = 0;
-        while (at < run.screenshots.size() &&
-               run.screenshots[at].find(CaptureName(c)) == std::string::npos)
-            at++;
+        while (at < run.screenshots.size() && !CaptureOf(run.screenshots[at], c)) at++;
         ASSERT_LT(at, run.screenshots.size())
             << c << " in " << ::testing::PrintToString(run.screenshots);
         EXPECT_GE(at, last) << c;

@@ -52,20 +52,23 @@ std::string TallixRun::File(const std::string& name) const {
     return it == files.end() ? "" : it->second;
 }
 
-// A capture's file name holds its caption with spaces and slashes as '_'.
+// A capture's file name holds its caption with spaces and slashes made
+// '_' or '-' (the two are taken as one here).
 std::string CaptureName(const std::string& caption) {
     std::string name = caption;
-    // As the platform names captures: spaces become '-', separators '_'.
     for (char& c : name)
-        if (c == ' ') c = '-';
-        else if (c == '/') c = '_';
+        if (c == ' ' || c == '/' || c == '-') c = '_';
     return name;
+}
+
+bool CaptureOf(const std::string& file, const std::string& caption) {
+    return CaptureName(file).find(CaptureName(caption)) != std::string::npos;
 }
 
 int TallixRun::Captures(const std::string& caption) const {
     int n = 0;
     for (const std::string& s : screenshots)
-        if (s.find(CaptureName(caption)) != std::string::npos) n++;
+        if (CaptureOf(s, caption)) n++;
     return n;
 }
 

@@ -25,8 +25,8 @@ TallixRun RunTallix(const std::string& script, const std::vector<std::string>& a
                     bool keep = false);
 void RemoveRun(const TallixRun& run);
 
-// The part of a capture's file name that its caption gives.
-std::string CaptureName(const std::string& caption);
+// Whether a capture's file name is that of a dialog with this caption.
+bool CaptureOf(const std::string& file, const std::string& caption);
 
 // The lines of a results file split at CR LF.
 std::vector<std::string> SplitCrLf(const std::string& text);
