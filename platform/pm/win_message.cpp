@@ -183,19 +183,18 @@ void ToQmsg(const desktop::Message& m, QMSG* out) {
     out->ptl = POINTL{m.pt.x, M().screen_h - 1 - m.pt.y};
 }
 
-ModalLoop* g_modal = nullptr;
+ui::ModalStack<ModalLoop> g_modals;
 
 }  // namespace
 
 ModalLoop* CurrentModal() {
-    return g_modal;
+    return g_modals.current();
 }
 void PushModal(ModalLoop* m) {
-    m->outer = g_modal;
-    g_modal = m;
+    g_modals.push(m);
 }
 void PopModal(ModalLoop* m) {
-    if (g_modal == m) g_modal = m->outer;
+    g_modals.pop(m);
 }
 
 bool PumpOne() {
@@ -237,15 +236,7 @@ bool FetchMessage(QMSG* out, HWND hfilter, USHORT lo, USHORT hi, bool remove, bo
     f.max = hi;
     for (;;) {
         desktop::Message dm;
-        bool got = false;
-        for (;;) {
-            if (Q().get(f, remove, dm)) {
-                got = true;
-                break;
-            }
-            if (!PumpOne()) break;
-        }
-        if (got) {
+        if (Q().get_pumping(f, remove, dm, &PumpOne)) {
             ToQmsg(dm, out);
             P().hide();
             // A keystroke may be an accelerator of the frame it was typed in.
@@ -306,7 +297,7 @@ void ResetMessageState() {
     g_quit = false;
     std::fill(std::begin(g_keys), std::end(g_keys), 0);
     g_last_mouse = {-1, -1};
-    g_modal = nullptr;
+    g_modals.clear();
 }
 
 // ---- Focus and activation ------------------------------------------------------

@@ -18,6 +18,7 @@
 #include "raster/color.h"
 #include "raster/font.h"
 #include "ui/control.h"
+#include "ui/modal_loop.h"
 #include "ui/script_runner.h"
 #include "windows.h"
 
@@ -137,14 +138,7 @@ void RedrawFrame(Wnd* w);    // mark and draw at the next paint
 raster::Region VisibleRegion(Wnd* w, bool whole);
 
 // Modal state: the innermost modal loop, for the script runner and the robot.
-struct ModalLoop {
-    Wnd* dialog = nullptr;      // a dialog's loop, or null for a menu loop
-    bool menu = false;
-    bool ended = false;
-    int result = 0;
-    ui::DialogWait wait;        // when it first waited for input, and whether it was captured
-    ModalLoop* outer = nullptr;
-};
+using ModalLoop = ui::ModalLoop<Wnd>;
 ModalLoop* CurrentModal();
 void PushModal(ModalLoop* m);
 void PopModal(ModalLoop* m);

@@ -257,17 +257,7 @@ bool FetchMessage(MSG* out, HWND hfilter, unsigned lo, unsigned hi, bool remove,
     }
     for (;;) {
         desktop::Message dm;
-        // Host input becomes messages one event at a time, as the queue is
-        // read, so each key goes to the focus of the moment it is taken.
-        bool got = false;
-        for (;;) {
-            if (Q().get(f, remove, dm)) {
-                got = true;
-                break;
-            }
-            if (!PumpOne()) break;
-        }
-        if (got) {
+        if (Q().get_pumping(f, remove, dm, &PumpOne)) {
             ToMsg(dm, out);
             if (remove) NoteTaken(*out);
             P().hide();
