@@ -190,9 +190,9 @@ def parse(path, layout):
 
         def take(group, label, value, name):
             if not value.strip():
-                problems.append(f"{where}: {name} has no value")
+                problems.append(f"{where}: {name} has no value" if name else f"{where}: no value")
             elif not _VALUE.match(value):
-                problems.append(f"{where}: {name} reads {value!r}")
+                problems.append(f"{where}: {name or 'its value'} reads {value!r}")
             section = title if group is None else f"{title} / {group}"
             values[(section, label)] = value.replace("\t", " ").strip()
 
@@ -202,7 +202,7 @@ def parse(path, layout):
                 if line is None:
                     problems.append(f"{where}: its value line missing")
                     break
-                take(group, "", line, "its value line")
+                take(group, "", line, None)
                 i += 1
                 continue
             if item == ROWS:
@@ -287,14 +287,15 @@ def check(program_dir, program, records, repeats):
         problems += file_problems
         measured = by_repeat.get(k, {})
         for key, text in values.items():
+            where = f"{files[k]}: {key[0]}" + (f": {key[1]}" if key[1] else "")
             r = measured.get(key)
             if r is None:
-                problems.append(f"{files[k]}: {key[0]}: {key[1]}: not in the measurements")
+                problems.append(f"{where}: not in the measurements")
                 continue
             if r["result_text"] != text:
-                problems.append(f"{files[k]}: {key[0]}: {key[1]}: the file says {text!r},"
+                problems.append(f"{where}: the file says {text!r},"
                                 f" the measurements {r['result_text']!r}")
             bad = agreement(r, text, layout.stamp_ms)
             if bad:
-                problems.append(f"{files[k]}: {key[0]}: {key[1]}: {bad}")
+                problems.append(f"{where}: {bad}")
     return problems
