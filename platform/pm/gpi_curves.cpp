@@ -6,6 +6,7 @@
 // (P x + R y, S x + Q y) in world space, times the call's multiplier; the
 // world's y runs up and the device's down, so the device transform is
 // (P, R; -S, -Q) and an angle counts counter-clockwise on the screen.
+#include <algorithm>
 #include <cmath>
 
 #include "gpi_objects.h"
@@ -18,6 +19,7 @@ namespace {
 constexpr double kPi = 3.14159265358979323846;
 // The largest arc radius, in pels, that is flattened rather than drawn as lines.
 constexpr double kMaxReach = 1 << 22;
+constexpr double kMaxArcSteps = 65536;
 
 // The device arc transform of a PS at a world centre, in stroke coordinates.
 raster::ArcTransform arc_at(const PS& ps, const POINTL& centre, FIXED multiplier) {
@@ -31,6 +33,21 @@ raster::ArcTransform arc_at(const PS& ps, const POINTL& centre, FIXED multiplier
     t.c = -m * ps.at.arc.lS;
     t.d = -m * ps.at.arc.lQ;
     return t;
+}
+
+// The flattening tolerance of an arc: the engine's, unless that would take
+// more than kMaxArcSteps segments -- only for radii far past what fixed
+// point holds, or many turns of a large arc, which would cost memory and
+// time without drawing anything better.
+double arc_tolerance(const raster::ArcTransform& t, double sweep) {
+    const double r = std::sqrt(t.a * t.a + t.b * t.b + t.c * t.c + t.d * t.d);
+    const double s = std::sin(std::fabs(sweep) / kMaxArcSteps / 4);
+    return std::max(raster::kDefaultTolerance, r * 2 * s * s);  // r (1 - cos(h / 2))
+}
+
+// A world coordinate as a LONG, held to the range.
+LONG to_long(double v) {
+    return static_cast<LONG>(std::clamp(v, -2147483648.0, 2147483647.0));
 }
 
 double radians(FIXED degrees) {
@@ -92,12 +109,6 @@ bool arc_through(const PS& ps, const POINTL& a, const POINTL& b, const POINTL& c
     return true;
 }
 
-// The world point (rounded) that a device stroke-coordinate point stands for.
-POINTL world_of(const PS& ps, raster::FixPoint p) {
-    LONG dx = (p.x + 128) >> 8, dy = (p.y + 128) >> 8;
-    return {dx - ps.base.x, ps.base.y - 1 - dy};
-}
-
 }  // namespace
 }  // namespace pm::gpi
 
@@ -113,7 +124,7 @@ LONG APIENTRY GpiFullArc(HPS hps, LONG lControl, FIXED fxMultiplier) {
     if (g::Figures* f = g::collecting(*ps)) {
         // A closed figure of its own, through pel centres; the position stays.
         ps->fix.clear();
-        raster::flatten_full_arc(t, ps->fix);
+        raster::flatten_full_arc(t, ps->fix, g::arc_tolerance(t, 2 * g::kPi));
         f->close();
         for (size_t i = 0; i < ps->fix.size(); ++i) {
             raster::FixPoint p{ps->fix[i].x + 128, ps->fix[i].y + 128};
@@ -127,7 +138,7 @@ LONG APIENTRY GpiFullArc(HPS hps, LONG lControl, FIXED fxMultiplier) {
     }
     if (!ps->ready()) return GPI_OK;
     ps->fix.clear();
-    raster::flatten_full_arc(t, ps->fix);
+    raster::flatten_full_arc(t, ps->fix, g::arc_tolerance(t, 2 * g::kPi));
     if (lControl & DRO_FILL) {
         raster::Paint paint;
         if (ps->area_paint(paint)) {
@@ -149,11 +160,17 @@ LONG APIENTRY GpiPartialArc(HPS hps, PPOINTL pptlCenter, FIXED fxMultiplier, FIX
     PS* ps = g::call_ps(hps);
     if (!ps || !pptlCenter || fxMultiplier < 0) return GPI_ERROR;
     raster::ArcTransform t = g::arc_at(*ps, *pptlCenter, fxMultiplier);
+    const double start = g::radians(fxStartAngle), sweep = g::radians(fxSweepAngle);
     ps->fix.clear();
     ps->fix.push_back(g::stroke_fix(*ps, ps->at.pos));
-    raster::flatten_arc(t, g::radians(fxStartAngle), g::radians(fxSweepAngle), ps->fix);
-    // The position moves to the arc's end.
-    ps->at.pos = g::world_of(*ps, ps->fix.back());
+    raster::flatten_arc(t, start, sweep, ps->fix, g::arc_tolerance(t, sweep));
+    // The position moves to the arc's end, worked out in the world (the
+    // device points stop at the edge of fixed point); ties as the pels round.
+    const double m = fxMultiplier / 65536.0, e = start + sweep;
+    const ARCPARAMS& ap = ps->at.arc;
+    const double ex = pptlCenter->x + m * (ap.lP * std::cos(e) + ap.lR * std::sin(e));
+    const double ey = pptlCenter->y + m * (ap.lS * std::cos(e) + ap.lQ * std::sin(e));
+    ps->at.pos = {g::to_long(std::floor(ex + 0.5)), g::to_long(std::ceil(ey - 0.5))};
     g::emit_curve(*ps, ps->fix.data(), ps->fix.size());
     return GPI_OK;
 }
@@ -170,7 +187,7 @@ LONG APIENTRY GpiPointArc(HPS hps, PPOINTL pptl2) {
         return GpiLine(hps, &end);
     }
     ps->fix.clear();
-    raster::flatten_arc(t, start, sweep, ps->fix);
+    raster::flatten_arc(t, start, sweep, ps->fix, g::arc_tolerance(t, sweep));
     // The ends exactly where the points are, not where rounding put them.
     ps->fix.front() = g::stroke_fix(*ps, ps->at.pos);
     ps->fix.back() = g::stroke_fix(*ps, pptl2[1]);

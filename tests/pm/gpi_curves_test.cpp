@@ -106,6 +106,36 @@ TEST_F(GpiTest, PartialArcDrawsTheLineFromThePositionAndEndsAtTheArcEnd) {
     EXPECT_FALSE(m.lit(72, 128));
 }
 
+// An arc far larger than the device still ends the position at its true
+// end point (not where the device's coordinates run out), and a sweep of
+// many turns costs no more segments than one.
+TEST_F(GpiTest, PartialArcOfAHugeRadiusEndsThePositionAtItsEnd) {
+    struct Case {
+        const char* name;
+        ARCPARAMS ap;
+        LONG mult, start, sweep;
+        POINTL end;
+    };
+    const Case kCases[] = {
+        {"QuarterTurn", {1000, 1000, 0, 0}, 20000, 0, 90, {0, 20000000}},
+        {"ManyTurns", {1 << 20, 1 << 20, 0, 0}, 1000, 0, 360 * 90 + 180, {-1048576000, 0}},
+    };
+    for (const Case& c : kCases) {
+        SCOPED_TRACE(c.name);
+        MemoryPS m(100, 100);
+        GpiSetArcParams(m.hps, const_cast<PARCPARAMS>(&c.ap));
+        POINTL centre{0, 0};
+        GpiSetCurrentPosition(m.hps, &centre);
+        EXPECT_EQ(GpiPartialArc(m.hps, &centre, MAKEFIXED(c.mult, 0), MAKEFIXED(c.start, 0),
+                                MAKEFIXED(c.sweep, 0)),
+                  GPI_OK);
+        POINTL pos;
+        GpiQueryCurrentPosition(m.hps, &pos);
+        EXPECT_EQ(pos.x, c.end.x);
+        EXPECT_EQ(pos.y, c.end.y);
+    }
+}
+
 TEST_F(GpiTest, FilletIsTangentToItsFirstAndLastSegments) {
     MemoryPS m(100, 100);
     POINTL start{10, 10};

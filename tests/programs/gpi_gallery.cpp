@@ -124,6 +124,21 @@ void draw(HPS hps, int w, int h) {
             GpiSetCurrentPosition(hps, &c);
             GpiPartialArc(hps, &c, MAKEFIXED(m, 0), MAKEFIXED(45 * j, 0), MAKEFIXED(45, 0));
         }
+    // Point arcs through three marked points: a circle the long way round,
+    // and under a wide arc shape.
+    GpiSetColor(hps, 4);
+    const POINTL pa[2][3] = {
+        {{o.x + 14, o.y + 50}, {o.x + 30, o.y + 34}, {o.x + 34, o.y + 60}},
+        {{o.x + tw - 60, o.y + 36}, {o.x + tw - 35, o.y + 50}, {o.x + tw - 10, o.y + 36}}};
+    const ARCPARAMS shapes[2] = {{1, 1, 0, 0}, {2, 1, 0, 0}};
+    for (int i = 0; i < 2; ++i) {
+        GpiSetArcParams(hps, const_cast<PARCPARAMS>(&shapes[i]));
+        GpiSetCurrentPosition(hps, const_cast<PPOINTL>(&pa[i][0]));
+        POINTL rest[2] = {pa[i][1], pa[i][2]};
+        GpiPointArc(hps, rest);
+        GpiPolyMarker(hps, 3, const_cast<PPOINTL>(pa[i]));
+    }
+    GpiSetArcParams(hps, &unit);
     label(hps, {o.x + 8, o.y + 6}, "partial arcs");
 
     // Splines and a fillet.
