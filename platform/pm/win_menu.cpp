@@ -158,7 +158,7 @@ void DrawSysBox(Canvas& c, const Rect& r, bool open) {
     c.fill(bar.translated(1, 1), look::kBlack);
     c.fill(bar, look::kWhite);
     c.frame(bar, look::kBlack);
-    if (open) c.invert(r);
+    if (open) c.invert_colors(r);
 }
 
 void DrawMinMax(Canvas& c, const MenuItemData& it, bool maximized, bool pressed) {
@@ -173,7 +173,7 @@ void DrawMinMax(Canvas& c, const MenuItemData& it, bool maximized, bool pressed)
     } else {
         c.arrow(r, it.id == SC_MINIMIZE ? 1 : 0, look::kBlack);
     }
-    if (pressed) c.invert(r);
+    if (pressed) c.invert_colors(r);
 }
 
 void DrawItem(Canvas& c, Wnd* menu, const MenuItemData& it) {

@@ -218,10 +218,10 @@ void FillPlan::prepare(Format f, const Paint& paint) {
             // Bits outside the planes (and the unused byte of Xrgb32) are kept.
             uint32_t av = (((pv & (m2 ^ m3)) | (~pv & (m0 ^ m1))) & planes) | ~planes;
             if (pat.transparent && !((pat.mask[ty] >> (7 - tx)) & 1)) av = ~0u, xv = 0;
-            // Bits outside the planes are zero on a surface drawn with them
-            // (the kernels mask their results): a fill that stores in every
-            // plane is a plain store.
-            store &= (av & fm & planes) == 0;
+            // A 16-colour display on 8-bit pixels never holds bits outside
+            // its planes (the kernels mask their results): a fill that stores
+            // in every plane there is a plain store.
+            store &= (av & fm & (f == Format::Index8 ? planes : ~0u)) == 0;
             flip &= (av & fm) == fm;
             no_x &= xv == 0;
             a[ty][tx] = a[ty][tx + 8] = av;

@@ -39,6 +39,46 @@ void Canvas::invert(const Rect& r) {
     raster::fill_rect(*s_, r.translated(origin_.x, origin_.y), paint, &clip_);
 }
 
+namespace {
+
+// Index -> index of the nearest complementary colour, for the palette last asked.
+const uint8_t* complement_table(const raster::ColorSpace& cs) {
+    static uint8_t table[256];
+    static raster::Palette built{};
+    static bool ready = false;
+    const raster::Palette& p = cs.palette ? *cs.palette : raster::standard_palette_256();
+    bool same = ready && built.size == p.size;
+    for (int i = 0; same && i < p.size; ++i) same = built.entries[i] == p.entries[i];
+    if (!same) {
+        for (int i = 0; i < 256; ++i) {
+            raster::Rgb c = raster::pixel_rgb(cs, static_cast<raster::Pixel>(i));
+            table[i] = static_cast<uint8_t>(raster::nearest_pixel(cs, ~c & 0x00FFFFFFu));
+        }
+        built = p;
+        ready = true;
+    }
+    return table;
+}
+
+}  // namespace
+
+void Canvas::invert_colors(const Rect& r) {
+    // The 16-colour palette pairs each colour with its complement at 15 - i.
+    const raster::Palette* p = cs_.palette;
+    if (cs_.format != raster::Format::Index8 || (p && p->size <= 16)) {
+        invert(r);
+        return;
+    }
+    const uint8_t* map = complement_table(cs_);
+    Region area = clip_;
+    area.intersect(r.translated(origin_.x, origin_.y));
+    for (const Rect& b : area)
+        for (int y = b.top; y < b.bottom; ++y) {
+            uint8_t* row = s_->row(y);
+            for (int x = b.left; x < b.right; ++x) row[x] = map[row[x]];
+        }
+}
+
 void Canvas::frame(const Rect& r, Rgb c, int width) {
     for (int i = 0; i < width; ++i) {
         Rect q{r.left + i, r.top + i, r.right - i, r.bottom - i};

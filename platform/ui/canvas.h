@@ -32,6 +32,10 @@ class Canvas {
     void fill_pattern(const Rect& r, const uint8_t bits[8], Rgb one, Rgb zero);
     void frame(const Rect& r, Rgb c, int width = 1);
     void invert(const Rect& r);
+    // Every pixel to the colour opposite its own. Where a palette does not
+    // pair colours with their complements at inverted indices (256 colours),
+    // pixel inversion gives greys; this maps through the palette instead.
+    void invert_colors(const Rect& r);
     void hline(int x0, int x1, int y, Rgb c);
     void vline(int x, int y0, int y1, Rgb c);
     void pixel(int x, int y, Rgb c);

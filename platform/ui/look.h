@@ -88,6 +88,8 @@ class Look {
     virtual int menu_item_height() const { return line_height() + 2; }
     virtual int menu_separator_height() const { return line_height() / 2; }
     virtual int menu_shadow() const { return 2; }
+    // Blank space on either side of a bar item's text.
+    virtual int menu_bar_pad() const { return char_width(); }
     virtual void menu_bar(Canvas& c, const Rect& bar) const = 0;
     virtual void menu_bar_item(Canvas& c, const Rect& r, const MenuItemView& it) const = 0;
     virtual void popup_box(Canvas& c, const Rect& box) const = 0;
@@ -131,6 +133,8 @@ class PmLook : public Look {
     void scroll_bar(Canvas& c, const Rect& r, bool vertical, int lo, int hi,
                     int pos) const override;
     int menu_shadow() const override { return 0; }
+    // Half a character a side: the platform's action bar sets its items close.
+    int menu_bar_pad() const override { return (char_width() + 1) / 2; }
     void menu_bar(Canvas& c, const Rect& bar) const override;
     void menu_bar_item(Canvas& c, const Rect& r, const MenuItemView& it) const override;
     void popup_box(Canvas& c, const Rect& box) const override;

@@ -9,12 +9,12 @@ namespace ui {
 
 int layout_bar(Menu& m, const Look& look, const MenuBits& bits, int left, int right, int top,
                int row_height, bool store) {
-    int cw = look.char_width();
+    int pad = look.menu_bar_pad();
     int x = left, row = 0;
     int help_at = -1;
     for (size_t i = 0; i < m.items.size(); ++i) {
         MenuItem& it = m.items[i];
-        int wd = look.width_of(shown_text(it.text, look.marker()), false) + cw * 2;
+        int wd = look.width_of(shown_text(it.text, look.marker()), false) + pad * 2;
         if (x + wd > right && x > left) {
             x = left;
             ++row;

@@ -147,9 +147,9 @@ void PmLook::menu_bar(Canvas& c, const Rect& bar) const {
 
 void PmLook::menu_bar_item(Canvas& c, const Rect& r, const MenuItemView& it) const {
     int ty = r.top + (r.height() - line_height()) / 2;
-    c.text(r.left + char_width(), ty, it.text.substr(0, it.text.find('\t')),
+    c.text(r.left + menu_bar_pad(), ty, it.text.substr(0, it.text.find('\t')),
            it.grey ? shadow : text, false);
-    if (it.selected) c.invert(r);
+    if (it.selected) c.invert_colors(r);
 }
 
 void PmLook::popup_box(Canvas& c, const Rect& box) const {
@@ -177,7 +177,7 @@ void PmLook::popup_item(Canvas& c, const Rect& r, const MenuItemView& it) const 
         std::string_view sc = it.text.substr(tab + 1);
         c.text(r.right - char_width() - width_of(sc, false), ty, sc, fg, false, false);
     }
-    if (it.selected) c.invert(r);
+    if (it.selected) c.invert_colors(r);
 }
 
 }  // namespace ui

@@ -75,14 +75,15 @@ PmDialogTemplate StartupBox() {
     d.style = FS_DLGBORDER | WS_VISIBLE;
     d.frame_flags = FCF_DLGBORDER;
     d.x = 50, d.y = 10, d.cx = 200, d.cy = 220;
-    // The texts keep to the top and bottom edges: the large logo (291 pels
-    // high) leaves little more than a fifth of the box above and below it.
+    // The texts keep to the top and bottom edges (the top one's cell meets
+    // the box's edge): the large logo (291 pels high) leaves little more
+    // than a fifth of the box above and below it.
     d.items = {
-        CText(Company, NO_ID, 30, 211, 140, 8),
-        CText(Product, NO_ID, 20, 203, 160, 8),
-        CText(Address1, NO_ID, 30, 195, 140, 8),
-        CText(Address2, NO_ID, 30, 187, 140, 8),
-        CText(Version, NO_ID, 30, 179, 140, 8),
+        CText(Company, NO_ID, 30, 212, 140, 8),
+        CText(Product, NO_ID, 20, 204, 160, 8),
+        CText(Address1, NO_ID, 30, 196, 140, 8),
+        CText(Address2, NO_ID, 30, 188, 140, 8),
+        CText(Version, NO_ID, 30, 180, 140, 8),
         CText("Developed for Kelvane Labs", NO_ID, 20, 30, 160, 8),
         CText("by", NO_ID, 30, 22, 140, 8),
         CText("Orlith, Inc. (ORL)", NO_ID, 30, 14, 140, 8),

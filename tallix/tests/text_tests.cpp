@@ -83,8 +83,9 @@ static void FormatFontLine(SHORT line, const FONTMETRICS* fm, SHORT chars) {
     snprintf(text, sizeof text, "%11.11s %2d pt %2luw %2luh   %2d chars/line", fm->szFamilyname,
              (SHORT)(fm->sNominalPointSize / 10), (unsigned long)(ULONG)fm->lAveCharWidth,
              (unsigned long)(ULONG)fm->lMaxBaselineExt, chars);
-    strncpy(FontLines[line - 1], text, FONT_LINE_SIZE - 1);
-    FontLines[line - 1][FONT_LINE_SIZE - 1] = 0;
+    size_t n = strnlen(text, FONT_LINE_SIZE - 1);
+    memcpy(FontLines[line - 1], text, n);
+    FontLines[line - 1][n] = 0;
 }
 
 static void SelectFontFromMetrics(SHORT k, LONG id) {

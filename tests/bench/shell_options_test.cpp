@@ -177,7 +177,8 @@ TEST_F(OptionsDialog, SaveWritesTheProfileAndSurvivesCancel) {
 }
 
 TEST_F(OptionsDialog, ProfileTextsAreCutAt254Characters) {
-    std::string longName(300, 'n');
+    // In the test's own folder: OK appends the header to the file so named.
+    std::string longName = platform_.dir() + "/" + std::string(300, 'n');
     std::string longHeader(400, 'h');
     platform_.writeProfile("[Bench]\nMultiplier=4000\nOutputFile=" + longName + "\nHeader=" + longHeader + "\n");
     ReadSettings();

@@ -142,3 +142,39 @@ TEST_F(PmMenuTest, TheKeyboardWalksTheMenusAndChooses) {
     EXPECT_FALSE(pm::wm::MenuLoopActive());
     for (USHORT k = 0; k < 4; ++k) EXPECT_FALSE(WinIsWindowVisible(Submenu(k)));
 }
+
+// What a window over the action bar covered is the bar's to repaint once the
+// window goes, whatever the window's saved bits put back meanwhile (two
+// overlapping boxes: the second one's bits hold the first one's pels).
+TEST_F(PmMenuTest, TheBarRepaintsWhatAGoneWindowCovered) {
+    raster::Surface& s = host::machine().screen();
+    SWP bar{};
+    WinQueryWindowPos(menu, &bar);
+    // The bar's rows only: the client here leaves its background alone.
+    auto pels = [&] {
+        const uint8_t* top =
+            s.data() + static_cast<size_t>(s.stride()) * (s.height() - bar.y - bar.cy);
+        return std::vector<uint8_t>(top, top + static_cast<size_t>(s.stride()) * bar.cy);
+    };
+    const std::vector<uint8_t> before = pels();
+    auto box = [&](ULONG style, SHORT dx, LONG colour) {
+        HWND h = WinCreateWindow(
+            HWND_DESKTOP, "Rec", "", WS_VISIBLE | style, static_cast<SHORT>(bar.x + 20 + dx),
+            static_cast<SHORT>(bar.y - 10), 120, 30, 0, HWND_TOP, 1, nullptr, nullptr);
+        HPS hps = WinGetPS(h);
+        RECTL r = {0, 0, 120, 30};
+        WinFillRect(hps, &r, colour);
+        WinReleasePS(hps);
+        return h;
+    };
+    for (ULONG style : {ULONG(0), ULONG(WS_SAVEBITS)}) {
+        SCOPED_TRACE(style ? "saved bits" : "no saved bits");
+        HWND first = box(style, 0, CLR_BLUE);
+        HWND second = box(style, 60, CLR_GREEN);
+        ASSERT_NE(pels(), before);
+        WinDestroyWindow(first);
+        WinDestroyWindow(second);
+        Pump();
+        EXPECT_TRUE(pels() == before);
+    }
+}

@@ -75,3 +75,22 @@ TEST(Looks, TheMnemonicIsUnderlinedUnderItsLetterOnly) {
         EXPECT_EQ(ui::text_width(p.font, t, marker), a + b + p.font.advance('c'));
     }
 }
+
+// The PM look's menu highlight turns white to black and black to white in
+// every mode, the 256-colour one included (pixel inversion there gives greys).
+TEST(Looks, APmHighlightInvertsColoursOn256Colours) {
+    static const raster::Font font = raster::font_mapper().system_font();
+    ui::PmLook pm(font);
+    for (raster::Format f : {raster::Format::Index8, raster::Format::Xrgb32}) {
+        raster::Surface s{120, 20, f};
+        raster::ColorSpace cs{
+            f, f == raster::Format::Index8 ? &raster::standard_palette_256() : nullptr};
+        ui::Canvas c(s, cs, {0, 0}, raster::Region(s.bounds()), font, '~');
+        ui::Rect r{0, 0, 120, 20};
+        c.fill(r, ui::kWhite);
+        c.fill({0, 0, 10, 20}, ui::kBlack);
+        pm.popup_item(c, r, ui::MenuItemView{"", false, false, false, true});
+        EXPECT_EQ(raster::pixel_rgb(cs, s.pixel(50, 10)), 0x000000u);
+        EXPECT_EQ(raster::pixel_rgb(cs, s.pixel(5, 10)), 0xFFFFFFu);
+    }
+}

@@ -146,7 +146,7 @@ TEST(MenuLayout, BarRowsHelpAtTheRightAndPullDownSizes) {
     int rows = ui::layout_bar(h.bar, look, kBits, 4, 1000, 20, 18, true);
     EXPECT_EQ(rows, 1);
     EXPECT_EQ(h.bar.items[0].rect.left, 4);
-    EXPECT_EQ(h.bar.items[0].rect.width(), look.width_of("File") + 2 * look.char_width());
+    EXPECT_EQ(h.bar.items[0].rect.width(), look.width_of("File") + 2 * look.menu_bar_pad());
     EXPECT_EQ(h.bar.items[2].rect.right, 1000);  // the help item at the right end
     EXPECT_EQ(h.bar.items[1].rect.left, h.bar.items[0].rect.right);
     // Narrow: one item a row.
@@ -164,4 +164,20 @@ TEST(MenuLayout, BarRowsHelpAtTheRightAndPullDownSizes) {
     EXPECT_EQ(ui::find_item(h.file, "exit", '~', kBits), 3);
     EXPECT_EQ(ui::find_item(h.file, "", '~', kBits), -1);  // separators are never found
     EXPECT_EQ(ui::mnemonic_item(h.bar, 'E', '~'), 1);
+}
+
+// The PM look sets bar items half a character apart a side, so a bar of ten
+// items on PM's default font fits a 640-pel screen; the Windows look keeps a
+// character a side.
+TEST(MenuLayout, APmBarOfTenItemsFitsOneRowAt640) {
+    static const raster::Font font = raster::font_mapper().pm_default_font();
+    ui::PmLook pm(font);
+    ui::WinLook win(font, ui::kWhite, ui::kWhite);
+    EXPECT_EQ(pm.menu_bar_pad(), (pm.char_width() + 1) / 2);
+    EXPECT_EQ(win.menu_bar_pad(), win.char_width());
+    ui::Menu bar;
+    for (const char* s : {"~BitBlt", "~Curves", "~Lines", "~Polygons", "~Rectangles", "~Text",
+                          "~Misc", "~User Interface", "~Clipping", "~Options"})
+        bar.items.push_back({s, 0, 0, nullptr, {}});
+    EXPECT_EQ(ui::layout_bar(bar, pm, kBits, pm.char_width() / 2, 636, 0, 20, true), 1);
 }
