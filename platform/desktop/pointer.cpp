@@ -2,6 +2,8 @@
 
 #include <cstring>
 
+#include "host/machine.h"
+
 namespace desktop {
 
 using raster::Rect;
@@ -17,16 +19,25 @@ const char* const kArrow[] = {
     "     #..#   ", "      #..#  ", "      #..#  ", "       ##   ",
 };
 
-PointerShape make_arrow() {
+}  // namespace
+
+const PointerShape& arrow_pointer() {
+    static const PointerShape arrow = pointer_from_art(kArrow, 19, 0, 0);
+    return arrow;
+}
+
+PointerShape pointer_from_art(const char* const* rows, int n, int hot_x, int hot_y) {
     PointerShape s;
-    s.width = 12;
-    s.height = 19;
+    s.height = n;
+    s.width = static_cast<int>(std::strlen(rows[0]));
+    s.hot_x = hot_x;
+    s.hot_y = hot_y;
     int bpr = (s.width + 7) / 8;
-    s.image.assign(bpr * s.height, 0);
-    s.mask.assign(bpr * s.height, 0);
-    for (int y = 0; y < s.height; ++y)
+    s.image.assign(bpr * n, 0);
+    s.mask.assign(bpr * n, 0);
+    for (int y = 0; y < n; ++y)
         for (int x = 0; x < s.width; ++x) {
-            char c = kArrow[y][x];
+            char c = rows[y][x];
             uint8_t bit = static_cast<uint8_t>(0x80 >> (x & 7));
             if (c != ' ') s.mask[y * bpr + x / 8] |= bit;
             if (c == '#') s.image[y * bpr + x / 8] |= bit;
@@ -34,11 +45,50 @@ PointerShape make_arrow() {
     return s;
 }
 
-}  // namespace
+std::vector<uint8_t> msb_rows_from_xbm(const uint8_t* bits, int w, int h) {
+    int pitch = (w + 7) / 8;
+    std::vector<uint8_t> out(static_cast<size_t>(pitch) * h, 0);
+    if (!bits) return out;
+    for (size_t i = 0; i < out.size(); ++i) {
+        uint8_t b = bits[i], r = 0;
+        for (int k = 0; k < 8; ++k)
+            if (b & (1 << k)) r |= static_cast<uint8_t>(0x80 >> k);
+        out[i] = r;
+    }
+    return out;
+}
 
-const PointerShape& arrow_pointer() {
-    static const PointerShape arrow = make_arrow();
-    return arrow;
+PointerShape pointer_from_xbm(int w, int h, const uint8_t* image, const uint8_t* mask, int hot_x,
+                              int hot_y) {
+    PointerShape s;
+    s.width = w;
+    s.height = h;
+    s.hot_x = hot_x;
+    s.hot_y = hot_y;
+    s.image = msb_rows_from_xbm(image, w, h);
+    s.mask = mask ? msb_rows_from_xbm(mask, w, h) : std::vector<uint8_t>(s.image.size(), 0xFF);
+    return s;
+}
+
+void start_on_machine_screen(Pointer& p) {
+    host::Machine& m = host::machine();
+    raster::Surface& screen = m.screen();
+    p.on_change = [](const Pointer& q) {
+        host::PointerSprite sp;
+        if (const PointerShape* sh = q.shape(); sh && q.visible()) {
+            sp.visible = true;
+            sp.left = q.position().x - sh->hot_x;
+            sp.top = q.position().y - sh->hot_y;
+            sp.width = sh->width;
+            sp.height = sh->height;
+            sp.image = sh->image;
+            sp.mask = sh->mask;
+        }
+        host::machine().set_pointer_sprite(sp);
+    };
+    p.set_screen(&screen, m.color_space());
+    p.set_shape(&arrow_pointer());
+    p.move_to({screen.width() / 2, screen.height() / 2});
 }
 
 SavedBits save_bits(const Surface& screen, const Rect& r) {
@@ -120,7 +170,8 @@ void Pointer::draw() {
         for (int x = 0; x < s.width; ++x) {
             uint8_t bit = static_cast<uint8_t>(0x80 >> (x & 7));
             if (!(s.mask[y * bpr + x / 8] & bit)) continue;
-            screen_->set_pixel(r.left + x, r.top + y, (s.image[y * bpr + x / 8] & bit) ? black : white);
+            screen_->set_pixel(r.left + x, r.top + y,
+                               (s.image[y * bpr + x / 8] & bit) ? black : white);
         }
     drawn_ = true;
 }

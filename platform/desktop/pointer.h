@@ -38,8 +38,20 @@ struct PointerShape {
 // The standard arrow.
 const PointerShape& arrow_pointer();
 
+// A shape drawn as text, `n` rows of equal length: '#' black, '.' white,
+// ' ' transparent.
+PointerShape pointer_from_art(const char* const* rows, int n, int hot_x, int hot_y);
+
+// XBM rows (least significant bit leftmost, (w + 7) / 8 bytes a row) turned
+// MSB-leftmost; null bits give an all-clear picture.
+std::vector<uint8_t> msb_rows_from_xbm(const uint8_t* bits, int w, int h);
+
+// A shape from resource bits in XBM order; without a mask it is opaque.
+PointerShape pointer_from_xbm(int w, int h, const uint8_t* image, const uint8_t* mask, int hot_x,
+                              int hot_y);
+
 class Pointer {
-public:
+  public:
     void set_screen(raster::Surface* screen, raster::ColorSpace cs);
     void set_shape(const PointerShape* shape);
     const PointerShape* shape() const { return shape_; }
@@ -56,7 +68,7 @@ public:
     // Told of every change of shape, position or visibility.
     std::function<void(const Pointer&)> on_change;
 
-private:
+  private:
     void changed() {
         if (on_change) on_change(*this);
     }
@@ -69,6 +81,11 @@ private:
     raster::Rect saved_rect_{};
     raster::Surface saved_;
 };
+
+// Puts the pointer on the machine's screen as the arrow, mid-screen, and
+// lays it over each frame the display shows, so it shows (and follows
+// changes) while a program runs without waiting.
+void start_on_machine_screen(Pointer& p);
 
 // A copy of the screen pixels under a rectangle (clipped to the screen).
 struct SavedBits {

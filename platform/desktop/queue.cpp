@@ -10,6 +10,13 @@ bool Queue::accepts(const Filter& f, const Message& m) const {
     return m.target == f.window || desktop_.is_descendant(m.target, f.window);
 }
 
+bool Queue::get_pumping(const Filter& f, bool remove, Message& out, bool (*pump)()) {
+    for (;;) {
+        if (get(f, remove, out)) return true;
+        if (!pump()) return false;
+    }
+}
+
 bool Queue::get(const Filter& f, bool remove, Message& out) {
     for (auto* list : {&posted_, &input_}) {
         for (auto it = list->begin(); it != list->end(); ++it) {
@@ -53,13 +60,14 @@ void Queue::kill_timers(const Node* n) {
                   timers_.end());
 }
 
-bool Queue::due_timer(const Filter& f, uint32_t number, uint32_t now, bool fire_when_idle, bool remove,
-                      Timer& out) {
+bool Queue::due_timer(const Filter& f, uint32_t number, uint32_t now, bool fire_when_idle,
+                      bool remove, Timer& out) {
     Timer* best = nullptr;
     for (Timer& t : timers_) {
         bool due = fire_when_idle || static_cast<int32_t>(now - t.due) >= 0;
         if (!due || !f.accepts_number(number)) continue;
-        if (f.window && t.target != f.window && !desktop_.is_descendant(t.target, f.window)) continue;
+        if (f.window && t.target != f.window && !desktop_.is_descendant(t.target, f.window))
+            continue;
         if (!best || static_cast<int32_t>(t.due - best->due) < 0) best = &t;
     }
     if (!best) return false;

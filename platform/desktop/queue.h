@@ -59,6 +59,10 @@ public:
 
     // Takes (remove) or copies the first accepted record. Posted before input.
     bool get(const Filter& f, bool remove, Message& out);
+    // The same, turning host input into records one event at a time (`pump`
+    // queues one and says whether there was one) until one is accepted, so
+    // each key goes to the focus of the moment it is taken.
+    bool get_pumping(const Filter& f, bool remove, Message& out, bool (*pump)());
     bool has_posted() const { return !posted_.empty(); }
     bool has_input() const { return !input_.empty(); }
     bool empty() const { return posted_.empty() && input_.empty(); }

@@ -88,22 +88,7 @@ void EnsureStarted() {
     mt.vscroll = mt.hscroll = ega ? 14 : 16;
     mt.dlgframe = ega ? 3 : 4;
     mt.sizeframe = 4;
-    s.pointer.on_change = [](const desktop::Pointer& p) {
-        host::PointerSprite sp;
-        if (const desktop::PointerShape* sh = p.shape(); sh && p.visible()) {
-            sp.visible = true;
-            sp.left = p.position().x - sh->hot_x;
-            sp.top = p.position().y - sh->hot_y;
-            sp.width = sh->width;
-            sp.height = sh->height;
-            sp.image = sh->image;
-            sp.mask = sh->mask;
-        }
-        host::machine().set_pointer_sprite(sp);
-    };
-    s.pointer.set_screen(&screen, m.color_space());
-    s.pointer.set_shape(&desktop::arrow_pointer());
-    s.pointer.move_to({screen.width() / 2, screen.height() / 2});
+    desktop::start_on_machine_screen(s.pointer);
     desktop::Desktop& d = *s.desk;
     d.paint_background = [](const Region& r) {
         P().hide();

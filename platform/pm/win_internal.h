@@ -28,6 +28,7 @@
 #include "raster/font.h"
 #include "raster/region.h"
 #include "ui/menu.h"
+#include "ui/modal_loop.h"
 #include "ui/script_runner.h"
 
 namespace pm::wm {
@@ -173,14 +174,7 @@ void ResetMessageState();
 bool TranslateAccel(HACCEL haccel, HWND frame, QMSG* msg);
 
 // Modal loops, innermost first, for the script runner and the robot.
-struct ModalLoop {
-    Wnd* dialog = nullptr;  // a dialog's loop, or null for a menu loop
-    bool menu = false;
-    bool ended = false;
-    USHORT result = 0;
-    ui::DialogWait wait;  // when its dialog began to wait, whether it was captured
-    ModalLoop* outer = nullptr;
-};
+using ModalLoop = ui::ModalLoop<Wnd>;
 ModalLoop* CurrentModal();
 void PushModal(ModalLoop* m);
 void PopModal(ModalLoop* m);
@@ -190,9 +184,6 @@ void PopModal(ModalLoop* m);
 bool IdleHook();
 void SetProgramRunning();
 void ResetScriptState();
-// What the idle hook waits for: machine ms until the robot presses, wall ms
-// until a script wait times out (-1: nothing).
-void IdleWakeUp(int& clock_ms, int& real_ms);
 
 // ---- Painting -----------------------------------------------------------------
 

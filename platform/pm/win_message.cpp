@@ -183,19 +183,18 @@ void ToQmsg(const desktop::Message& m, QMSG* out) {
     out->ptl = POINTL{m.pt.x, M().screen_h - 1 - m.pt.y};
 }
 
-ModalLoop* g_modal = nullptr;
+ui::ModalStack<ModalLoop> g_modals;
 
 }  // namespace
 
 ModalLoop* CurrentModal() {
-    return g_modal;
+    return g_modals.current();
 }
 void PushModal(ModalLoop* m) {
-    m->outer = g_modal;
-    g_modal = m;
+    g_modals.push(m);
 }
 void PopModal(ModalLoop* m) {
-    if (g_modal == m) g_modal = m->outer;
+    g_modals.pop(m);
 }
 
 bool PumpOne() {
@@ -237,15 +236,7 @@ bool FetchMessage(QMSG* out, HWND hfilter, USHORT lo, USHORT hi, bool remove, bo
     f.max = hi;
     for (;;) {
         desktop::Message dm;
-        bool got = false;
-        for (;;) {
-            if (Q().get(f, remove, dm)) {
-                got = true;
-                break;
-            }
-            if (!PumpOne()) break;
-        }
-        if (got) {
+        if (Q().get_pumping(f, remove, dm, &PumpOne)) {
             ToQmsg(dm, out);
             P().hide();
             // A keystroke may be an accelerator of the frame it was typed in.
@@ -298,33 +289,6 @@ bool FetchMessage(QMSG* out, HWND hfilter, USHORT lo, USHORT hi, bool remove, bo
     }
 }
 
-// Waits for host input, a timer or the robot's next press. Headless, only a
-// timer or the robot can bring input: the wait is for the first of them
-// (the virtual clock jumps to it), no longer than a script wait has left;
-// with nothing at all to come it sleeps until the script's wait would time out.
-void WaitForInput() {
-    host::Machine& m = host::machine();
-    P().draw();
-    Present();
-    int t = Q().next_timer_in(m.ms_counter());
-    if (m.timers_fire_when_idle() && t >= 0) t = 0;
-    int robot = -1, wait_left = -1;
-    IdleWakeUp(robot, wait_left);
-    if (robot >= 0 && (t < 0 || robot < t)) t = robot;
-    host::Event ev;
-    bool got = false;
-    if (m.has_window()) {
-        got = m.wait_event(ev, t < 0 ? 50 : std::min(t, 50));
-    } else if (t >= 0) {
-        if (wait_left >= 0 && m.clock().kind() == host::ClockKind::Real)
-            t = std::min(t, wait_left + 1);
-        got = m.wait_event(ev, t);
-    } else if (wait_left >= 0) {
-        got = m.wait_event_real(ev, wait_left + 1);
-    }
-    if (got) m.inject(ev);
-}
-
 void PostQuit() {
     g_quit = true;
 }
@@ -333,7 +297,7 @@ void ResetMessageState() {
     g_quit = false;
     std::fill(std::begin(g_keys), std::end(g_keys), 0);
     g_last_mouse = {-1, -1};
-    g_modal = nullptr;
+    g_modals.clear();
 }
 
 // ---- Focus and activation ------------------------------------------------------

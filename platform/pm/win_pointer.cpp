@@ -1,6 +1,5 @@
 // Pointers: loading from the program's resources, the system pointers, the
 // pointer's shape and position, and drawing a pointer as an icon.
-#include <cstring>
 
 #include "gpi_ps.h"
 #include "host/machine.h"
@@ -18,39 +17,6 @@ struct PointerObj : Object {
 namespace {
 
 HPOINTER g_current = 0;
-
-// XBM rows (least significant bit leftmost) to MSB-leftmost rows.
-std::vector<uint8_t> FromXbm(const PmImage& x) {
-    int pitch = (x.width + 7) / 8;
-    std::vector<uint8_t> out(static_cast<size_t>(pitch) * x.height, 0);
-    if (!x.bits) return out;
-    for (size_t i = 0; i < out.size(); ++i) {
-        uint8_t b = x.bits[i], r = 0;
-        for (int k = 0; k < 8; ++k)
-            if (b & (1 << k)) r |= static_cast<uint8_t>(0x80 >> k);
-        out[i] = r;
-    }
-    return out;
-}
-
-desktop::PointerShape FromArt(const char* const* rows, int n, int hx, int hy) {
-    desktop::PointerShape s;
-    s.height = n;
-    s.width = static_cast<int>(std::strlen(rows[0]));
-    s.hot_x = hx;
-    s.hot_y = hy;
-    int bpr = (s.width + 7) / 8;
-    s.image.assign(bpr * n, 0);
-    s.mask.assign(bpr * n, 0);
-    for (int y = 0; y < n; ++y)
-        for (int x = 0; x < s.width; ++x) {
-            char c = rows[y][x];
-            uint8_t bit = static_cast<uint8_t>(0x80 >> (x & 7));
-            if (c != ' ') s.mask[y * bpr + x / 8] |= bit;
-            if (c == '#') s.image[y * bpr + x / 8] |= bit;
-        }
-    return s;
-}
 
 // The hourglass and the text bar of the time.
 const char* const kWait[] = {
@@ -90,10 +56,10 @@ HPOINTER APIENTRY WinQuerySysPointer(HWND, SHORT id, BOOL) {
     auto p = std::make_unique<PointerObj>();
     switch (slot) {
         case 1:
-            p->shape = FromArt(kWait, 18, 7, 9);
+            p->shape = desktop::pointer_from_art(kWait, 18, 7, 9);
             break;
         case 2:
-            p->shape = FromArt(kText, 15, 2, 7);
+            p->shape = desktop::pointer_from_art(kText, 15, 2, 7);
             break;
         default:
             p->shape = desktop::arrow_pointer();
@@ -108,13 +74,8 @@ HPOINTER APIENTRY WinLoadPointer(HWND, HMODULE hmod, USHORT id) {
     if (const PmPointerResource* found = find_pointer(hmod, id)) {
         const PmPointerResource& r = *found;
         auto p = std::make_unique<PointerObj>();
-        p->shape.width = r.image.width;
-        p->shape.height = r.image.height;
-        p->shape.hot_x = r.hot_x;
-        p->shape.hot_y = r.hot_y;
-        p->shape.image = FromXbm(r.image);
-        p->shape.mask =
-            r.mask.bits ? FromXbm(r.mask) : std::vector<uint8_t>(p->shape.image.size(), 0xFF);
+        p->shape = desktop::pointer_from_xbm(r.image.width, r.image.height, r.image.bits,
+                                             r.mask.bits, r.hot_x, r.hot_y);
         return handles().add(std::move(p));
     }
     return 0;

@@ -3,6 +3,7 @@
 // filled rectangles.
 #include <cstdlib>
 
+#include "desktop/pointer.h"
 #include "ui/text_layout.h"
 #include "win_control.h"
 
@@ -115,10 +116,7 @@ void Load(Wnd* w, StaticState* s) {
         if (s->bitmap && s->bitmap->image.bits) {
             const PmImage& im = s->bitmap->image;
             s->pitch = (im.width + 7) / 8;
-            s->bits.assign(static_cast<size_t>(s->pitch) * im.height, 0);
-            for (size_t i = 0; i < s->bits.size(); ++i)
-                for (int k = 0; k < 8; ++k)
-                    if (im.bits[i] & (1 << k)) s->bits[i] |= static_cast<uint8_t>(0x80 >> k);
+            s->bits = desktop::msb_rows_from_xbm(im.bits, im.width, im.height);
         }
     }
 }

@@ -226,4 +226,25 @@ bool ScriptRunner::idle(ScriptHost& h) {
     return false;
 }
 
+void ScriptRunner::wait_for_input(const desktop::Queue& q, desktop::Pointer& p) const {
+    host::Machine& m = host::machine();
+    p.draw();
+    m.present();
+    int t = q.next_timer_in(m.ms_counter());
+    if (m.timers_fire_when_idle() && t >= 0) t = 0;
+    if (robot_due_ms_ >= 0 && (t < 0 || robot_due_ms_ < t)) t = robot_due_ms_;
+    host::Event ev;
+    bool got = false;
+    if (m.has_window()) {
+        got = m.wait_event(ev, t < 0 ? 50 : std::min(t, 50));
+    } else if (t >= 0) {
+        if (wait_left_ms_ >= 0 && m.clock().kind() == host::ClockKind::Real)
+            t = std::min(t, wait_left_ms_ + 1);
+        got = m.wait_event(ev, t);
+    } else if (wait_left_ms_ >= 0) {
+        got = m.wait_event_real(ev, wait_left_ms_ + 1);
+    }
+    if (got) m.inject(ev);
+}
+
 }  // namespace ui

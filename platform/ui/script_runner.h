@@ -22,6 +22,8 @@
 #include <unordered_set>
 #include <vector>
 
+#include "desktop/pointer.h"
+#include "desktop/queue.h"
 #include "host/script.h"
 #include "script_choice.h"
 
@@ -72,10 +74,13 @@ class ScriptRunner {
   public:
     // One look at the script; true when it produced input or changed state.
     bool idle(ScriptHost& h);
-    // For the wait for input, as the last look left them: clock ms until the
-    // robot acts and real ms until the wait times out (-1: not at all).
-    int robot_due_ms() const { return robot_due_ms_; }
-    int wait_left_ms() const { return wait_left_ms_; }
+    // The program waits for input: puts the pointer up, shows the screen and
+    // waits for host input, a timer of `q` or the robot's next press. Headless,
+    // only a timer or the robot can bring input: the wait is for the first of
+    // them (the virtual clock jumps to it), no longer than a script wait has
+    // left; with nothing at all to come it sleeps until the script's wait
+    // would time out. What arrives goes back to the host's queue.
+    void wait_for_input(const desktop::Queue& q, desktop::Pointer& p) const;
     // Started through the program entry: a headless wait that can never end is an error.
     void set_program_running() { program_ = true; }
     void reset() { *this = ScriptRunner{}; }
@@ -86,8 +91,8 @@ class ScriptRunner {
     bool waiting_ = false;
     std::chrono::steady_clock::time_point wait_start_{};  // the last progress seen during the wait
     uint64_t calls_seen_ = 0;                             // platform calls then
-    int robot_due_ms_ = -1;
-    int wait_left_ms_ = -1;
+    int robot_due_ms_ = -1;  // as the last look left them: clock ms until the robot acts
+    int wait_left_ms_ = -1;  // and real ms until the wait times out (-1: not at all)
     int dialogs_captured_ = 0;
     std::unordered_set<uint64_t> dialogs_seen_;  // hashes of the dialogs captured
     bool program_ = false;

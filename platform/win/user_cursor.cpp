@@ -1,7 +1,6 @@
 // Cursors and icons: loading from the program's resources or the stock set,
 // the pointer's shape and position, and drawing icons.
 #include <algorithm>
-#include <cstring>
 
 #include "gdi_internal.h"
 #include "host/machine.h"
@@ -27,39 +26,6 @@ struct CursorObj : Object {
 };
 
 namespace {
-
-// XBM rows (least significant bit leftmost) to MSB-leftmost rows.
-std::vector<uint8_t> FromXbm(const XbmImage& x) {
-    int pitch = (x.width + 7) / 8;
-    std::vector<uint8_t> out(static_cast<size_t>(pitch) * x.height, 0);
-    if (!x.bits) return out;
-    for (size_t i = 0; i < out.size(); ++i) {
-        uint8_t b = x.bits[i], r = 0;
-        for (int k = 0; k < 8; ++k)
-            if (b & (1 << k)) r |= static_cast<uint8_t>(0x80 >> k);
-        out[i] = r;
-    }
-    return out;
-}
-
-desktop::PointerShape FromArt(const char* const* rows, int n, int hx, int hy) {
-    desktop::PointerShape s;
-    s.height = n;
-    s.width = static_cast<int>(std::strlen(rows[0]));
-    s.hot_x = hx;
-    s.hot_y = hy;
-    int bpr = (s.width + 7) / 8;
-    s.image.assign(bpr * n, 0);
-    s.mask.assign(bpr * n, 0);
-    for (int y = 0; y < n; ++y)
-        for (int x = 0; x < s.width; ++x) {
-            char c = rows[y][x];
-            uint8_t bit = static_cast<uint8_t>(0x80 >> (x & 7));
-            if (c != ' ') s.mask[y * bpr + x / 8] |= bit;
-            if (c == '#') s.image[y * bpr + x / 8] |= bit;
-        }
-    return s;
-}
 
 const char* const kWait[] = {
     "################", "#..............#", "################", " #............# ", " #..........#.# ",
@@ -90,9 +56,9 @@ HCURSOR StockCursor(int id) {
     if (cache[slot] && lookup<CursorObj>(cache[slot])) return cache[slot];
     auto c = std::make_unique<CursorObj>();
     switch (slot) {
-        case 1: c->shape = FromArt(kIBeam, 15, 3, 7); break;
-        case 2: c->shape = FromArt(kWait, 20, 8, 10); break;
-        case 3: c->shape = FromArt(kCross, 15, 7, 7); break;
+        case 1: c->shape = desktop::pointer_from_art(kIBeam, 15, 3, 7); break;
+        case 2: c->shape = desktop::pointer_from_art(kWait, 20, 8, 10); break;
+        case 3: c->shape = desktop::pointer_from_art(kCross, 15, 7, 7); break;
         default: c->shape = desktop::arrow_pointer(); break;
     }
     cache[slot] = add_object<HCURSOR>(std::move(c), true);
@@ -162,12 +128,8 @@ HCURSOR FAR PASCAL LoadCursor(HINSTANCE, LPCSTR name) {
     for (auto& [res, hc] : loaded)
         if (res == r && lookup<CursorObj>(hc)) return hc;
     auto c = std::make_unique<CursorObj>();
-    c->shape.width = r->image.width;
-    c->shape.height = r->image.height;
-    c->shape.hot_x = r->hot_x;
-    c->shape.hot_y = r->hot_y;
-    c->shape.image = FromXbm(r->image);
-    c->shape.mask = r->mask.bits ? FromXbm(r->mask) : std::vector<uint8_t>(c->shape.image.size(), 0xFF);
+    c->shape = desktop::pointer_from_xbm(r->image.width, r->image.height, r->image.bits,
+                                         r->mask.bits, r->hot_x, r->hot_y);
     HCURSOR hc = add_object<HCURSOR>(std::move(c), true);
     loaded.emplace_back(r, hc);
     return hc;
@@ -222,8 +184,9 @@ HICON FAR PASCAL LoadIcon(HINSTANCE, LPCSTR name) {
         ic->w = r->image.width;
         ic->h = r->image.height;
         ic->pitch = (ic->w + 7) / 8;
-        ic->image = FromXbm(r->image);
-        ic->mask = r->mask.bits ? FromXbm(r->mask) : std::vector<uint8_t>(ic->image.size(), 0xFF);
+        ic->image = desktop::msb_rows_from_xbm(r->image.bits, ic->w, ic->h);
+        ic->mask = r->mask.bits ? desktop::msb_rows_from_xbm(r->mask.bits, ic->w, ic->h)
+                                : std::vector<uint8_t>(ic->image.size(), 0xFF);
     } else {
         ic->stock = static_cast<int>(v);
     }

@@ -25,7 +25,7 @@ using raster::Rect;
 
 namespace {
 
-ModalLoop* g_modal = nullptr;
+ui::ModalStack<ModalLoop> g_modals;
 
 DialogState* DS(Wnd* w) {
     return w ? static_cast<DialogState*>(w->dialog.get()) : nullptr;
@@ -101,16 +101,9 @@ void ClickButton(Wnd* dlg, Wnd* b) {
 
 }  // namespace
 
-ModalLoop* CurrentModal() {
-    return g_modal;
-}
-void PushModal(ModalLoop* m) {
-    m->outer = g_modal;
-    g_modal = m;
-}
-void PopModal(ModalLoop* m) {
-    if (g_modal == m) g_modal = m->outer;
-}
+ModalLoop* CurrentModal() { return g_modals.current(); }
+void PushModal(ModalLoop* m) { g_modals.push(m); }
+void PopModal(ModalLoop* m) { g_modals.pop(m); }
 
 bool IsDialog(Wnd* w) {
     return DS(w) != nullptr;
@@ -147,7 +140,7 @@ void DialogFocusChanged(Wnd* control) {
 }
 
 Wnd* ActiveDialog() {
-    for (ModalLoop* m = g_modal; m; m = m->outer)
+    for (ModalLoop* m = g_modals.current(); m; m = m->outer)
         if (m->dialog && W(m->dialog->hwnd)) return m->dialog;
     Wnd* a = W(D().active);
     return IsDialog(a) ? a : nullptr;

@@ -18,6 +18,7 @@
 #include "raster/color.h"
 #include "raster/font.h"
 #include "ui/control.h"
+#include "ui/modal_loop.h"
 #include "ui/script_runner.h"
 #include "windows.h"
 
@@ -137,14 +138,7 @@ void RedrawFrame(Wnd* w);    // mark and draw at the next paint
 raster::Region VisibleRegion(Wnd* w, bool whole);
 
 // Modal state: the innermost modal loop, for the script runner and the robot.
-struct ModalLoop {
-    Wnd* dialog = nullptr;      // a dialog's loop, or null for a menu loop
-    bool menu = false;
-    bool ended = false;
-    int result = 0;
-    ui::DialogWait wait;        // when it first waited for input, and whether it was captured
-    ModalLoop* outer = nullptr;
-};
+using ModalLoop = ui::ModalLoop<Wnd>;
 ModalLoop* CurrentModal();
 void PushModal(ModalLoop* m);
 void PopModal(ModalLoop* m);
@@ -154,9 +148,6 @@ void PopModal(ModalLoop* m);
 // (so the caller should look at the queue again) and false when the caller
 // should wait for real input.
 bool IdleHook();
-// What the idle hook waits for, as its last run left it: clock ms until the
-// robot presses a button and real ms until a script wait times out (-1: none).
-void IdleWakeUp(int& clock_ms, int& real_ms);
 // Forgets how far the script has run and what the robot captured (tests).
 void ResetScriptState();
 // The program entry runs a program: a headless wait that can never end is an error.

@@ -257,17 +257,7 @@ bool FetchMessage(MSG* out, HWND hfilter, unsigned lo, unsigned hi, bool remove,
     }
     for (;;) {
         desktop::Message dm;
-        // Host input becomes messages one event at a time, as the queue is
-        // read, so each key goes to the focus of the moment it is taken.
-        bool got = false;
-        for (;;) {
-            if (Q().get(f, remove, dm)) {
-                got = true;
-                break;
-            }
-            if (!PumpOne()) break;
-        }
-        if (got) {
+        if (Q().get_pumping(f, remove, dm, &PumpOne)) {
             ToMsg(dm, out);
             if (remove) NoteTaken(*out);
             P().hide();
@@ -319,33 +309,6 @@ bool FetchMessage(MSG* out, HWND hfilter, unsigned lo, unsigned hi, bool remove,
         }
         WaitForInput();
     }
-}
-
-void WaitForInput() {
-    host::Machine& m = host::machine();
-    P().draw();
-    Present();
-    int t = Q().next_timer_in(m.ms_counter());
-    if (m.timers_fire_when_idle() && t >= 0) t = 0;
-    int robot = -1, wait_left = -1;
-    IdleWakeUp(robot, wait_left);
-    if (robot >= 0 && (t < 0 || robot < t)) t = robot;
-    host::Event ev;
-    bool got = false;
-    if (m.has_window()) {
-        got = m.wait_event(ev, t < 0 ? 50 : std::min(t, 50));
-    } else if (t >= 0) {
-        // Headless, only a timer or the robot can bring input: wait for the
-        // first (the virtual clock jumps to it), no longer than the script waits.
-        if (wait_left >= 0 && m.clock().kind() == host::ClockKind::Real)
-            t = std::min(t, wait_left + 1);
-        got = m.wait_event(ev, t);
-    } else if (wait_left >= 0) {
-        // Nothing at all can come but another thread's input: sleep on the
-        // queue until the script's wait would time out.
-        got = m.wait_event_real(ev, wait_left + 1);
-    }
-    if (got) m.inject(ev);  // back to the queue, read by PumpHost
 }
 
 void ResetMessageState() {

@@ -115,9 +115,8 @@ void ResetScriptState() {
     Runner().reset();
 }
 
-void IdleWakeUp(int& clock_ms, int& real_ms) {
-    clock_ms = Runner().robot_due_ms();
-    real_ms = Runner().wait_left_ms();
+void WaitForInput() {
+    Runner().wait_for_input(Q(), P());
 }
 
 bool IdleHook() {

@@ -83,24 +83,7 @@ void EnsureStarted() {
     mt.screen_w = screen.width();
     mt.screen_h = screen.height();
     mt.vscroll = mt.hscroll = screen.height() <= 350 ? 14 : 16;
-    // The window lays the pointer over each frame, so it shows (and follows
-    // SetCursor and SetCursorPos) while a program runs without waiting.
-    s.pointer.on_change = [](const desktop::Pointer& p) {
-        host::PointerSprite sp;
-        if (const desktop::PointerShape* sh = p.shape(); sh && p.visible()) {
-            sp.visible = true;
-            sp.left = p.position().x - sh->hot_x;
-            sp.top = p.position().y - sh->hot_y;
-            sp.width = sh->width;
-            sp.height = sh->height;
-            sp.image = sh->image;
-            sp.mask = sh->mask;
-        }
-        host::machine().set_pointer_sprite(sp);
-    };
-    s.pointer.set_screen(&screen, m.color_space());
-    s.pointer.set_shape(&desktop::arrow_pointer());
-    s.pointer.move_to({screen.width() / 2, screen.height() / 2});
+    desktop::start_on_machine_screen(s.pointer);
     gdi::SetGeometryQuery(&GeometryQuery);
     // The bare desktop.
     desktop::Desktop& d = *s.desk;

@@ -4,6 +4,7 @@ import csv
 import io
 import json
 import os
+import re
 import sys
 import tempfile
 import unittest
@@ -15,74 +16,96 @@ import results  # noqa: E402
 from ravix_results import compare, measurements, resultsfile, summary  # noqa: E402
 
 LAYOUT = resultsfile.BENCH
+FONTS = ["System Prop 14 pt  7w 16h   80 chars/line", "       Helv 10 pt  6w 16h   80 chars/line"]
 
 
-def bench_file(values, drop_section=None, blank=None):
-    """A results file in the Text flavour with every section of the layout;
-    values maps (section, label) to the text after the tab."""
-    out = ["", "", "", "KelvaneLabs Windows Benchmark version 1.1", "", "Benchmark Results"]
-    for heading, items in LAYOUT.sections:
-        title = heading or items[0]
-        if title == drop_section:
-            continue
-        out.append("")
-        if heading:
-            out.append(heading + "\t")
-        group = None
+def value_lines(layout):
+    """Every value line of a layout in file order: (section, label, row, line
+    before the value); a line of ROWS gets one of FONTS."""
+    out = []
+    for heading, items in layout.sections:
+        title, group = heading or items[0], None
         for item in items:
-            if isinstance(item, tuple):
-                out.append(item[1])
-                group = item[1].rstrip(": ")
-                continue
             section = title if group is None else f"{title} / {group}"
-            key = (section, item.strip())
-            text = "" if item.strip() == blank else values[key]
-            out.append(f"{item}\t    {text}" if text else f"{item}\t")
+            if item == resultsfile.VALUE:
+                out.append((title, "", 1, ""))
+            elif item == resultsfile.ROWS:
+                out += [(title, f"row {k}", k, f"{f} \t") for k, f in enumerate(FONTS, 1)]
+            elif isinstance(item, tuple):
+                group = item[1].rstrip(": ") if item[0] == "group" else group
+            else:
+                out.append((section, item.strip(), 1, item + "\t"))
+    return out
+
+
+def layout_keys(layout=LAYOUT):
+    return [(section, label) for section, label, _, _ in value_lines(layout)]
+
+
+def results_text(values, layout=LAYOUT, drop_section=None, blank=None):
+    """A results file in the Text flavour with every section of the layout;
+    values maps (section, label) to the result text ("0.01 ms"), written as
+    its program writes it; the value of label `blank` is left out."""
+    tallix = layout is resultsfile.TALLIX
+    lines = iter(value_lines(layout))
+    out = ["", "Benchmark Results", "", ""] if tallix else [
+        "", "", "", "KelvaneLabs Windows Benchmark version 1.1", "", "Benchmark Results", ""]
+    for heading, items in layout.sections:
+        title = heading or items[0]
+        skip = title == drop_section
+        if heading and not skip:
+            out.append(heading if tallix else heading + "\t")
+        for item in items:
+            if isinstance(item, tuple) and item[0] in ("group", "line"):
+                out += [] if skip else [item[1]]
+                continue
+            for _ in FONTS if item == resultsfile.ROWS else [item]:
+                section, label, _, before = next(lines)
+                text = values[(section, label)]
+                written = f"{float(text.split()[0]):8.2f}\tms" if tallix else f"    {text}"
+                if not skip:
+                    out.append(before + ("" if label == blank else written))
+        if not skip:
+            out.append("")
     return "\r\n".join(out) + "\r\n"
 
 
-def layout_keys():
-    keys = []
-    for heading, items in LAYOUT.sections:
-        title, group = heading or items[0], None
-        for item in items:
-            if isinstance(item, tuple):
-                group = item[1].rstrip(": ")
-            else:
-                keys.append((title if group is None else f"{title} / {group}", item.strip()))
-    return keys
+def bench_file(values, drop_section=None, blank=None):
+    return results_text(values, LAYOUT, drop_section, blank)
 
 
 class Folder:
-    """A results folder with a bench subfolder of `runs` runs; ns(k, i) is
-    the time per call of row i in run k."""
+    """A results folder with a subfolder for `program` of `runs` runs; ns(k, i)
+    is the time per call of row i in run k."""
 
-    def __init__(self, root, runs, ns, name="f"):
+    def __init__(self, root, runs, ns, name="f", program="bench"):
+        layout = resultsfile.LAYOUTS[program]
         self.path = os.path.join(root, name)
-        self.bench = os.path.join(self.path, "bench")
-        keys = layout_keys()
+        self.bench = os.path.join(self.path, program)
+        self.results_file = layout.results_file
         for k in range(1, runs + 1):
             raw = os.path.join(self.bench, f"repeat-{k}")
             os.makedirs(raw)
             records, values = [], {}
-            for i, (section, label) in enumerate(keys):
+            for i, (section, label, row, _) in enumerate(value_lines(layout)):
                 calls = 1000
                 per_call = ns(k, i)
                 text = f"{per_call * calls / 1e6 / calls:.2f} ms"
                 values[(section, label)] = text
                 records.append({
-                    "program": "bench", "mode": "vga", "multiplier": 5, "repeat": k,
-                    "command": 16 + i, "test": f"Test {i}", "section": section, "row": 1,
-                    "label": label, "calls": calls, "elapsed_ms": 0,
-                    "elapsed_ns": int(per_call * calls), "ns_per_call": per_call, "precise": True,
-                    "result_text": text, "picture": ""})
+                    "program": program, "mode": "vga", "multiplier": 5, "repeat": k,
+                    "command": 16 + i, "test": f"Test {i}", "section": section, "row": row,
+                    "label": "" if label.startswith("row ") else label, "calls": calls,
+                    "elapsed_ms": 0, "elapsed_ns": int(per_call * calls),
+                    "ns_per_call": per_call, "precise": True, "result_text": text,
+                    "picture": ""})
             with open(os.path.join(raw, "measurements.json"), "w") as f:
-                json.dump({"program": "bench", "machine": {"cpu": "test"}, "records": records}, f)
+                json.dump({"program": program, "machine": {"cpu": "test"}, "records": records}, f)
             with open(os.path.join(raw, "measurements.csv"), "w") as f:
                 f.write(",".join(measurements.COLUMNS) + "\n")
             target = self.bench if k == 1 else raw
-            with open(os.path.join(target, "ravix.txt"), "w", newline="") as f:
-                f.write(bench_file(values))
+            with open(os.path.join(target, self.results_file), "w", newline="") as f:
+                f.write(results_text(values, layout))
 
 
 def write(path, text):
@@ -151,6 +174,36 @@ class ResultsTools(unittest.TestCase):
         rc, err = finish(f.path, 2)
         self.assertEqual(rc, 1)
         self.assertIn("run 2: no measurements", err)
+
+    def test_tallix_file_is_checked_like_bench(self):
+        f = Folder(self.root, 1, lambda k, i: 10000.0 * (1 + i % 7), name="t", program="tallix")
+        rc, err = finish(f.path, 1)
+        self.assertEqual(rc, 0, err)
+        keys = layout_keys(resultsfile.TALLIX)
+        self.assertEqual(len(keys), 151 + len(FONTS))  # 33 tests, 15 fonts in a real run: 166
+        path = os.path.join(f.bench, "tallix.txt")
+        with open(path, newline="") as fh:
+            good = fh.read()
+        self.assertRegex(good, "\r\nAREA WINDING FILL\r\n    0\\.0[1-7]\tms\r\n\r\n")
+        values = {k: "0.01 ms" for k in keys}
+        cases = [
+            ("section IMAGE FONTS missing", dict(drop_section="IMAGE FONTS")),
+            ("section AREA WINDING FILL missing", dict(drop_section="AREA WINDING FILL")),
+            ("section FULL ARCS: Tilted has no value", dict(blank="Tilted")),
+            ("section EXTENDED TEXT: no value", dict(blank="")),
+            ("section IMAGE FONTS: row 2 (Helv 10 pt  6w 16h   80 chars/line) has no value",
+             dict(blank="row 2")),
+        ]
+        for message, spoil in cases:
+            write(path, results_text(values, resultsfile.TALLIX, **spoil))
+            rc, err = finish(f.path, 1)
+            self.assertEqual(rc, 1, message)
+            self.assertIn(f"{path}: {message}", err)
+        # A font's value is found by its row, not by its machine-made label.
+        write(path, re.sub(r"(Helv 10 pt .*\t) *\d\.\d\d", r"\1    0.95", good))
+        rc, err = finish(f.path, 1)
+        self.assertEqual(rc, 1)
+        self.assertIn("IMAGE FONTS: row 2: the file says '0.95 ms'", err)
 
     def test_measurements_must_agree_with_the_file(self):
         r = {"calls": "4", "ns_per_call": "250000.0"}
