@@ -233,30 +233,34 @@ void BM_engine_Polyline(benchmark::State& st) {
     }
 }
 
+// What Rectangle and Ellipse draw with on a fresh DC: a green brush and the black pen.
+struct SolidShape {
+    raster::Pattern pattern;
+    raster::Paint paint;
+    raster::LinePen pen;
+    raster::ShapeStyle style;
+    explicit SolidShape(const Display& d)
+        : pattern(d.brush(kGreen)), paint{&pattern, {}, raster::rop2::CopyPen, d.planes},
+          pen(d.pen(RGB(0, 0, 0))) {
+        style.brush = &paint;
+        style.pen = &pen;
+    }
+};
+
 void BM_engine_Rectangle(benchmark::State& st) {
     Display d;
-    raster::Pattern p = d.brush(kGreen);
-    raster::Paint paint{&p, {}, raster::rop2::CopyPen, d.planes};
-    raster::LinePen pen = d.pen(RGB(0, 0, 0));
-    raster::ShapeStyle style;
-    style.brush = &paint;
-    style.pen = &pen;
+    SolidShape shape(d);
     for (auto _ : st) {
-        raster::draw_rectangle(d.surface(), raster::Rect{100, 100, 200, 200}, style, d.view.clip);
+        raster::draw_rectangle(d.surface(), raster::Rect{100, 100, 200, 200}, shape.style, d.view.clip);
         perf::touch(d.surface());
     }
 }
 
 void BM_engine_Ellipse(benchmark::State& st) {
     Display d;
-    raster::Pattern p = d.brush(kGreen);
-    raster::Paint paint{&p, {}, raster::rop2::CopyPen, d.planes};
-    raster::LinePen pen = d.pen(RGB(0, 0, 0));
-    raster::ShapeStyle style;
-    style.brush = &paint;
-    style.pen = &pen;
+    SolidShape shape(d);
     for (auto _ : st) {
-        raster::draw_ellipse(d.surface(), raster::Rect{100, 100, 300, 220}, style, d.view.clip);
+        raster::draw_ellipse(d.surface(), raster::Rect{100, 100, 300, 220}, shape.style, d.view.clip);
         perf::touch(d.surface());
     }
 }
