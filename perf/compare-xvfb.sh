@@ -15,6 +15,8 @@
 # Env:   ROUNDS (3), FILTER (engine_perf --benchmark_filter, default all),
 #        REPS (engine_perf repetitions per round, 3), MIN_TIME (seconds each, 0.2),
 #        TIME (x11perf seconds per test, a whole number, 1),
+#        ANCHORS (extended regex: only the anchor keys it matches are measured,
+#        e.g. 'seg|line600'; default all),
 #        DEPTH24=1 also runs a 1024x768x24 server for the ".24" anchors,
 #        OUT (/tmp/ravix-compare-xvfb), BIN (engine_perf; default: build it
 #        in build/perf, Release).
@@ -45,7 +47,7 @@ cc -O2 -Wall -o "$OUT/xprobe" "$ROOT/perf/x11/xprobe.c" -lX11 -lm
 
 # -------------------------------------------------- what engine_perf names
 # Anchor keys in the benchmark sources: x11perf.<test>[.xor|.invert].<depth>[.full]
-KEYS=$(grep -ho '"x11perf\.[A-Za-z0-9.]*"' "$ROOT"/perf/*.cpp | tr -d '"' | sort -u)
+KEYS=$(grep -ho '"x11perf\.[A-Za-z0-9.]*"' "$ROOT"/perf/*.cpp | tr -d '"' | sort -u | grep -E "${ANCHORS:-.}" || true)
 want() { # want DEPTH ROP SUFFIX -> x11perf options for keys of that depth/rop/suffix
     local depth=$1 rop=$2 suffix=$3
     printf '%s\n' $KEYS | awk -F. -v d="$depth" -v r="$rop" -v s="$suffix" '
