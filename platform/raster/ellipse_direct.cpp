@@ -29,6 +29,16 @@
 #include <cmath>
 #include <cstring>
 
+#if defined(__x86_64__) && defined(__GNUC__) && !defined(__clang__)
+#define ELLIPSE_AVX512 1
+#include <immintrin.h>
+#else
+#define ELLIPSE_AVX512 0
+#endif
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 #include "color.h"
 #include "ellipse.h"
 #include "fastpath.h"
@@ -64,8 +74,12 @@ inline void store8(uint8_t* p, size_t n, uint8_t b) {
         std::memset(p, b, n);
     } else if (n >= 16) {
         const v2 w = splat8(b);
-        for (size_t i = 0; i + 16 < n; i += 16) st(p + i, w);
-        st(p + n - 16, w);
+        uint8_t* const last = p + n - 16;
+        for (uint8_t* q = p; q < last; q += 16) {
+            st(q, w);
+            asm("" : "+r"(q));  // keeps the compiler from making this loop a memset call
+        }
+        st(last, w);
     } else if (n >= 8) {
         const uint64_t w = 0x0101010101010101ull * b;
         std::memcpy(p, &w, 8);
@@ -74,8 +88,12 @@ inline void store8(uint8_t* p, size_t n, uint8_t b) {
         const uint32_t w = 0x01010101u * b;
         std::memcpy(p, &w, 4);
         std::memcpy(p + n - 4, &w, 4);
-    } else {
-        for (size_t i = 0; i < n; ++i) p[i] = b;
+    } else if (n >= 2) {  // (a loop here would become a call to memset)
+        const uint16_t w = static_cast<uint16_t>(0x0101u * b);
+        std::memcpy(p, &w, 2);
+        std::memcpy(p + n - 2, &w, 2);
+    } else if (n == 1) {
+        *p = b;
     }
 }
 
@@ -93,57 +111,6 @@ inline v2 rop_all(v2 d, v2 A, v2 X) {
         return d ^ X;
     else
         return (d & A) ^ X;
-}
-
-// Bytes [x0, x1) of an 8-bit row of row_bytes bytes. Read-modify-write modes
-// go by whole 16-byte words, the ragged end as one masked word (each byte
-// changed once: an xor must never be applied twice).
-template <int M>
-inline void span8(uint8_t* row, int x0, int x1, int row_bytes, uint32_t a, uint32_t x) {
-    const int n = x1 - x0;
-    uint8_t* p = row + x0;
-    if constexpr (M == RopPair::Store) {
-        store8(p, static_cast<size_t>(n), static_cast<uint8_t>(x));
-    } else {
-        if (n == 1) {
-            *p = M == RopPair::Xor ? static_cast<uint8_t>(*p ^ x)
-                                   : static_cast<uint8_t>((*p & a) ^ x);
-            return;
-        }
-        const v2 A = splat8(a), X = splat8(x);
-        if (n >= 16) {
-            int i = 0;
-            for (; i + 16 <= n; i += 16) st(p + i, rop_all<M>(ld(p + i), A, X));
-            if (const int t = n - i)
-                st(p + n - 16, rop_masked<M>(ld(p + n - 16), A, X, ld(kEdge + t)));
-        } else if (x0 + 16 <= row_bytes) {
-            st(p, rop_masked<M>(ld(p), A, X, ld(kEdge + 32 - n)));
-        } else if (x1 >= 16) {
-            st(p + n - 16, rop_masked<M>(ld(p + n - 16), A, X, ld(kEdge + n)));
-        } else {
-            for (int i = 0; i < n; ++i)
-                p[i] = M == RopPair::Xor ? static_cast<uint8_t>(p[i] ^ x)
-                                         : static_cast<uint8_t>((p[i] & a) ^ x);
-        }
-    }
-}
-
-// Pixels [x0, x1) of a 32-bit row.
-template <int M>
-inline void span32(uint8_t* row, int x0, int x1, uint32_t a, uint32_t x) {
-    const int n = x1 - x0;
-    uint32_t* p = reinterpret_cast<uint32_t*>(row) + x0;
-    if constexpr (M == RopPair::Store) {
-        if (n >= 16) return simd::fill32(reinterpret_cast<uint8_t*>(p), static_cast<size_t>(n), x);
-        for (int i = 0; i < n; ++i) p[i] = x;
-    } else {
-        int i = 0;
-        if (n >= 4) {
-            const v2 A = splat32(a), X = splat32(x);
-            for (; i + 4 <= n; i += 4) st(p + i, rop_all<M>(ld(p + i), A, X));
-        }
-        for (; i < n; ++i) p[i] = M == RopPair::Xor ? p[i] ^ x : (p[i] & a) ^ x;
-    }
 }
 
 // Bits [x0, x1) of a 1-bit row (a and x are 0 or 1): bytes with edge masks.
@@ -182,16 +149,6 @@ inline void pixel(uint8_t* row, int x, uint32_t a, uint32_t v) {
         const uint32_t nb = M == RopPair::Store ? v : M == RopPair::Xor ? old ^ v : (old & a) ^ v;
         d = static_cast<uint8_t>((d & ~(1u << s)) | (nb << s));
     }
-}
-
-template <Format F, int M>
-inline void span(uint8_t* row, int x0, int x1, int row_bytes, uint32_t a, uint32_t x) {
-    if constexpr (F == Format::Index8)
-        span8<M>(row, x0, x1, row_bytes, a, x);
-    else if constexpr (F == Format::Xrgb32)
-        span32<M>(row, x0, x1, a, x);
-    else
-        span1<M>(row, x0, x1, a, x);
 }
 
 // The geometry every writer shares (the box is inside the surface, W, H < 2^15).
@@ -296,98 +253,66 @@ void outline(Surface& dst, const Geometry& g, const RopPair& rp) {
 
 // ---- fill
 
-// umax of the row with doubled offset v (0 <= v < H): the largest u of the
-// row's parity with u^2 H^2 <= W^2 (H^2 - v^2), or a negative number.
-inline int64_t row_umax(const Geometry& g, double inv_h, int64_t v) {
-    const int64_t lim = g.W2 * (g.H2 - v * v);
-    int64_t u = static_cast<int64_t>(std::sqrt(static_cast<double>(lim)) * inv_h);
-    u -= (u ^ (g.W - 1)) & 1;
-    while ((u + 2) * (u + 2) * g.H2 <= lim) u += 2;
-    while (u >= 0 && u * u * g.H2 > lim) u -= 2;
-    return u;
+// A square root with no errno check in the way (the argument is never negative).
+inline double root(double x) {
+#if defined(__SSE2__)
+    const __m128d v = _mm_set_sd(x);
+    return _mm_cvtsd_f64(_mm_sqrt_sd(v, v));
+#else
+    return std::sqrt(x);
+#endif
 }
+
+// The rows' umax for doubled offsets v = v0, v0 - 2, ... (n of them, v >= 0):
+// the largest u of the row's parity with u^2 H^2 <= W^2 (H^2 - v^2), or a
+// negative number. Estimates first (independent square roots that overlap
+// in the pipeline), then each made exact.
+inline void rows_umax(const Geometry& g, double inv_h, int64_t v0, int n, int64_t* out) {
+    for (int k = 0; k < n; ++k) {
+        const int64_t v = v0 - 2 * k;
+        out[k] = static_cast<int64_t>(root(static_cast<double>(g.W2 * (g.H2 - v * v))) * inv_h);
+    }
+    for (int k = 0; k < n; ++k) {
+        const int64_t v = v0 - 2 * k, lim = g.W2 * (g.H2 - v * v);
+        int64_t u = out[k];
+        u -= (u ^ (g.W - 1)) & 1;
+        while ((u + 2) * (u + 2) * g.H2 <= lim) u += 2;
+        while (u >= 0 && u * u * g.H2 > lim) u -= 2;
+        out[k] = u;
+    }
+}
+
+namespace portable {
+#define ELLIPSE_MASKED 0
+#include "ellipse_fill_impl.h"
+#undef ELLIPSE_MASKED
+}  // namespace portable
+
+#if ELLIPSE_AVX512
+#pragma GCC push_options
+#pragma GCC target("avx2,avx512f,avx512bw,avx512vl,bmi,bmi2")
+namespace avx512 {
+#define ELLIPSE_MASKED 1
+#include "ellipse_fill_impl.h"
+#undef ELLIPSE_MASKED
+}  // namespace avx512
+#pragma GCC pop_options
+
+bool g_avx512_allowed = true;
+bool have_avx512() {
+    static const bool yes = __builtin_cpu_supports("avx512bw") &&
+                            __builtin_cpu_supports("avx512vl") && __builtin_cpu_supports("bmi2");
+    return yes && g_avx512_allowed;
+}
+#endif
 
 template <Format F>
-inline void pen_span(uint8_t* row, int x0, int x1, int row_bytes, const RopPair& p) {
-    switch (p.mode) {
-        case RopPair::Store:
-            span<F, RopPair::Store>(row, x0, x1, row_bytes, p.a, p.x);
-            break;
-        case RopPair::Xor:
-            span<F, RopPair::Xor>(row, x0, x1, row_bytes, p.a, p.x);
-            break;
-        case RopPair::General:
-            span<F, RopPair::General>(row, x0, x1, row_bytes, p.a, p.x);
-            break;
-        case RopPair::Noop:
-            break;
-    }
-}
-
-template <Format F, int BM>
-void fill_t(uint8_t* const base, const ptrdiff_t stride, const Rect& box, const Geometry& g,
-            const RopPair brush, const RopPair* const pen_p) {
-    const int row_bytes = static_cast<int>(stride);
-    const uint32_t ba = brush.a, bx = brush.x;
-    const RopPair pen = pen_p ? *pen_p : RopPair{};
-    const bool with_pen = pen_p != nullptr;
-    const double inv_h = 1.0 / static_cast<double>(g.H);
-    const int64_t half = (g.H - 1) / 2;
-    bool above = false;  // the row above (nearer the box edge) has pixels
-    int la = 0, ra = 0;
-    uint8_t* rt = base + static_cast<ptrdiff_t>(box.top) * stride;
-    uint8_t* rb = base + static_cast<ptrdiff_t>(box.bottom - 1) * stride;
-    for (int64_t j = 0; j <= half; ++j, rt += stride, rb -= stride) {
-        const int64_t u = row_umax(g, inv_h, g.H - 1 - 2 * j);
-        if (u < 0) {
-            above = false;
-            continue;
-        }
-        const int l = (g.xc2 - static_cast<int>(u)) >> 1,
-                  r = ((g.xc2 + static_cast<int>(u)) >> 1) + 1;
-        const bool two = rt != rb;
-        if (!with_pen) {
-            span<F, BM>(rt, l, r, row_bytes, ba, bx);
-            if (two) span<F, BM>(rb, l, r, row_bytes, ba, bx);
-        } else {
-            const int ia = above ? std::max(l + 1, la) : r;
-            const int ib = above ? std::min(r - 1, ra) : l;
-            if (ia >= ib) {
-                pen_span<F>(rt, l, r, row_bytes, pen);
-                if (two) pen_span<F>(rb, l, r, row_bytes, pen);
-            } else {
-                pen_span<F>(rt, l, ia, row_bytes, pen);
-                span<F, BM>(rt, ia, ib, row_bytes, ba, bx);
-                pen_span<F>(rt, ib, r, row_bytes, pen);
-                if (two) {
-                    pen_span<F>(rb, l, ia, row_bytes, pen);
-                    span<F, BM>(rb, ia, ib, row_bytes, ba, bx);
-                    pen_span<F>(rb, ib, r, row_bytes, pen);
-                }
-            }
-        }
-        above = true;
-        la = l;
-        ra = r;
-    }
-}
-
-template <Format F>
-void fill_f(Surface& dst, const Rect& box, const Geometry& g, const RopPair& brush,
-            const RopPair* pen) {
-    switch (brush.mode) {
-        case RopPair::Store:
-            fill_t<F, RopPair::Store>(dst.data(), dst.stride(), box, g, brush, pen);
-            break;
-        case RopPair::Xor:
-            fill_t<F, RopPair::Xor>(dst.data(), dst.stride(), box, g, brush, pen);
-            break;
-        case RopPair::General:
-            fill_t<F, RopPair::General>(dst.data(), dst.stride(), box, g, brush, pen);
-            break;
-        case RopPair::Noop:
-            break;
-    }
+void fill_any(Surface& dst, const Rect& box, const Geometry& g, const RopPair& brush,
+              const RopPair* pen) {
+#if ELLIPSE_AVX512
+    if (F != Format::Mono1 && have_avx512()) return avx512::fill_f<F>(dst, box, g, brush, pen);
+#endif
+    portable::fill_f<F>(dst, box, g, brush, pen);
 }
 
 // The and/xor pair a solid paint writes with, as the fill plan works it out
@@ -417,6 +342,14 @@ bool solid_pair(const Paint& paint, Format f, RopPair& out) {
 
 }  // namespace
 
+void allow_ellipse_avx512(bool on) {
+#if ELLIPSE_AVX512
+    g_avx512_allowed = on;
+#else
+    (void)on;
+#endif
+}
+
 bool ellipse_direct(Surface& dst, const Rect& box0, const ShapeStyle& st, const Region* clip) {
     if (!fast_paths() || (!st.brush && !st.pen)) return false;
     const Rect box = box0.normalized();
@@ -436,13 +369,13 @@ bool ellipse_direct(Surface& dst, const Rect& box0, const ShapeStyle& st, const 
     const RopPair* pp = st.pen ? &pen : nullptr;
     switch (f) {
         case Format::Mono1:
-            fill_f<Format::Mono1>(dst, box, g, brush, pp);
+            fill_any<Format::Mono1>(dst, box, g, brush, pp);
             break;
         case Format::Index8:
-            fill_f<Format::Index8>(dst, box, g, brush, pp);
+            fill_any<Format::Index8>(dst, box, g, brush, pp);
             break;
         case Format::Xrgb32:
-            fill_f<Format::Xrgb32>(dst, box, g, brush, pp);
+            fill_any<Format::Xrgb32>(dst, box, g, brush, pp);
             break;
     }
     return true;

@@ -25,6 +25,9 @@ void draw_rows(Surface& dst, const RowShape& s, const ShapeStyle& st, const Regi
 // A whole ellipse inside the surface and the clip, straight to the pixels
 // (ellipse_direct.cpp): false, with nothing drawn, when that does not apply.
 bool ellipse_direct(Surface& dst, const Rect& box, const ShapeStyle& st, const Region* clip);
+// Whether its row writers may use AVX-512 where the processor has it (on
+// by default; tests turn it off to run the portable writers too).
+void allow_ellipse_avx512(bool on);
 
 // Spans drawn with a solid pen.
 class PenSink final : public SpanSink {
