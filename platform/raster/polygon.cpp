@@ -39,10 +39,13 @@ ScanScratch& scan_scratch() {
 
 FixPoint FixPoint::from_double(double x, double y) {
     auto cv = [](double v) {
-        double s = std::nearbyint(v * kOne);
+        const double s = v * kOne;
         if (!(s > -kFixLimit)) return -kFixLimit;  // also NaN
         if (s > kFixLimit) return kFixLimit;
-        return static_cast<int32_t>(s);
+        // Rounded to nearest, ties to even, as nearbyint does, without the
+        // call: adding 1.5 * 2^52 leaves no fraction bits.
+        constexpr double kRound = 6755399441055744.0;
+        return static_cast<int32_t>((s + kRound) - kRound);
     };
     return {cv(x), cv(y)};
 }

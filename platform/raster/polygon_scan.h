@@ -57,10 +57,10 @@ inline int first_row(int32_t y) {
 // floor(a / b) for b > 0, by a floating estimate fixed up exactly (int64
 // division is slow and every edge needs two).
 inline int64_t fast_floor_div(int64_t a, int64_t b) {
-    int64_t q = static_cast<int64_t>(std::floor(static_cast<double>(a) / static_cast<double>(b)));
-    // The estimate is off by at most one either way.
-    q -= (q * b > a) ? 1 : 0;
-    q += ((q + 1) * b <= a) ? 1 : 0;
+    // Truncated (no call to floor), and off by a little either way: walked to the floor.
+    int64_t q = static_cast<int64_t>(static_cast<double>(a) / static_cast<double>(b));
+    while (q * b > a) --q;
+    while ((q + 1) * b <= a) ++q;
     return q;
 }
 
