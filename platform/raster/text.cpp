@@ -342,8 +342,10 @@ int draw_text(Surface& dst, const Font& font, int x, int y, const char* s, int n
     }
     {
         const FontMetrics& m = font.metrics();
-        area.bottom = std::max(area.bottom, y + m.ascent + m.underline_pos + m.underline_size);
-        area.top = std::min(area.top, y + m.ascent - m.strikeout_pos);
+        // The rules' rows, whether drawn or not (the columns lie inside the ink's).
+        const int ul = y + m.ascent + m.underline_pos, so = y + m.ascent - m.strikeout_pos;
+        area.top = std::min({area.top, ul, so});
+        area.bottom = std::max({area.bottom, ul + m.underline_size, so + m.strikeout_size});
     }
     const ClipList clips(dst, clip, area);
     if (clips.size() == 0) return lay.advance;

@@ -143,8 +143,7 @@ void compose_rule(const Block& b, int x0, int x1, int top, int size) {
         uint64_t m = ~0ull;
         if (k == a >> 6) m &= ~0ull << (a & 63);
         if (k == (e - 1) >> 6 && (e & 63)) m &= ~0ull >> (64 - (e & 63));
-        uint64_t* w = b.at(k, top);
-        for (int r = 0; r < size; ++r) w[r] |= m;
+        for (int y = std::max(top, b.y0); y < std::min(top + size, b.y0 + b.rh); ++y) *b.at(k, y) |= m;
     }
 }
 
