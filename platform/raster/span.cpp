@@ -170,9 +170,8 @@ static void mono_solid_rect(Surface& dst, const Rect& c, const FillPlan& p) {
     }
 }
 
-// The last argument, when not null, is the 8 rows of the tile already laid out
-// for spans starting at x0's column (rectangle fills work them out once).
-using RowFn = void (*)(const FillPlan&, uint8_t*, int, int, int, const Row32*);
+// RowFn's last argument, when not null, is the 8 rows of the tile already laid
+// out for spans starting at x0's column (rectangle fills work them out once).
 
 // Opaque patterns on 8- and 32-bit surfaces: the ROP3 kernel of the fill's
 // ROP2 (source unused) over the pattern rows laid out in prepare().
@@ -255,6 +254,8 @@ void FillPlan::prepare(Format f, const Paint& paint) {
             pmask[i] = static_cast<uint8_t>(f == Format::Xrgb32 ? planes >> (8 * (i & 3)) : planes);
     }
 }
+
+RowFn row_fn(const FillPlan& p) { return choose(p); }
 
 void FillPlan::row(Surface& dst, int y, int x0, int x1) const {
     if (RowFn fn = choose(*this)) fn(*this, dst.row(y), y, x0, x1, nullptr);
