@@ -33,6 +33,7 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
+#include <cstring>
 #include <deque>
 #include <fstream>
 #include <initializer_list>
@@ -346,14 +347,25 @@ inline void touch(raster::Surface& s) {
     benchmark::ClobberMemory();
 }
 
-// A screen-sized surface (1024x768) of a format, with the colour space of the
+// A screen-sized surface (1024x768 unless told) of a format, with the colour space of the
 // matching display mode (Index8 uses the 256-colour palette).
 struct Screen {
     explicit Screen(raster::Format f, int w = 1024, int h = 768)
         : surface(w, h, f),
           cs{f, f == raster::Format::Index8 ? &raster::standard_palette_256() : nullptr} {}
+    // The geometry of the X server an anchor was measured on: 640x480 for
+    // the plain ".8" keys, 1024x768 for ".full" and ".24" (the row stride
+    // decides which rows share cache sets, so the same work means the same
+    // screen).
+    Screen(raster::Format f, const char* anchor) : Screen(f, small(anchor) ? 640 : 1024, small(anchor) ? 480 : 768) {}
     raster::Surface surface;
     raster::ColorSpace cs;
+
+private:
+    static bool small(const char* anchor) {
+        const size_t n = anchor ? std::strlen(anchor) : 0;
+        return n > 2 && std::strcmp(anchor + n - 2, ".8") == 0;
+    }
 };
 
 }  // namespace perf

@@ -18,7 +18,7 @@ void fill_noise(raster::Surface& s) {
 // Screen to screen: overlapping moves the block by (3, 2) onto itself.
 void BM_copy(benchmark::State& st, Format f, int n, bool overlap, const char* anchor, const char* limit,
              const char* pix = nullptr, const char* pix2 = nullptr) {
-    perf::Screen scr(f);
+    perf::Screen scr(f, anchor);
     fill_noise(scr.surface);
     raster::BlitOp op;
     raster::Rect r = raster::Rect::from_xywh(overlap ? 13 : 10, overlap ? 12 : 10, n, n);
@@ -58,7 +58,7 @@ void BM_copy_mono(benchmark::State& st, int n, int dx, const char* limit) {
 }
 
 void BM_rop(benchmark::State& st, Format f, uint8_t rop, int n, const char* a1, const char* a2) {
-    perf::Screen scr(f);
+    perf::Screen scr(f, a1);
     fill_noise(scr.surface);
     raster::Pattern pat = raster::Pattern::hatch(raster::Hatch::BDiagonal, 0, f == Format::Index8 ? 15 : 0xFFFFFF, false);
     raster::BlitOp op;
@@ -74,7 +74,7 @@ void BM_rop(benchmark::State& st, Format f, uint8_t rop, int n, const char* a1, 
 
 // A 1-bit image drawn in two colours (SRCCOPY).
 void BM_mono_to_colour(benchmark::State& st, Format f, int n, const char* anchor, const char* pix) {
-    perf::Screen scr(f);
+    perf::Screen scr(f, anchor);
     raster::Surface mono(n, n, Format::Mono1);
     fill_noise(mono);
     raster::BlitOp op;
@@ -138,7 +138,7 @@ BENCHMARK_CAPTURE(BM_rop, mergecopy_i8_100, Format::Index8, 0xC0, 100, "run:BM_c
 BENCHMARK_CAPTURE(BM_rop, odd_0x1e_i8_100, Format::Index8, 0x1E, 100, "run:BM_copy/i8_100", nullptr) US;
 BENCHMARK_CAPTURE(BM_mono_to_colour, i8_64, Format::Index8, 64, "xprobe.copyplane64.8", nullptr) US;
 BENCHMARK_CAPTURE(BM_mono_to_colour, i8_100, Format::Index8, 100, "x11perf.copyplane100.8", nullptr) US;
-BENCHMARK_CAPTURE(BM_mono_to_colour, i8_500, Format::Index8, 500, "x11perf.copyplane500.8", nullptr) US;
+BENCHMARK_CAPTURE(BM_mono_to_colour, i8_500, Format::Index8, 500, "x11perf.copyplane500.8.full", nullptr) US;
 BENCHMARK_CAPTURE(BM_mono_to_colour, x32_64, Format::Xrgb32, 64, "xprobe.copyplane64.24", "run:BM_pixman_composite_a1/x32_64") US;
 BENCHMARK_CAPTURE(BM_mono_to_colour, x32_100, Format::Xrgb32, 100, "x11perf.copyplane100.24", "run:BM_pixman_composite_a1/x32_100") US;
 BENCHMARK_CAPTURE(BM_mono_to_colour, x32_500, Format::Xrgb32, 500, "x11perf.copyplane500.24", "run:BM_pixman_composite_a1/x32_500") US;

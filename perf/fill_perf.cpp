@@ -11,7 +11,7 @@ enum class Kind { Solid, Dither, Hatch, Xor };
 
 void BM_fill(benchmark::State& st, Format f, Kind k, int n, const char* anchor, const char* limit,
              const char* pix = nullptr) {
-    perf::Screen scr(f);
+    perf::Screen scr(f, anchor);
     raster::Pattern pat;
     raster::Rop2 rop = raster::rop2::CopyPen;
     switch (k) {
@@ -44,10 +44,10 @@ void BM_fill(benchmark::State& st, Format f, Kind k, int n, const char* anchor, 
 
 #define US ->Unit(benchmark::kMicrosecond)
 BENCHMARK_CAPTURE(BM_fill, solid_i8_100, Format::Index8, Kind::Solid, 100, "x11perf.rect100.8", "run:BM_memset/i8_100", "run:BM_pixman_fill/i8_100") US;
-BENCHMARK_CAPTURE(BM_fill, solid_i8_500, Format::Index8, Kind::Solid, 500, "x11perf.rect500.8", "run:BM_memset/i8_500", "run:BM_pixman_fill/i8_500") US;
+BENCHMARK_CAPTURE(BM_fill, solid_i8_500, Format::Index8, Kind::Solid, 500, "x11perf.rect500.8.full", "run:BM_memset/i8_500", "run:BM_pixman_fill/i8_500") US;
 BENCHMARK_CAPTURE(BM_fill, solid_x32_100, Format::Xrgb32, Kind::Solid, 100, "x11perf.rect100.24", "run:BM_memset/x32_100", "run:BM_pixman_fill/x32_100") US;
 BENCHMARK_CAPTURE(BM_fill, solid_x32_500, Format::Xrgb32, Kind::Solid, 500, "x11perf.rect500.24", "run:BM_memset/x32_500", "run:BM_pixman_fill/x32_500") US;
-BENCHMARK_CAPTURE(BM_fill, solid_mono_500, Format::Mono1, Kind::Solid, 500, "x11perf.rect500.8",
+BENCHMARK_CAPTURE(BM_fill, solid_mono_500, Format::Mono1, Kind::Solid, 500, "x11perf.rect500.8.full",
                   "run:BM_memset/mono_500")
 US;
 BENCHMARK_CAPTURE(BM_fill, xor_i8_100, Format::Index8, Kind::Xor, 100, "x11perf.rect100.xor.8", nullptr) US;

@@ -151,7 +151,10 @@ void BM_gdi_random_rectangle(benchmark::State& st) {
         SelectObject(d.dc, old);
         DeleteObject(b);
     }
-    perf::compare(st, {"x11perf.rect100.8"});
+    // Rectangles of every size (about 19,000 pixels on average) with a new
+    // brush each: no X test does that work, so no anchor; its pixels are
+    // read against the fill figures.
+    perf::compare(st, {"run:BM_gdi_fillrect_screen"});
 }
 
 }  // namespace

@@ -117,4 +117,5 @@ BENCHMARK_CAPTURE(BM_seg, seg500xor_x32, Format::Xrgb32, 500, XorPen, "x11perf.s
 US;
 BENCHMARK_CAPTURE(BM_wline, wline100_i8, Format::Index8, 100, 10, "x11perf.wline100.8") US;
 BENCHMARK_CAPTURE(BM_wline, wline100_x32, Format::Xrgb32, 100, 10, "x11perf.wline100.24") US;
+BENCHMARK_CAPTURE(BM_wline, wline500_i8, Format::Index8, 500, 50, "x11perf.wline500.8.full") US;
 BENCHMARK_CAPTURE(BM_wline, wline500_x32, Format::Xrgb32, 500, 50, "x11perf.wline500.24") US;

@@ -201,9 +201,10 @@ struct Blitter {
             const int y0 = bottom_up ? c.bottom - 1 : c.top;
             uint8_t* d = dst.row(y0) + static_cast<size_t>(c.left) * bpp;
             const uint8_t* s = src->row(y0 + dy) + static_cast<size_t>(c.left + dx) * bpp;
-            if (nbytes <= 128 && !(same && dy == 0)) {
-                // Short rows of distinct rows (rows never overlap one another):
-                // copied in line, a call per row would cost more than the bytes.
+            if (!(same && dy == 0)) {
+                // Source rows distinct from destination rows: whole vector words,
+                // very short rows in line (a call per row would cost more than the bytes).
+                if (nbytes >= 32) return simd::copy_rows(d, ds, s, ss, nbytes, c.height());
                 for (int k = c.height(); k > 0; --k, d += ds, s += ss) simd::copy_short(d, s, nbytes);
                 return;
             }

@@ -22,4 +22,82 @@ void fill32(uint8_t* d, size_t n, uint32_t v) {
     std::memcpy(end - 64, &w, 64);
 }
 
+namespace {
+typedef uint8_t v32 __attribute__((vector_size(32), may_alias));               // aligned stores
+typedef uint8_t v32u __attribute__((vector_size(32), may_alias, aligned(1)));  // unaligned
+
+// The first and last 32 bytes unaligned, aligned 32-byte words between
+// (n >= 32, so the two ends cover whatever the aligned words leave).
+inline void fill_run(uint8_t* d, uint8_t v, size_t n) {
+    const v32 w = v32{} + v;
+    *reinterpret_cast<v32u*>(d) = w;
+    size_t i = (32 - (reinterpret_cast<uintptr_t>(d) & 31)) & 31;
+    for (; i + 64 <= n; i += 64) {
+        *reinterpret_cast<v32*>(d + i) = w;
+        *reinterpret_cast<v32*>(d + i + 32) = w;
+    }
+    if (i + 32 <= n) *reinterpret_cast<v32*>(d + i) = w;
+    *reinterpret_cast<v32u*>(d + n - 32) = w;
+}
+}  // namespace
+
+#if defined(__x86_64__) && defined(__GNUC__) && !defined(__clang__)
+// 32-byte words: 64-byte ones measured no faster for these row lengths.
+#define RAVIX_WIDE __attribute__((target_clones("avx2", "default")))
+#else
+#define RAVIX_WIDE
+#endif
+
+RAVIX_WIDE void fill8_long(uint8_t* d, uint8_t v, size_t n) {
+    fill_run(d, v, n);
+}
+
+RAVIX_WIDE void fill8_rows(uint8_t* d, ptrdiff_t stride, uint8_t v, size_t n, int rows) {
+    for (; rows > 0; --rows, d += stride) fill_run(d, v, n);
+}
+
+RAVIX_WIDE void copy_rows(uint8_t* d, ptrdiff_t dstride, const uint8_t* s, ptrdiff_t sstride,
+                          size_t n, int rows) {
+    for (; rows > 0; --rows, d += dstride, s += sstride) {
+        // Both ends read before any store: with no overlap inside a row the
+        // order of the stores does not matter.
+        const v32 first = *reinterpret_cast<const v32u*>(s),
+                  last = *reinterpret_cast<const v32u*>(s + n - 32);
+        size_t i = (32 - (reinterpret_cast<uintptr_t>(d) & 31)) & 31;
+        for (; i + 64 <= n; i += 64) {
+            const v32 a = *reinterpret_cast<const v32u*>(s + i),
+                      b = *reinterpret_cast<const v32u*>(s + i + 32);
+            *reinterpret_cast<v32*>(d + i) = a;
+            *reinterpret_cast<v32*>(d + i + 32) = b;
+        }
+        if (i + 32 <= n) *reinterpret_cast<v32*>(d + i) = *reinterpret_cast<const v32u*>(s + i);
+        *reinterpret_cast<v32u*>(d) = first;
+        *reinterpret_cast<v32u*>(d + n - 32) = last;
+    }
+}
+
+RAVIX_WIDE void xor_rows(uint8_t* d, ptrdiff_t stride, const uint8_t* x32, size_t n, int rows) {
+    typedef uint8_t v16u __attribute__((vector_size(16), may_alias, aligned(1)));
+    const v32 x = *reinterpret_cast<const v32u*>(x32);
+    for (; rows > 0; --rows, d += stride) {
+        // Every byte once (a second XOR would undo the first): whole words,
+        // then the tail in halving pieces, each against its place in the pattern.
+        size_t i = 0;
+        for (; i + 32 <= n; i += 32) *reinterpret_cast<v32u*>(d + i) ^= x;
+        if (i + 16 <= n) {
+            *reinterpret_cast<v16u*>(d + i) ^= *reinterpret_cast<const v16u*>(x32);
+            i += 16;
+        }
+        if (i + 8 <= n) {
+            uint64_t w, p;
+            std::memcpy(&w, d + i, 8);
+            std::memcpy(&p, x32 + (i & 31), 8);
+            w ^= p;
+            std::memcpy(d + i, &w, 8);
+            i += 8;
+        }
+        for (; i < n; ++i) d[i] ^= x32[i & 31];
+    }
+}
+
 }  // namespace raster::simd

@@ -26,8 +26,23 @@ inline void st8(void* p, uint64_t v) { std::memcpy(p, &v, 8); }
 }  // namespace raster::simd
 
 namespace raster::simd {
+// Long runs and whole blocks of rows, with the widest stores the machine
+// has (chosen once at load time) and the stores aligned: the C library's
+// memset and memcpy take their string-instruction paths at a few hundred
+// bytes, which on these machines cost two to three times the vector loop
+// for the row lengths a screen has. n >= 32 in all three.
+void fill8_long(uint8_t* d, uint8_t v, size_t n);
+void fill8_rows(uint8_t* d, ptrdiff_t stride, uint8_t v, size_t n, int rows);
+// Rows of n bytes from s to d; a source row never overlaps its destination
+// row (rows may overlap one another: they are taken in the order given).
+void copy_rows(uint8_t* d, ptrdiff_t dstride, const uint8_t* s, ptrdiff_t sstride, size_t n,
+               int rows);
+// Rows of n bytes (any n) XORed with a 32-byte pattern that repeats from
+// each row's first byte.
+void xor_rows(uint8_t* d, ptrdiff_t stride, const uint8_t* x32, size_t n, int rows);
+
 // n bytes of v at d: short runs in line with overlapping stores (a call
-// into the C library costs more than they do), long ones by memset.
+// into the C library costs more than they do), long ones by fill8_long.
 inline void fill8(uint8_t* d, uint8_t v, size_t n) {
     const uint64_t w8 = 0x0101010101010101ull * v;
     if (n >= 16 && n <= 64) {
@@ -48,7 +63,7 @@ inline void fill8(uint8_t* d, uint8_t v, size_t n) {
     } else if (n < 4) {
         for (size_t i = 0; i < n; ++i) d[i] = v;
     } else {
-        std::memset(d, v, n);
+        fill8_long(d, v, n);
     }
 }
 

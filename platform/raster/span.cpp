@@ -170,9 +170,8 @@ static void mono_solid_rect(Surface& dst, const Rect& c, const FillPlan& p) {
     }
 }
 
-// The last argument, when not null, is the 8 rows of the tile already laid out
-// for spans starting at x0's column (rectangle fills work them out once).
-using RowFn = void (*)(const FillPlan&, uint8_t*, int, int, int, const Row32*);
+// RowFn's last argument, when not null, is the 8 rows of the tile already laid
+// out for spans starting at x0's column (rectangle fills work them out once).
 
 // Opaque patterns on 8- and 32-bit surfaces: the ROP3 kernel of the fill's
 // ROP2 (source unused) over the pattern rows laid out in prepare().
@@ -256,6 +255,8 @@ void FillPlan::prepare(Format f, const Paint& paint) {
     }
 }
 
+RowFn row_fn(const FillPlan& p) { return choose(p); }
+
 void FillPlan::row(Surface& dst, int y, int x0, int x1) const {
     if (RowFn fn = choose(*this)) fn(*this, dst.row(y), y, x0, x1, nullptr);
 }
@@ -336,10 +337,11 @@ void fill_rect(Surface& dst, const Rect& r, const Paint& paint, const Region* cl
             const size_t n = static_cast<size_t>(c.width());
             const ptrdiff_t stride = dst.stride();
             uint8_t* const end = row + stride * c.height();
-            // The row writer chosen once: short rows in line, long ones by the C library.
-            if (bytes && n * bpp > 64)
-                for (; row != end; row += stride)
-                    std::memset(row, static_cast<int>(v & 0xFF), n * bpp);
+            // The row writer chosen once: short rows in line, long ones as one block.
+            if (bytes && n * bpp == static_cast<size_t>(stride) && n * bpp >= 32)  // rows end to end: one run
+                simd::fill8_long(row, static_cast<uint8_t>(v), n * bpp * c.height());
+            else if (bytes && n * bpp > 64)
+                simd::fill8_rows(row, stride, static_cast<uint8_t>(v), n * bpp, c.height());
             else if (bytes)
                 for (; row != end; row += stride)
                     simd::fill8(row, static_cast<uint8_t>(v), n * bpp);
@@ -352,6 +354,22 @@ void fill_rect(Surface& dst, const Rect& r, const Paint& paint, const Region* cl
             if (c.top >= area.bottom) break;
             Rect k = c.intersected(area);
             if (!k.empty()) solid(k);
+        }
+        return;
+    }
+    if (plan.solid && plan.kind == detail::FillPlan::Kind::Xor && plan.format != Format::Mono1) {
+        // Solid XOR (the inverting fills): whole rows against the 32-byte pattern.
+        const int bpp = plan.format == Format::Xrgb32 ? 4 : 1;
+        auto xor_rect = [&](const Rect& c) {
+            simd::xor_rows(dst.row(c.top) + static_cast<size_t>(c.left) * bpp, dst.stride(), plan.solid_row.x,
+                           static_cast<size_t>(c.width()) * bpp, c.height());
+        };
+        if (!clip || clip->contains(area)) return xor_rect(area);
+        for (const Rect& c : *clip) {
+            if (c.bottom <= area.top) continue;
+            if (c.top >= area.bottom) break;
+            Rect k = c.intersected(area);
+            if (!k.empty()) xor_rect(k);
         }
         return;
     }

@@ -86,6 +86,10 @@ struct FillPlan {
 };
 // Row ry of the plan's tiles from tile column rot, as 32 bytes.
 void make_row32(const FillPlan& p, int ry, int rot, Row32& out);
+// The row loop a plan runs: fn(plan, row, y, x0, x1, nullptr) fills one
+// unclipped, in-bounds span. nullptr when the fill changes nothing.
+using RowFn = void (*)(const FillPlan&, uint8_t*, int, int, int, const Row32*);
+RowFn row_fn(const FillPlan& p);
 }  // namespace detail
 
 // A SpanSink that fills on a surface; `bounds` is the shape's bounding box if

@@ -43,8 +43,8 @@ public:
     explicit Emitter(Contours& out) : out_(out) {}
     // A convex piece; flipped if needed so that all pieces wind the same way.
     void piece(const V* v, int n) {
-        double area = 0;
-        for (int i = 0; i < n; ++i) area += cross(v[i], v[(i + 1) % n]);
+        double area = cross(v[n - 1], v[0]);
+        for (int i = 0; i + 1 < n; ++i) area += cross(v[i], v[i + 1]);
         if (std::fabs(area) < 1e-9) return;
         out_.begin_contour();
         if (area > 0) {
