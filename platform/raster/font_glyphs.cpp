@@ -7,8 +7,18 @@ namespace raster {
 
 namespace {
 
-inline bool bit_at(const uint8_t* row, int x) { return (row[x >> 3] >> (7 - (x & 7))) & 1; }
-inline void set_bit(uint8_t* row, int x) { row[x >> 3] |= static_cast<uint8_t>(0x80 >> (x & 7)); }
+constexpr uint8_t reverse_bits(uint8_t b) {
+    b = static_cast<uint8_t>((b & 0xF0) >> 4 | (b & 0x0F) << 4);
+    b = static_cast<uint8_t>((b & 0xCC) >> 2 | (b & 0x33) << 2);
+    return static_cast<uint8_t>((b & 0xAA) >> 1 | (b & 0x55) << 1);
+}
+
+inline bool bit_at(const uint8_t* row, int x) {
+    return (row[x >> 3] >> (7 - (x & 7))) & 1;
+}
+inline void set_bit(uint8_t* row, int x) {
+    row[x >> 3] |= static_cast<uint8_t>(0x80 >> (x & 7));
+}
 
 // One glyph after synthesis, in a private bitmap.
 SourceGlyph synthesise(const SourceGlyph& g, const FontMetrics& m, Synthesis syn) {
@@ -46,6 +56,40 @@ SourceGlyph synthesise(const SourceGlyph& g, const FontMetrics& m, Synthesis syn
     return out;
 }
 
+void build_stamps(GlyphSet& set) {
+    size_t total = 0;
+    for (int c = 0; c < 256; ++c) {
+        const Glyph& g = set.glyphs[c];
+        StampGlyph& st = set.stamps[c];
+        st.left = g.left;
+        st.width = g.width;
+        st.advance = g.advance;
+        if (!g.width || !g.height) continue;
+        if (g.pitch > 8 || g.top + g.height - (g.top >> 2 << 2) > 4 * 255) {
+            set.stamped = false;  // wider or taller than a stamp holds: drawn glyph by glyph
+            continue;
+        }
+        st.top4 = static_cast<int16_t>(g.top >> 2 << 2);  // rounds down, also when negative
+        st.groups = static_cast<uint8_t>((g.top + g.height - st.top4 + 3) / 4);
+        total += size_t{4} * st.groups;
+    }
+    set.stamp_words.assign(total, 0);
+    size_t off = 0;
+    for (int c = 0; c < 256; ++c) {
+        const Glyph& g = set.glyphs[c];
+        StampGlyph& st = set.stamps[c];
+        if (!st.groups) continue;
+        uint64_t* w = set.stamp_words.data() + off;
+        st.words = w;
+        for (int r = 0; r < g.height; ++r) {
+            const uint8_t* row = g.bits + r * g.pitch;
+            uint64_t& v = w[g.top - st.top4 + r];
+            for (int k = 0; k < g.pitch; ++k) v |= uint64_t{reverse_bits(row[k])} << (8 * k);
+        }
+        off += size_t{4} * st.groups;
+    }
+}
+
 }  // namespace
 
 std::shared_ptr<GlyphSet> build_glyph_set(const std::vector<SourceGlyph>& src, FontMetrics m,
@@ -70,11 +114,22 @@ std::shared_ptr<GlyphSet> build_glyph_set(const std::vector<SourceGlyph>& src, F
         d.height = static_cast<uint16_t>(g[c].height);
         d.pitch = static_cast<uint16_t>(g[c].pitch);
         d.advance = static_cast<int16_t>(g[c].advance);
-        if (!g[c].bits.empty()) std::memcpy(set->bits.data() + off, g[c].bits.data(), g[c].bits.size());
+        if (!g[c].bits.empty())
+            std::memcpy(set->bits.data() + off, g[c].bits.data(), g[c].bits.size());
         d.bits = set->bits.data() + off;
         off += g[c].bits.size();
         set->advances[c] = d.advance;
         if (c >= m.first_char) max_adv = std::max(max_adv, static_cast<int>(d.advance));
+    }
+    build_stamps(*set);
+    {
+        const Glyph& a = set->glyphs[0];
+        set->uniform = a.width > 0 && a.advance >= 0;
+        for (int c = 1; c < 256 && set->uniform; ++c) {
+            const Glyph& b = set->glyphs[c];
+            set->uniform = b.left == a.left && b.top == a.top && b.width == a.width &&
+                           b.height == a.height && b.advance == a.advance;
+        }
     }
     m.ave_char_width = average_char_width(m.fixed_pitch, [&](int c) { return set->advances[c]; });
     m.max_char_width = max_adv;
@@ -96,9 +151,13 @@ std::shared_ptr<GlyphSet> build_glyph_set(const std::vector<SourceGlyph>& src, F
     return set;
 }
 
-const Glyph& Font::glyph(uint8_t c) const { return glyphs_->glyphs[c]; }
+const Glyph& Font::glyph(uint8_t c) const {
+    return glyphs_->glyphs[c];
+}
 
-bool Font::builtin() const { return glyphs_ && glyphs_->builtin; }
+bool Font::builtin() const {
+    return glyphs_ && glyphs_->builtin;
+}
 
 Size Font::extent(const char* s, int n, const int* dx) const {
     if (!glyphs_ || !s || n <= 0) return {0, metrics_.height};

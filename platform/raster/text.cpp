@@ -22,6 +22,7 @@
 
 #include <algorithm>
 #include <array>
+#include <climits>
 #include <cstring>
 #include <vector>
 #ifdef __SSE2__
@@ -29,6 +30,8 @@
 #endif
 
 #include "fastpath.h"
+#include "font_glyphs.h"
+#include "text_internal.h"
 
 namespace raster {
 
@@ -196,7 +199,8 @@ void fill_plain(Surface& dst, const Rect& r, Pixel bg) {
                 std::memset(dst.row(y) + r.left, static_cast<uint8_t>(bg), r.width());
             break;
         case Format::Xrgb32:
-            for (int y = r.top; y < r.bottom; ++y) fill32(reinterpret_cast<uint32_t*>(dst.row(y)) + r.left, r.width(), bg);
+            for (int y = r.top; y < r.bottom; ++y)
+                fill32(reinterpret_cast<uint32_t*>(dst.row(y)) + r.left, r.width(), bg);
             break;
         case Format::Mono1: {
             const uint8_t v = (bg & 1) ? 0xFF : 0x00;
@@ -217,70 +221,6 @@ void fill_plain(Surface& dst, const Rect& r, Pixel bg) {
             break;
         }
     }
-}
-
-// ---- the clip as a small list of rectangles ----
-
-class ClipList {
-public:
-    ClipList(const Surface& dst, const Region* clip, const Rect& area) {
-        const Rect b = dst.bounds().intersected(area);
-        if (b.empty()) return;
-        if (!clip) {
-            add(b);
-            return;
-        }
-        for (const Rect* r = clip->begin(); r != clip->end(); ++r) {
-            if (r->top >= b.bottom) break;  // bands are sorted top to bottom
-            Rect c = r->intersected(b);
-            if (!c.empty()) add(c);
-        }
-    }
-    const Rect* begin() const { return many_.empty() ? few_ : many_.data(); }
-    const Rect* end() const { return begin() + count_; }
-    int size() const { return count_; }
-
-private:
-    void add(const Rect& r) {
-        if (count_ < kFew) {
-            few_[count_++] = r;
-            return;
-        }
-        if (many_.empty()) many_.assign(few_, few_ + kFew);
-        many_.push_back(r);
-        ++count_;
-    }
-    static constexpr int kFew = 16;
-    Rect few_[kFew];
-    std::vector<Rect> many_;
-    int count_ = 0;
-};
-
-struct Layout {
-    int advance = 0;  // pen end - pen start
-    Rect ink;         // union of glyph boxes and the cell box
-};
-
-Layout layout(const Font& font, int x, int y, const char* s, int n, const int* dx) {
-    Layout l;
-    const FontMetrics& m = font.metrics();
-    int left = x, right = x, top = y, bottom = y + m.height;
-    int pen = x;
-    for (int i = 0; i < n; ++i) {
-        const Glyph& g = font.glyph(static_cast<uint8_t>(s[i]));
-        if (g.width) {
-            left = std::min(left, pen + g.left);
-            right = std::max(right, pen + g.left + g.width);
-            top = std::min(top, y + g.top);
-            bottom = std::max(bottom, y + g.top + g.height);
-        }
-        pen += dx ? dx[i] : g.advance;
-    }
-    l.advance = pen - x;
-    right = std::max(right, std::max(pen, x) + m.overhang);
-    left = std::min(left, std::min(pen, x));
-    l.ink = {left, top, right, bottom};
-    return l;
 }
 
 template <class W>
@@ -338,9 +278,47 @@ void draw_all(const W& w, const Font& font, int x, int y, const char* s, int n, 
 
 }  // namespace
 
+Layout text_layout(const Font& font, int x, int y, const char* s, int n, const int* dx) {
+    Layout l;
+    const FontMetrics& m = font.metrics();
+    const GlyphSet& gs = *font.glyph_set();
+    int left = x, right = x, top = y, bottom = y + m.height;
+    int pen = x;
+    if (gs.uniform && !dx && n > 0) {
+        // Every glyph has the same box and advance: the bounds in closed form.
+        const Glyph& g = gs.glyphs[0];
+        pen = x + n * g.advance;
+        left = std::min(left, x + g.left);
+        right = std::max(right, pen - g.advance + g.left + g.width);
+        top = std::min(top, y + g.top);
+        bottom = std::max(bottom, y + g.top + g.height);
+        l.overlap = n > 1 && g.advance < g.width;
+    } else {
+        int ink_right = INT_MIN;
+        for (int i = 0; i < n; ++i) {
+            const Glyph& g = gs.glyphs[static_cast<uint8_t>(s[i])];
+            if (g.width) {
+                const int gx = pen + g.left;
+                if (gx < ink_right) l.overlap = true;
+                ink_right = std::max(ink_right, gx + g.width);
+                left = std::min(left, gx);
+                right = std::max(right, gx + g.width);
+                top = std::min(top, y + g.top);
+                bottom = std::max(bottom, y + g.top + g.height);
+            }
+            pen += dx ? dx[i] : g.advance;
+        }
+    }
+    l.advance = pen - x;
+    right = std::max(right, std::max(pen, x) + m.overhang);
+    left = std::min(left, std::min(pen, x));
+    l.ink = {left, top, right, bottom};
+    return l;
+}
+
 Rect text_bounds(const Font& font, int x, int y, const char* s, int n, const int* dx) {
     if (!font.valid() || !s) return {};
-    return layout(font, x, y, s, n < 0 ? 0 : n, dx).ink;
+    return text_layout(font, x, y, s, n < 0 ? 0 : n, dx).ink;
 }
 
 Rect opaque_box(const Font& font, int x, int y, int advance, const TextStyle& st) {
@@ -349,13 +327,13 @@ Rect opaque_box(const Font& font, int x, int y, int advance, const TextStyle& st
     return {x0, y, x1 + font.metrics().overhang, y + font.metrics().height};
 }
 
-int draw_text(Surface& dst, const Font& font, int x, int y, const char* s, int n, const TextStyle& st,
-              const Region* clip, const int* dx) {
+int draw_text(Surface& dst, const Font& font, int x, int y, const char* s, int n,
+              const TextStyle& st, const Region* clip, const int* dx) {
     if (!font.valid() || !dst.valid() || !s) return 0;
     if (n < 0) n = 0;
     if (!fast_paths()) return draw_text_reference(dst, font, x, y, s, n, st, clip, dx);
 
-    const Layout lay = layout(font, x, y, s, n, dx);
+    const Layout lay = text_layout(font, x, y, s, n, dx);
     Rect area = lay.ink;
     Rect bg;
     if (st.opaque) {
@@ -364,11 +342,15 @@ int draw_text(Surface& dst, const Font& font, int x, int y, const char* s, int n
     }
     {
         const FontMetrics& m = font.metrics();
-        area.bottom = std::max(area.bottom, y + m.ascent + m.underline_pos + m.underline_size);
-        area.top = std::min(area.top, y + m.ascent - m.strikeout_pos);
+        // The rules' rows, whether drawn or not (the columns lie inside the ink's).
+        const int ul = y + m.ascent + m.underline_pos, so = y + m.ascent - m.strikeout_pos;
+        area.top = std::min({area.top, ul, so});
+        area.bottom = std::max({area.bottom, ul + m.underline_size, so + m.strikeout_size});
     }
     const ClipList clips(dst, clip, area);
     if (clips.size() == 0) return lay.advance;
+    if (draw_text_rows(dst, font, x, y, s, n, dx, st, clips, st.opaque ? bg : Rect{}, lay, area))
+        return lay.advance;
 
     if (st.opaque && !bg.empty())
         for (const Rect& c : clips) {
@@ -383,9 +365,11 @@ int draw_text(Surface& dst, const Font& font, int x, int y, const char* s, int n
             RopPair p = rop_pair(st.rop, (st.fg & 1) ? ~0u : 0u);
             uint8_t a = static_cast<uint8_t>(p.a), xx = static_cast<uint8_t>(p.x);
             if (copy)
-                draw_all(MonoWriter<true>{dst.data(), stride, a, xx}, font, x, y, s, n, dx, lay.advance, st, clips);
+                draw_all(MonoWriter<true>{dst.data(), stride, a, xx}, font, x, y, s, n, dx,
+                         lay.advance, st, clips);
             else
-                draw_all(MonoWriter<false>{dst.data(), stride, a, xx}, font, x, y, s, n, dx, lay.advance, st, clips);
+                draw_all(MonoWriter<false>{dst.data(), stride, a, xx}, font, x, y, s, n, dx,
+                         lay.advance, st, clips);
             break;
         }
         case Format::Index8: {
@@ -393,11 +377,11 @@ int draw_text(Surface& dst, const Font& font, int x, int y, const char* s, int n
             uint8_t a8 = static_cast<uint8_t>(p.a), x8 = static_cast<uint8_t>(p.x);
             uint64_t a = a8 * 0x0101010101010101ull, xx = x8 * 0x0101010101010101ull;
             if (copy)
-                draw_all(Index8Writer<true>{dst.data(), stride, dst.width(), a8, x8, a, xx}, font, x, y, s, n, dx,
-                         lay.advance, st, clips);
+                draw_all(Index8Writer<true>{dst.data(), stride, dst.width(), a8, x8, a, xx}, font,
+                         x, y, s, n, dx, lay.advance, st, clips);
             else
-                draw_all(Index8Writer<false>{dst.data(), stride, dst.width(), a8, x8, a, xx}, font, x, y, s, n,
-                         dx, lay.advance, st, clips);
+                draw_all(Index8Writer<false>{dst.data(), stride, dst.width(), a8, x8, a, xx}, font,
+                         x, y, s, n, dx, lay.advance, st, clips);
             break;
         }
         case Format::Xrgb32: {
@@ -405,11 +389,11 @@ int draw_text(Surface& dst, const Font& font, int x, int y, const char* s, int n
             // Keep the unused top byte as it is: A has it set and X clear.
             uint32_t a = p.a | 0xFF000000u, xx = p.x & 0x00FFFFFFu;
             if (copy)
-                draw_all(Xrgb32Writer<true>{dst.data(), stride, a, xx}, font, x, y, s, n, dx, lay.advance, st,
-                         clips);
+                draw_all(Xrgb32Writer<true>{dst.data(), stride, a, xx}, font, x, y, s, n, dx,
+                         lay.advance, st, clips);
             else
-                draw_all(Xrgb32Writer<false>{dst.data(), stride, a, xx}, font, x, y, s, n, dx, lay.advance, st,
-                         clips);
+                draw_all(Xrgb32Writer<false>{dst.data(), stride, a, xx}, font, x, y, s, n, dx,
+                         lay.advance, st, clips);
             break;
         }
     }
@@ -441,7 +425,9 @@ int fit_chars(const Font& font, const char* s, int n, int width, bool word_break
 }
 
 namespace {
-bool blank(uint8_t c) { return c == ' ' || c == '\t'; }
+bool blank(uint8_t c) {
+    return c == ' ' || c == '\t';
+}
 int step(const Font& font, uint8_t c, int x, int tab) {
     return c == '\t' && tab > 0 ? (x / tab + 1) * tab : x + font.advance(c);
 }

@@ -1,3 +1,5 @@
+#include "raster/text.h"
+
 #include <gtest/gtest.h>
 
 #include <random>
@@ -6,7 +8,7 @@
 
 #include "raster/fastpath.h"
 #include "raster/font.h"
-#include "raster/text.h"
+#include "raster/text_internal.h"
 
 using namespace raster;
 
@@ -22,9 +24,12 @@ Surface make_surface(Format f, int w, int h, uint32_t seed) {
 
 Pixel mask_pixel(Format f, Pixel p) {
     switch (f) {
-        case Format::Mono1: return p & 1;
-        case Format::Index8: return p & 0xFF;
-        case Format::Xrgb32: return p & 0xFFFFFF;
+        case Format::Mono1:
+            return p & 1;
+        case Format::Index8:
+            return p & 0xFF;
+        case Format::Xrgb32:
+            return p & 0xFFFFFF;
     }
     return p;
 }
@@ -34,14 +39,17 @@ std::string first_difference(const Surface& a, const Surface& b) {
     for (int y = 0; y < a.height(); ++y)
         for (int x = 0; x < a.width(); ++x)
             if (a.pixel(x, y) != b.pixel(x, y))
-                return "(" + std::to_string(x) + "," + std::to_string(y) + ") fast " + std::to_string(a.pixel(x, y)) +
-                       " ref " + std::to_string(b.pixel(x, y));
+                return "(" + std::to_string(x) + "," + std::to_string(y) + ") fast " +
+                       std::to_string(a.pixel(x, y)) + " ref " + std::to_string(b.pixel(x, y));
     return "";
 }
 
 struct FastPathsOn {
     FastPathsOn() { set_fast_paths(true); }
-    ~FastPathsOn() { set_fast_paths(true); }
+    ~FastPathsOn() {
+        set_fast_paths(true);
+        set_wide_text_rows(true);
+    }
 };
 
 std::vector<Font> test_fonts(FontMapper& fm) {
@@ -61,6 +69,7 @@ std::vector<Font> test_fonts(FontMapper& fm) {
     add("Tms Rmn", 27, 400, false, false, true);
     add("Helv", 35, 700, true, false, false);
     add("Courier", 13, 400, false, false, false);
+    add("Fixed", 15, 400, false, false, false);  // every glyph the whole 9 x 15 cell
     fonts.push_back(fm.builtin_font());
     FontRequest b;
     b.weight = 700;
@@ -80,9 +89,10 @@ TEST(Text, FastPathMatchesReferenceOnRandomCases) {
     FontMapper fm;
     std::vector<Font> fonts = test_fonts(fm);
     const Format formats[] = {Format::Mono1, Format::Index8, Format::Xrgb32};
-    const Rop2 rops[] = {rop2::CopyPen, rop2::XorPen, rop2::MaskPen, rop2::MergePen, rop2::NotCopyPen,
-                         rop2::Not, rop2::MaskPenNot, rop2::White};
-    for (uint32_t seed = 1; seed <= 600; ++seed) {
+    const Rop2 rops[] = {rop2::CopyPen,    rop2::XorPen, rop2::MaskPen,    rop2::MergePen,
+                         rop2::NotCopyPen, rop2::Not,    rop2::MaskPenNot, rop2::White};
+    for (uint32_t seed = 1; seed <= 1200; ++seed) {
+        set_wide_text_rows(seed % 2);  // the wide row writers and the portable ones
         std::mt19937 rng(seed);
         const Format fmt = formats[seed % 3];
         const int w = 40 + static_cast<int>(rng() % 140), h = 20 + static_cast<int>(rng() % 60);
@@ -92,7 +102,8 @@ TEST(Text, FastPathMatchesReferenceOnRandomCases) {
 
         int n = static_cast<int>(rng() % 24);
         std::string text;
-        for (int i = 0; i < n; ++i) text += static_cast<char>(rng() % 4 ? 0x20 + rng() % 95 : rng() % 256);
+        for (int i = 0; i < n; ++i)
+            text += static_cast<char>(rng() % 4 ? 0x20 + rng() % 95 : rng() % 256);
         std::vector<int> dx(n);
         for (int& d : dx) d = static_cast<int>(rng() % 20) - 3;
         const bool use_dx = rng() % 4 == 0;
@@ -105,26 +116,30 @@ TEST(Text, FastPathMatchesReferenceOnRandomCases) {
         st.grey = rng() % 4 == 0;
         st.underline = rng() % 8 == 0;
         st.strikeout = rng() % 8 == 0;
-        if (rng() % 5 == 0) st.opaque_rect = Rect::from_xywh(static_cast<int>(rng() % w) - 10,
-                                                             static_cast<int>(rng() % h) - 10,
-                                                             static_cast<int>(rng() % 60), static_cast<int>(rng() % 30));
+        if (rng() % 5 == 0)
+            st.opaque_rect =
+                Rect::from_xywh(static_cast<int>(rng() % w) - 10, static_cast<int>(rng() % h) - 10,
+                                static_cast<int>(rng() % 60), static_cast<int>(rng() % 30));
         const int x = static_cast<int>(rng() % (w + 40)) - 30;
         const int y = static_cast<int>(rng() % (h + 30)) - 20;
 
         Region clip;
         const Region* clip_ptr = nullptr;
         switch (rng() % 4) {
-            case 0: break;
+            case 0:
+                break;
             case 1:
-                clip = Region(Rect::from_xywh(static_cast<int>(rng() % w) - 5, static_cast<int>(rng() % h) - 5,
-                                              static_cast<int>(rng() % w), static_cast<int>(rng() % h)));
+                clip = Region(Rect::from_xywh(
+                    static_cast<int>(rng() % w) - 5, static_cast<int>(rng() % h) - 5,
+                    static_cast<int>(rng() % w), static_cast<int>(rng() % h)));
                 clip_ptr = &clip;
                 break;
             default:
                 for (int k = 0; k < 1 + static_cast<int>(rng() % 12); ++k)
                     clip.unite(Rect::from_xywh(static_cast<int>(rng() % (w + 20)) - 10,
                                                static_cast<int>(rng() % (h + 20)) - 10,
-                                               1 + static_cast<int>(rng() % 40), 1 + static_cast<int>(rng() % 30)));
+                                               1 + static_cast<int>(rng() % 40),
+                                               1 + static_cast<int>(rng() % 30)));
                 clip_ptr = &clip;
                 break;
         }
@@ -135,8 +150,87 @@ TEST(Text, FastPathMatchesReferenceOnRandomCases) {
         ASSERT_EQ(a, b) << "seed " << seed;
         std::string diff = first_difference(fast, ref);
         ASSERT_EQ(diff, "") << "seed " << seed << " format " << static_cast<int>(fmt) << " rop "
-                            << static_cast<int>(st.rop.code) << " opaque " << st.opaque << " grey " << st.grey;
+                            << static_cast<int>(st.rop.code) << " opaque " << st.opaque << " grey "
+                            << st.grey;
     }
+}
+
+// Edges of the row compositor, against the reference: fixed fonts whose
+// glyphs fill the cell (6 and 9 wide, one and two bytes a row) and
+// proportional ones, lines across several 64-pixel words and past the
+// surface's right edge, every format with the wide row writers and the
+// portable ones, transparent and opaque, copy, xor, invert and an
+// idempotent ROP, grey, rules, and clips cutting each side.
+TEST(Text, RowCompositorEdgesMatchReference) {
+    FastPathsOn guard;
+    FontMapper fm;
+    auto font = [&](const char* face, int h, int w, bool italic = false, bool under = false) {
+        FontRequest r;
+        r.face = face;
+        r.height = h;
+        r.width = w;
+        r.italic = italic;
+        r.underline = under;
+        return fm.match(r);
+    };
+    const Font fonts[] = {font("Fixed", 13, 6), font("Fixed", 15, 9), font("Tms Rmn", 27, 0),
+                          font("System", 16, 0, true, true), fm.builtin_font()};
+    const std::string line =
+        "The quick brown fox jumped over the lazy sleeping dog's back then sat on a tack.";
+    const int W = 700, H = 60;
+    struct Clip {
+        const char* name;
+        std::vector<Rect> rects;  // empty: the surface
+    } clips[] = {
+        {"none", {}},
+        {"left", {{37, 0, W, H}}},
+        {"right", {{0, 0, 301, H}}},
+        {"top", {{0, 9, W, H}}},
+        {"bottom", {{0, 0, W, 17}}},
+        {"hole", {{0, 0, W, 6}, {0, 6, 130, 14}, {199, 6, W, 14}, {0, 14, W, H}}},
+    };
+    struct Style {
+        const char* name;
+        bool opaque, grey, underline;
+        Rop2 rop;
+    } styles[] = {
+        {"copy", false, false, false, rop2::CopyPen},
+        {"opaque", true, false, false, rop2::CopyPen},
+        {"xor", false, false, false, rop2::XorPen},
+        {"xor opaque", true, false, false, rop2::XorPen},
+        {"invert", false, false, false, rop2::Not},
+        {"merge", false, false, true, rop2::MergePen},
+        {"grey opaque", true, true, false, rop2::CopyPen},
+    };
+    const Format formats[] = {Format::Mono1, Format::Index8, Format::Xrgb32};
+    for (bool wide : {true, false})
+        for (Format fmt : formats)
+            for (size_t fi = 0; fi < std::size(fonts); ++fi)
+                for (const Style& sty : styles)
+                    for (const Clip& c : clips) {
+                        set_wide_text_rows(wide);
+                        Surface fast = make_surface(fmt, W, H, static_cast<uint32_t>(fi * 31 + 7));
+                        Surface ref = fast.clone();
+                        TextStyle st;
+                        st.fg = mask_pixel(fmt, 0x5A3C96);
+                        st.bg = mask_pixel(fmt, 0x2B81E7);
+                        st.opaque = sty.opaque;
+                        st.grey = sty.grey;
+                        st.underline = sty.underline;
+                        st.rop = sty.rop;
+                        Region clip;
+                        for (const Rect& r : c.rects) clip.unite(r);
+                        const Region* cp = c.rects.empty() ? nullptr : &clip;
+                        // Two lines: one from x = 3 that runs off the right edge, one
+                        // starting left of the surface.
+                        draw_text(fast, fonts[fi], 3, 2, line.data(), 80, st, cp);
+                        draw_text_reference(ref, fonts[fi], 3, 2, line.data(), 80, st, cp);
+                        draw_text(fast, fonts[fi], -11, 30, line.data() + 5, 40, st, cp);
+                        draw_text_reference(ref, fonts[fi], -11, 30, line.data() + 5, 40, st, cp);
+                        ASSERT_EQ(first_difference(fast, ref), "")
+                            << "wide " << wide << " format " << static_cast<int>(fmt) << " font "
+                            << fi << " " << sty.name << " clip " << c.name;
+                    }
 }
 
 TEST(Text, SwitchRoutesToReference) {
@@ -242,9 +336,9 @@ TEST(Text, FitCharsBreaksAtWords) {
     Font f = fm.system_font();
     const char* s = "one two three";
     EXPECT_EQ(fit_chars(f, s, 13, 1000, true), 13);
-    EXPECT_EQ(fit_chars(f, s, 13, 6 * 9, false), 9);   // "one two t"
-    EXPECT_EQ(fit_chars(f, s, 13, 6 * 9, true), 8);    // "one two "
-    EXPECT_EQ(fit_chars(f, s, 13, 6 * 7, true), 7);    // the break falls on the space
+    EXPECT_EQ(fit_chars(f, s, 13, 6 * 9, false), 9);         // "one two t"
+    EXPECT_EQ(fit_chars(f, s, 13, 6 * 9, true), 8);          // "one two "
+    EXPECT_EQ(fit_chars(f, s, 13, 6 * 7, true), 7);          // the break falls on the space
     EXPECT_EQ(fit_chars(f, "abcdefgh", 8, 6 * 3, true), 3);  // a long word is split
     EXPECT_EQ(fit_chars(f, s, 13, 0, true), 0);
 }
@@ -262,15 +356,16 @@ TEST(Text, FitLineExpandsTabsAndKeepsLeadingBlanksWithTheirWord) {
         {"    0.52\tms", 70, 8},    // the tab to 96 does not fit: the value stays, the unit goes
         {"    0.52\tms", 108, 11},  // the unit after the tab stop at 48
         {"ab\tcd", 50, 2},          // c would stand at 48..54
-        {"    12345", 36, 6},        // blanks never make a line of their own
-        {"one two three", 54, 7},    // the break before the blank run
+        {"    12345", 36, 6},       // blanks never make a line of their own
+        {"one two three", 54, 7},   // the break before the blank run
         {"one  two", 30, 3},
-        {"abcdefgh", 18, 3},         // a long word is split
-        {"\t\tx", 60, 1},           // nothing but blanks up to the edge
+        {"abcdefgh", 18, 3},  // a long word is split
+        {"\t\tx", 60, 1},     // nothing but blanks up to the edge
         {"x", 0, 1},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(fit_line(f, c.text, (int)strlen(c.text), c.width, tab), c.fits) << c.text << " in " << c.width;
+        EXPECT_EQ(fit_line(f, c.text, (int)strlen(c.text), c.width, tab), c.fits)
+            << c.text << " in " << c.width;
     EXPECT_EQ(tabbed_width(f, "a\tb", 3, tab), 54);
     EXPECT_EQ(tabbed_width(f, "abcdefgh\t", 9, tab), 96);  // at a stop: to the next
     EXPECT_EQ(tabbed_width(f, "a\tb", 3, 0), 18);          // no stops: a tab is a character
