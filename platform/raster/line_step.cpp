@@ -8,6 +8,8 @@
 // step as a branch: on this work (lines at every slope, one after another)
 // the branch predicts well, and conditional-move and precomputed-offset
 // variants measured slower. Dashed lines are stepped dash run by dash run.
+// Mono1 x-major lines of slope up to 1/2 gather the pixels of each row into
+// a run and write the run at once (see solid_mono_xmajor).
 #include <algorithm>
 #include <cstdint>
 #include <cstdlib>
@@ -87,41 +89,111 @@ void solid_wide(Surface& dst, const LineSetup& s, int64_t i0, int64_t i1, T a, T
     }
 }
 
-template <int Mode>
-struct MonoWriter {
-    uint8_t* row;
-    int x;
-    ptrdiff_t stride;
-    uint8_t a, xx;
-    void put() {
-        uint8_t& b = row[x >> 3];
-        uint8_t m = static_cast<uint8_t>(0x80u >> (x & 7));
-        if constexpr (Mode == RopPair::Store)
-            b = static_cast<uint8_t>(xx ? (b | m) : (b & ~m));
-        else if constexpr (Mode == RopPair::Xor)
-            b ^= m;
-        else
-            b = static_cast<uint8_t>((b & ~m) | (((b & a) ^ xx) & m));
-    }
-};
-
+// Bits [xa, xb] of a Mono1 row under the and/xor pair (A, X spread to whole
+// words): one 64-bit big-endian read-modify-write when the run fits a word
+// inside the row, bytes otherwise.
 template <int M>
-void solid_mono(Surface& dst, const LineSetup& s, int64_t i0, int64_t i1, uint8_t aa, uint8_t xx) {
+inline void mono_run(uint8_t* row, int xa, int xb, int row_bytes, uint64_t A, uint64_t X) {
+    const int len = xb - xa + 1;
+    // Short runs (lines steeper than 1/8) touch one byte; a wider word
+    // would also overlap the stores made a few dozen rows before at the same
+    // address modulo 4 KiB, which stalls the load.
+    if ((xa & 7) + len <= 8) {
+        uint8_t& d = row[xa >> 3];
+        const uint8_t m = static_cast<uint8_t>((0xFFu >> (xa & 7)) & ~(0xFFu >> ((xa & 7) + len)));
+        if constexpr (M == RopPair::Store)
+            d = static_cast<uint8_t>((d & ~m) | (static_cast<uint8_t>(X) & m));
+        else if constexpr (M == RopPair::Xor)
+            d ^= m;
+        else
+            d = static_cast<uint8_t>((d & (static_cast<uint8_t>(A) | ~m)) ^
+                                     (static_cast<uint8_t>(X) & m));
+        return;
+    }
+    int b = xa >> 3;
+    if (b + 8 > row_bytes) b = row_bytes - 8;  // keep the word inside the row
+    const int off = xa - 8 * b;
+    if (b >= 0 && off + len <= 64) {
+        uint64_t w;
+        std::memcpy(&w, row + b, 8);
+        w = __builtin_bswap64(w);
+        const uint64_t hi = ~0ull >> off;
+        const uint64_t m = off + len == 64 ? hi : hi & ~(~0ull >> (off + len));
+        if constexpr (M == RopPair::Store)
+            w = (w & ~m) | (X & m);
+        else if constexpr (M == RopPair::Xor)
+            w ^= m;
+        else
+            w = (w & (A | ~m)) ^ (X & m);
+        w = __builtin_bswap64(w);
+        std::memcpy(row + b, &w, 8);
+        return;
+    }
+    for (int px = xa; px <= xb; ++px) {
+        uint8_t& d = row[px >> 3];
+        const uint8_t m = static_cast<uint8_t>(0x80u >> (px & 7));
+        d = static_cast<uint8_t>((d & ~m) |
+                                 (((d & static_cast<uint8_t>(A)) ^ static_cast<uint8_t>(X)) & m));
+    }
+}
+
+// Mono1: an x-major line puts up to eight pixels into one byte, and a
+// read-modify-write per pixel would chain each pixel to the last through
+// memory; its pixels are gathered into the horizontal run of each row
+// instead, and each run is written at once when the line leaves the row.
+template <int M>
+void solid_mono_xmajor(Surface& dst, const LineSetup& s, int64_t i0, int64_t i1, uint8_t aa,
+                       uint8_t xx) {
     Start st = start_at(s, i0);
-    MonoWriter<M> w{dst.row(st.y), st.x, dst.stride(), aa, xx};
+    uint8_t* row = dst.row(st.y);
+    const ptrdiff_t dmin = s.sn * static_cast<ptrdiff_t>(dst.stride());
+    const int sm = s.sm, row_bytes = (dst.width() + 7) >> 3;
+    const uint64_t A = aa ? ~0ull : 0, X = xx ? ~0ull : 0;
     const int64_t inc = 2 * s.d, thr = 2 * s.D;
     int64_t r = st.r;
-    for (int64_t i = i0; i <= i1; ++i) {
-        w.put();
+    int x = st.x, run0 = st.x;
+    for (int64_t i = i0; i < i1; ++i) {
         r += inc;
-        bool mn = r >= thr;
-        if (mn) r -= thr;
-        if (s.xmajor) {
-            w.x += s.sm;
-            if (mn) w.row += s.sn * w.stride;
-        } else {
-            w.row += s.sm * w.stride;
-            if (mn) w.x += s.sn;
+        if (r >= thr) {
+            r -= thr;
+            mono_run<M>(row, std::min(run0, x), std::max(run0, x), row_bytes, A, X);
+            row += dmin;
+            run0 = x + sm;
+        }
+        x += sm;
+    }
+    mono_run<M>(row, std::min(run0, x), std::max(run0, x), row_bytes, A, X);
+}
+
+// Mono1, pixel by pixel: y-major lines (one pixel a row) and steep x-major ones.
+template <int M>
+void solid_mono_pixels(Surface& dst, const LineSetup& s, int64_t i0, int64_t i1, uint8_t aa,
+                       uint8_t xx) {
+    Start st = start_at(s, i0);
+    uint8_t* row = dst.row(st.y);
+    const ptrdiff_t stride = dst.stride();
+    const ptrdiff_t drow_maj = s.xmajor ? 0 : s.sm * stride,
+                    drow_min = s.xmajor ? s.sn * stride : 0;
+    const int dx_maj = s.xmajor ? s.sm : 0, dx_min = s.xmajor ? 0 : s.sn;
+    const int64_t inc = 2 * s.d, thr = 2 * s.D;
+    int64_t r = st.r;
+    int x = st.x;
+    for (int64_t i = i0; i <= i1; ++i) {
+        uint8_t& b = row[x >> 3];
+        const uint8_t m = static_cast<uint8_t>(0x80u >> (x & 7));
+        if constexpr (M == RopPair::Store)
+            b = static_cast<uint8_t>(xx ? (b | m) : (b & ~m));
+        else if constexpr (M == RopPair::Xor)
+            b ^= m;
+        else
+            b = static_cast<uint8_t>((b & ~m) | (((b & aa) ^ xx) & m));
+        row += drow_maj;
+        x += dx_maj;
+        r += inc;
+        if (r >= thr) {
+            r -= thr;
+            row += drow_min;
+            x += dx_min;
         }
     }
 }
@@ -137,7 +209,11 @@ void solid_mode(Surface& dst, const LineSetup& s, int64_t i0, int64_t i1, const 
             solid_wide<uint32_t, M>(dst, s, i0, i1, rp.a, rp.x);
             break;
         case Format::Mono1: {
-            solid_mono<M>(dst, s, i0, i1, rp.a ? 0xFF : 0, rp.x ? 0xFF : 0);
+            // Runs pay off once they average two pixels or more.
+            if (s.xmajor && 2 * s.d <= s.D)
+                solid_mono_xmajor<M>(dst, s, i0, i1, rp.a ? 0xFF : 0, rp.x ? 0xFF : 0);
+            else
+                solid_mono_pixels<M>(dst, s, i0, i1, rp.a ? 0xFF : 0, rp.x ? 0xFF : 0);
             break;
         }
     }
@@ -188,6 +264,7 @@ void dashed_wide(Surface& dst, const LineSetup& s, int64_t i0, int64_t i1, const
     const int64_t inc = 2 * s.d, thr = 2 * s.D;
     int64_t r = st.r;
     int64_t remaining = i1 - i0 + 1;
+    int64_t jump_n = -1, jq = 0, jr = 0;
     auto walk = [&](int64_t n, auto write) {
         for (int64_t k = 0; k < n; ++k) {
             write(p);
@@ -206,10 +283,20 @@ void dashed_wide(Surface& dst, const LineSetup& s, int64_t i0, int64_t i1, const
             walk(n, [&](uint8_t* q) { put<T, M>(q, oa, ox); });
         } else if (gap) {
             walk(n, [&](uint8_t* q) { put<T, RopPair::General>(q, ga, gx); });
-        } else if (remaining > 0) {  // skip the gap: n steps at once
-            int64_t total = r + n * inc;
-            int64_t minor = total / thr;
-            r = total - minor * thr;
+        } else if (remaining > 0) {
+            // Skip the gap: n steps at once. n * 2d = jq * 2D + jr is kept
+            // for the gap length last seen (a mask rarely has two).
+            if (n != jump_n) {
+                jump_n = n;
+                jq = n * inc / thr;
+                jr = n * inc - jq * thr;
+            }
+            int64_t minor = jq;
+            r += jr;
+            if (r >= thr) {
+                r -= thr;
+                ++minor;
+            }
             p += n * dmaj + minor * dmin;
         }
         if (++ri == runs.n) ri = 0;
