@@ -48,11 +48,10 @@ bool line_clip_steps(const LineSetup& s, const Rect& r, int64_t& i0, int64_t& i1
     if (s.d == 0) {
         if (klo > 0 || khi < 0) return false;
     } else if (s.D < (int64_t{1} << 29) && klo > -(int64_t{1} << 31) && khi < (int64_t{1} << 31)) {
+        // Offsets run over 0 .. d: a side the line does not cross needs no division.
         int64_t D2 = 2 * s.D, d2 = 2 * s.d;
-        int64_t first = ceil_div(D2 * klo - s.D + s.adj, d2);
-        int64_t last = floor_div(D2 * (khi + 1) - s.D + s.adj - 1, d2);
-        lo = std::max(lo, first);
-        hi = std::min(hi, last);
+        if (klo > 0) lo = std::max(lo, ceil_div(D2 * klo - s.D + s.adj, d2));
+        if (khi < s.d) hi = std::min(hi, floor_div(D2 * (khi + 1) - s.D + s.adj - 1, d2));
     } else {
         // Lines spanning most of the coordinate range: the same in 128 bits.
         using i128 = __int128;
