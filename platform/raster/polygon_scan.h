@@ -19,10 +19,13 @@
 // no sorting and no allocation. Everything else goes through an active edge
 // list kept in order of the crossings (insertion sort: the order hardly
 // changes between rows, and between the rows where an edge starts or ends
-// the set stays the same). Under the alternate rule pixels from the 1st to
-// the 2nd crossing, 3rd to 4th ... are in; under the winding rule the
-// crossings carry +1 (downward edge) or -1 (upward), and pixels are in where
-// the running sum is non-zero, one span per run.
+// the set stays the same), its stepping state in lanes of four stepped
+// together (polygon_lanes.h); a band of rows with at most four edges (the
+// self-crossing star, most overlapping stroke pieces) keeps them in vector
+// registers. Under the alternate rule pixels from the 1st to the 2nd
+// crossing, 3rd to 4th ... are in; under the winding rule the crossings
+// carry +1 (downward edge) or -1 (upward), and pixels are in where the
+// running sum is non-zero, one span per run.
 //
 // Spans go straight to a writer, `w(y, x0, x1)` with x0 <= x1 (empty spans
 // possible), rows top to bottom and each row's spans left to right, so the
