@@ -108,7 +108,8 @@ RAVIX_WIDE void xor_rows(uint8_t* d, ptrdiff_t stride, const uint8_t* x32, size_
 
 RAVIX_WIDE void shift_bits_left(uint8_t* out, const uint8_t* r, size_t n, int sh) {
     typedef uint16_t w16 __attribute__((vector_size(32), may_alias));
-    const v32 hi = v32{} + static_cast<uint8_t>(0xFFu << sh), lo = v32{} + static_cast<uint8_t>(0xFFu >> (8 - sh));
+    const uint8_t hb = static_cast<uint8_t>(0xFFu << sh), lb = static_cast<uint8_t>(0xFFu >> (8 - sh));
+    const v32 hi = v32{} + hb, lo = v32{} + lb;
     // The last word first: it overlaps the one before it, whose bytes come out the same.
     const v32 last = RAVIX_SHIFTED(n - 32);
     for (size_t j = 0; j + 32 <= n; j += 32) *reinterpret_cast<v32u*>(out + j) = RAVIX_SHIFTED(j);
@@ -118,7 +119,8 @@ RAVIX_WIDE void shift_bits_left(uint8_t* out, const uint8_t* r, size_t n, int sh
 RAVIX_WIDE void shift_bits_rows(uint8_t* d, ptrdiff_t dstride, const uint8_t* r, ptrdiff_t sstride, size_t n, int sh,
                                 int rows, uint8_t first, uint8_t last_mask) {
     typedef uint16_t w16 __attribute__((vector_size(32), may_alias));
-    const v32 hi = v32{} + static_cast<uint8_t>(0xFFu << sh), lo = v32{} + static_cast<uint8_t>(0xFFu >> (8 - sh));
+    const uint8_t hb = static_cast<uint8_t>(0xFFu << sh), lb = static_cast<uint8_t>(0xFFu >> (8 - sh));
+    const v32 hi = v32{} + hb, lo = v32{} + lb;
     for (; rows > 0; --rows, d += dstride, r += sstride) {
         // The edge bytes from the source and the old row first: a byte read
         // back from the row's fresh vector stores would wait for them.
