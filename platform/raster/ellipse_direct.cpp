@@ -166,75 +166,118 @@ struct Geometry {
 
 // ---- outline
 
-template <Format F, int M>
+// Circle: W == H, so the flat part is the steep part mirrored in the
+// diagonal (u and v swapped; the parities agree), and the steep part is u >= v.
+// Rows and columns are followed by pointer and index steps; pixels on an
+// axis or the diagonal (which mirror onto themselves) go the careful way.
+template <Format F, int M, bool Circle>
 void outline_t(uint8_t* const base, const ptrdiff_t stride, const Geometry& g, const uint32_t a,
                const uint32_t x) {
     const int64_t W = g.W, H = g.H, W2 = g.W2, H2 = g.H2;
     const int xc2 = g.xc2, yc2 = g.yc2;
+    auto row = [&](int64_t v2) {
+        return base + static_cast<ptrdiff_t>((yc2 + static_cast<int>(v2)) >> 1) * stride;
+    };
+    auto put = [&](uint8_t* r, int px) { pixel<F, M>(r, px, a, x); };
+    // The four mirror images of (u, v), each once.
     auto plot4 = [&](int64_t u, int64_t v) {
         const int xr = (xc2 + static_cast<int>(u)) >> 1, xl = (xc2 - static_cast<int>(u)) >> 1;
-        uint8_t* const rt =
-            base + static_cast<ptrdiff_t>((yc2 - static_cast<int>(v)) >> 1) * stride;
-        uint8_t* const rb =
-            base + static_cast<ptrdiff_t>((yc2 + static_cast<int>(v)) >> 1) * stride;
-        pixel<F, M>(rt, xr, a, x);
-        if (u != 0) pixel<F, M>(rt, xl, a, x);
+        uint8_t* const rt = row(-v);
+        uint8_t* const rb = row(v);
+        put(rt, xr);
+        if (u != 0) put(rt, xl);
         if (v != 0) {
-            pixel<F, M>(rb, xr, a, x);
-            if (u != 0) pixel<F, M>(rb, xl, a, x);
+            put(rb, xr);
+            if (u != 0) put(rb, xl);
         }
     };
-    // The steep part: rows up from the middle, u = umax(v) kept by g = f(u, v).
+    // The steep part: rows up from the middle, u = umax(v) kept by f = f(u, v).
     {
         int64_t v = (H - 1) & 1, u = W - 1;
         int64_t f = u * u * H2 + v * v * W2 - W2 * H2;
         while (f > 0 && u >= 0) f += (4 - 4 * u) * H2, u -= 2;
+        // (u, v) is at rows rt, rb and columns xr, xl; for circles (v, u)
+        // at rows ct, cb and columns cr, cl.
+        uint8_t *rt = row(-v), *rb = row(v), *ct = row(-u), *cb = row(u);
+        int xr = (xc2 + static_cast<int>(u)) >> 1, xl = (xc2 - static_cast<int>(u)) >> 1;
+        int cr = (xc2 + static_cast<int>(v)) >> 1, cl = (xc2 - static_cast<int>(v)) >> 1;
         while (u >= 0 && (u + 1) * H2 >= (v + 1) * W2) {
-            plot4(u, v);
+            if (u != 0 && v != 0 && (!Circle || u != v)) {
+                put(rt, xr), put(rt, xl), put(rb, xr), put(rb, xl);
+                if (Circle) put(ct, cr), put(ct, cl), put(cb, cr), put(cb, cl);
+            } else {
+                plot4(u, v);
+                if (Circle && u != v) plot4(v, u);
+            }
             v += 2;
             if (v > H - 1) break;
+            rt -= stride, rb += stride, ++cr, --cl;
             f += (4 * v - 4) * W2;
             // Up one row u shrinks by a step or none here (rarely more):
             // the first step without a branch.
             const int64_t m = -static_cast<int64_t>(f > 0);
             f += m & ((4 - 4 * u) * H2);
             u -= m & 2;
-            while (f > 0 && u >= 0) f += (4 - 4 * u) * H2, u -= 2;
+            xr -= static_cast<int>(m & 1), xl += static_cast<int>(m & 1);
+            ct += stride & m, cb -= stride & m;
+            while (f > 0 && u >= 0) {
+                f += (4 - 4 * u) * H2, u -= 2;
+                --xr, ++xl, ct += stride, cb -= stride;
+            }
         }
     }
+    if (Circle) return;
     // The flat part: columns out from the middle, v = vmax(u).
     {
         int64_t u = (W - 1) & 1, v = H - 1;
         int64_t f = u * u * H2 + v * v * W2 - W2 * H2;
         while (f > 0 && v >= 0) f += (4 - 4 * v) * W2, v -= 2;
+        uint8_t *rt = row(-v), *rb = row(v);
+        int xr = (xc2 + static_cast<int>(u)) >> 1, xl = (xc2 - static_cast<int>(u)) >> 1;
         while (v >= 0 && (v + 1) * W2 > (u + 1) * H2) {
-            plot4(u, v);
+            if (u != 0 && v != 0)
+                put(rt, xr), put(rt, xl), put(rb, xr), put(rb, xl);
+            else
+                plot4(u, v);
             u += 2;
             if (u > W - 1) break;
+            ++xr, --xl;
             f += (4 * u - 4) * H2;
             const int64_t m = -static_cast<int64_t>(f > 0);
             f += m & ((4 - 4 * v) * W2);
             v -= m & 2;
-            while (f > 0 && v >= 0) f += (4 - 4 * v) * W2, v -= 2;
+            rt += stride & m, rb -= stride & m;
+            while (f > 0 && v >= 0) {
+                f += (4 - 4 * v) * W2, v -= 2;
+                rt += stride, rb -= stride;
+            }
         }
+    }
+}
+
+template <Format F, bool Circle>
+void outline_c(Surface& dst, const Geometry& g, const RopPair& rp) {
+    switch (rp.mode) {
+        case RopPair::Store:
+            outline_t<F, RopPair::Store, Circle>(dst.data(), dst.stride(), g, rp.a, rp.x);
+            break;
+        case RopPair::Xor:
+            outline_t<F, RopPair::Xor, Circle>(dst.data(), dst.stride(), g, rp.a, rp.x);
+            break;
+        case RopPair::General:
+            outline_t<F, RopPair::General, Circle>(dst.data(), dst.stride(), g, rp.a, rp.x);
+            break;
+        case RopPair::Noop:
+            break;
     }
 }
 
 template <Format F>
 void outline_f(Surface& dst, const Geometry& g, const RopPair& rp) {
-    switch (rp.mode) {
-        case RopPair::Store:
-            outline_t<F, RopPair::Store>(dst.data(), dst.stride(), g, rp.a, rp.x);
-            break;
-        case RopPair::Xor:
-            outline_t<F, RopPair::Xor>(dst.data(), dst.stride(), g, rp.a, rp.x);
-            break;
-        case RopPair::General:
-            outline_t<F, RopPair::General>(dst.data(), dst.stride(), g, rp.a, rp.x);
-            break;
-        case RopPair::Noop:
-            break;
-    }
+    if (g.W == g.H)
+        outline_c<F, true>(dst, g, rp);
+    else
+        outline_c<F, false>(dst, g, rp);
 }
 
 void outline(Surface& dst, const Geometry& g, const RopPair& rp) {
@@ -357,8 +400,9 @@ bool ellipse_direct(Surface& dst, const Rect& box0, const ShapeStyle& st, const 
     if (!dst.bounds().contains(box) || (clip && !clip->contains(box))) return false;
     if (box.width() >= 32768 || box.height() >= 32768) return false;
     const Format f = dst.format();
-    RopPair pen;
-    if (st.pen) pen = rop_pair(st.pen->rop, st.pen->color, f);
+    // (Built in place: a copied RopPair is reloaded whole from two fresh
+    // stores, which stalls store forwarding.)
+    const RopPair pen = st.pen ? rop_pair(st.pen->rop, st.pen->color, f) : RopPair{};
     RopPair brush;
     if (st.brush && !solid_pair(*st.brush, f, brush)) return false;
     const Geometry g(box);

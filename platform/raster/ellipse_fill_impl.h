@@ -132,18 +132,19 @@ inline void span(uint8_t* row, int x0, int x1, int row_bytes, uint32_t a, uint32
 }
 
 template <Format F>
-inline void pen_span(uint8_t* row, int x0, int x1, int row_bytes, const RopPair& p) {
-    switch (p.mode) {
+inline void pen_span(uint8_t* row, int x0, int x1, int row_bytes, int mode, uint32_t a,
+                     uint32_t x) {
+    switch (mode) {
         case RopPair::Store:
-            span<F, RopPair::Store>(row, x0, x1, row_bytes, p.a, p.x);
+            span<F, RopPair::Store>(row, x0, x1, row_bytes, a, x);
             break;
         case RopPair::Xor:
-            span<F, RopPair::Xor>(row, x0, x1, row_bytes, p.a, p.x);
+            span<F, RopPair::Xor>(row, x0, x1, row_bytes, a, x);
             break;
         case RopPair::General:
-            span<F, RopPair::General>(row, x0, x1, row_bytes, p.a, p.x);
+            span<F, RopPair::General>(row, x0, x1, row_bytes, a, x);
             break;
-        case RopPair::Noop:
+        default:
             break;
     }
 }
@@ -153,7 +154,9 @@ void fill_t(uint8_t* const base, const ptrdiff_t stride, const Rect& box, const 
             const RopPair brush, const RopPair* const pen_p) {
     const int row_bytes = static_cast<int>(stride);
     const uint32_t ba = brush.a, bx = brush.x;
-    const RopPair pen = pen_p ? *pen_p : RopPair{};
+    // The pen as scalars (see ellipse_direct on copies of a RopPair).
+    const int pm = pen_p ? pen_p->mode : RopPair::Noop;
+    const uint32_t pa = pen_p ? pen_p->a : 0, px = pen_p ? pen_p->x : 0;
     const bool with_pen = pen_p != nullptr;
     const double inv_h = 1.0 / static_cast<double>(g.H);
     const int64_t half = (g.H - 1) / 2;
@@ -183,16 +186,16 @@ void fill_t(uint8_t* const base, const ptrdiff_t stride, const Rect& box, const 
             const int ia = above ? std::max(l + 1, la) : r;
             const int ib = above ? std::min(r - 1, ra) : l;
             if (ia >= ib) {
-                pen_span<F>(rt, l, r, row_bytes, pen);
-                if (two) pen_span<F>(rb, l, r, row_bytes, pen);
+                pen_span<F>(rt, l, r, row_bytes, pm, pa, px);
+                if (two) pen_span<F>(rb, l, r, row_bytes, pm, pa, px);
             } else {
-                pen_span<F>(rt, l, ia, row_bytes, pen);
+                pen_span<F>(rt, l, ia, row_bytes, pm, pa, px);
                 span<F, BM>(rt, ia, ib, row_bytes, ba, bx);
-                pen_span<F>(rt, ib, r, row_bytes, pen);
+                pen_span<F>(rt, ib, r, row_bytes, pm, pa, px);
                 if (two) {
-                    pen_span<F>(rb, l, ia, row_bytes, pen);
+                    pen_span<F>(rb, l, ia, row_bytes, pm, pa, px);
                     span<F, BM>(rb, ia, ib, row_bytes, ba, bx);
-                    pen_span<F>(rb, ib, r, row_bytes, pen);
+                    pen_span<F>(rb, ib, r, row_bytes, pm, pa, px);
                 }
             }
         }
