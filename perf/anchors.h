@@ -297,6 +297,7 @@ inline constexpr Anchor kAnchors[] = {
     {"x11perf.seg500.8.full", 1.04, "500-pixel line, whole window visible (1024x768x8)"},
     {"x11perf.copywinwin500.8.full", 10.5, "500x500 copy, whole window visible (1024x768x8)"},
     {"x11perf.fellipse500.8.full", 19.5, "500-pixel filled ellipse, whole window visible (1024x768x8)"},
+    {"x11perf.circle500.8.full", 0.905, "500-pixel circle outline, whole window visible (1024x768x8)"},
     {"x11perf.scroll500.8.full", 9.1, "scroll 500x500, whole window visible (1024x768x8)"},};
 
 // Anchors measured in the same session (perf/compare-xvfb.sh): the file named

@@ -109,6 +109,8 @@ for k in $(seq "$ROUNDS"); do
     X11 "$A" 8 "" "$D8" -rop GXinvert $(want 8 invert "")
     # shellcheck disable=SC2046
     X11 "$A" 8 .full "$D8FULL" $(want 8 "" full)
+    # shellcheck disable=SC2046
+    X11 "$A" 8 .full "$D8FULL" -rop GXxor $(want 8 xor full)
     if [ "$DEPTH24" = 1 ]; then
         # shellcheck disable=SC2046
         X11 "$A" 24 "" "$D24" $(want 24 "" "")

@@ -69,6 +69,9 @@ BENCHMARK_CAPTURE(BM_fellipse, fellipse500_x32, Format::Xrgb32, 500, CopyPen, "x
 BENCHMARK_CAPTURE(BM_circle, circle100_i8, Format::Index8, 100, "x11perf.circle100.8") US;
 BENCHMARK_CAPTURE(BM_circle, circle100_x32, Format::Xrgb32, 100, "x11perf.circle100.24") US;
 BENCHMARK_CAPTURE(BM_circle, circle500_i8, Format::Index8, 500, "x11perf.circle500.8") US;
+// The same circle against x11perf with its whole 600x600 window visible (on
+// 640x480 the bottom of the circle is clipped away and X draws less).
+BENCHMARK_CAPTURE(BM_circle, circle500_full_i8, Format::Index8, 500, "x11perf.circle500.8.full") US;
 BENCHMARK_CAPTURE(BM_polygon, triangle100_i8, Format::Index8, kTriangle, raster::FillRule::Alternate, "x11perf.triangle100.8") US;
 BENCHMARK_CAPTURE(BM_polygon, triangle100_x32, Format::Xrgb32, kTriangle, raster::FillRule::Alternate, "x11perf.triangle100.24") US;
 BENCHMARK_CAPTURE(BM_polygon, complex100_i8, Format::Index8, kComplex, raster::FillRule::Alternate, "x11perf.complex100.8") US;

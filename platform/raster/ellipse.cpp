@@ -61,7 +61,8 @@ int64_t row_umax_exact(int64_t v, int64_t W, int64_t H) {
     i128 H2 = static_cast<i128>(H) * H;
     i128 lim = static_cast<i128>(W) * W * (H2 - static_cast<i128>(v) * v);
     if (lim < 0) return -1;
-    int64_t u = static_cast<int64_t>(std::sqrt(static_cast<long double>(lim)) / static_cast<long double>(H));
+    int64_t u = static_cast<int64_t>(std::sqrt(static_cast<long double>(lim)) /
+                                     static_cast<long double>(H));
     while (static_cast<i128>(u + 1) * (u + 1) * H2 <= lim) ++u;
     while (u > 0 && static_cast<i128>(u) * u * H2 > lim) --u;
     if (u > W - 1) u = W - 1;
@@ -81,7 +82,8 @@ Rect clamp_box(const Rect& b) {
 // Rows [ylo, yhi) of the ellipse (clamped to the box).
 void fill_ellipse_rows(const Rect& box0, RowShape& s, int ylo, int yhi) {
     Rect box = clamp_box(box0);
-    int64_t W = static_cast<int64_t>(box.right) - box.left, H = static_cast<int64_t>(box.bottom) - box.top;
+    int64_t W = static_cast<int64_t>(box.right) - box.left,
+            H = static_cast<int64_t>(box.bottom) - box.top;
     int64_t y0 = std::max<int64_t>(box.top, ylo), y1 = std::min<int64_t>(box.bottom, yhi);
     if (y1 < y0) y1 = y0;
     s.y0 = static_cast<int>(y0);
@@ -93,7 +95,8 @@ void fill_ellipse_rows(const Rect& box0, RowShape& s, int ylo, int yhi) {
     const int64_t left = box.left;
     auto put = [&](int64_t j, int64_t u) {  // j: row in the box
         if (u < 0) return;
-        int lo = static_cast<int>(left + (W - 1 - u) / 2), hi = static_cast<int>(left + (W - 1 + u) / 2 + 1);
+        int lo = static_cast<int>(left + (W - 1 - u) / 2),
+            hi = static_cast<int>(left + (W - 1 + u) / 2 + 1);
         int64_t a = box.top + j - y0, b = box.top + (H - 1 - j) - y0;
         if (a >= 0 && a < y1 - y0) {
             L[a] = lo;
@@ -127,7 +130,8 @@ bool ellipse_contains_reference(const Rect& box0, int x, int y) {
     Rect box = clamp_box(box0);
     if (!box.contains(Point{x, y})) return false;
     i128 W = static_cast<i128>(box.right) - box.left, H = static_cast<i128>(box.bottom) - box.top;
-    i128 u = 2 * (static_cast<i128>(x) - box.left) + 1 - W, v = 2 * (static_cast<i128>(y) - box.top) + 1 - H;
+    i128 u = 2 * (static_cast<i128>(x) - box.left) + 1 - W,
+         v = 2 * (static_cast<i128>(y) - box.top) + 1 - H;
     return u * u * H * H + v * v * W * W <= W * W * H * H;
 }
 
@@ -160,7 +164,9 @@ RowShape ellipse_rows(const Rect& box) {
 }
 
 namespace detail {
-void PenSink::spans(const Span* s, size_t n) { pen_spans(dst, s, n, color, rop, clip); }
+void PenSink::spans(const Span* s, size_t n) {
+    pen_spans(dst, s, n, color, rop, clip);
+}
 
 // Scratch-reusing variant for the drawing entry points.
 void ellipse_rows_into(const Rect& box, RowShape& s, int ylo, int yhi) {
@@ -202,7 +208,8 @@ void round_rect_rows_into(const Rect& box0, int cw, int ch, RowShape& s, int ylo
         RowShape e;
         ellipse_rows_into(Rect{0, 0, cw, ch}, e);
         for (int y = y0; y < y1; ++y) {
-            int j = y - box.top < ch / 2 ? y - box.top : (box.bottom - y <= ch / 2 ? ch - (box.bottom - y) : -1);
+            int j = y - box.top < ch / 2 ? y - box.top
+                                         : (box.bottom - y <= ch / 2 ? ch - (box.bottom - y) : -1);
             if (j < 0) continue;
             int li, ri;
             if (e.l[j] < e.r[j]) {
@@ -218,103 +225,10 @@ void round_rect_rows_into(const Rect& box0, int cw, int ch, RowShape& s, int ylo
         return;
     }
     for (int y = y0; y < y1; ++y) {
-        int j = y - box.top < ch / 2 ? y - box.top : (box.bottom - y <= ch / 2 ? ch - (box.bottom - y) : -1);
+        int j = y - box.top < ch / 2 ? y - box.top
+                                     : (box.bottom - y <= ch / 2 ? ch - (box.bottom - y) : -1);
         if (j >= 0) set_row(y, j);
     }
-}
-}  // namespace detail
-
-namespace {
-
-// The outline of an ellipse lying wholly inside the surface, written as it
-// is computed: rows from the top down to the middle, each mirrored to the
-// bottom. Going down the upper half rows only widen, so a row's outline is
-// its first and last pixels plus whatever sticks out beyond the row above:
-// [l, max(l + 1, l_above)) and [min(r - 1, r_above), r), or the whole row
-// when that leaves no interior.
-template <Format F, int M>
-void outline_direct_t(Surface& dst, const Rect& box, const detail::RopPair& rp) {
-    const int64_t W = box.width(), H = box.height();
-    // Everything the writes need is held in locals: byte stores may alias
-    // the surface object and would otherwise force reloads of its fields.
-    const ptrdiff_t stride = dst.stride();
-    uint8_t* const base = dst.data();
-    const uint32_t pa = rp.a, px = rp.x;
-    auto run = [&](int y, int x0, int x1) {
-        uint8_t* row = base + y * stride;
-        if constexpr (F == Format::Index8) {
-            if (x1 - x0 == 1) {  // the sides: single pixels
-                uint8_t& d = row[x0];
-                d = M == detail::RopPair::Store ? static_cast<uint8_t>(px) : static_cast<uint8_t>((d & pa) ^ px);
-                return;
-            }
-            detail::run8<M>(row, x0, x1, static_cast<int>(stride), static_cast<uint8_t>(pa), static_cast<uint8_t>(px));
-        } else if constexpr (F == Format::Xrgb32) {
-            if (x1 - x0 == 1) {
-                uint32_t& d = reinterpret_cast<uint32_t*>(row)[x0];
-                d = M == detail::RopPair::Store ? px : (d & pa) ^ px;
-                return;
-            }
-            detail::run32<M>(row, x0, x1, pa, px);
-        } else {
-            detail::pen_run(dst, y, x0, x1, rp);
-        }
-    };
-    RowStepper rs(W, H);
-    bool above = false;  // the row above has pixels
-    int lp = 0, rp_ = 0;
-    const int left = box.left;
-    const int half = static_cast<int>(W - 1);
-    for (int64_t j = 0; j <= (H - 1) / 2; ++j) {
-        int u = static_cast<int>(rs.next());
-        if (u < 0) continue;
-        int l = left + ((half - u) >> 1), r = left + ((half + u) >> 1) + 1;
-        int y = box.top + static_cast<int>(j), ym = box.top + static_cast<int>(H - 1 - j);
-        int ia = above ? std::max(l + 1, lp) : r;
-        int ib = above ? std::min(r - 1, rp_) : l;
-        if (ia >= ib) {
-            run(y, l, r);
-            if (ym != y) run(ym, l, r);
-        } else {
-            run(y, l, ia);
-            run(y, ib, r);
-            if (ym != y) {
-                run(ym, l, ia);
-                run(ym, ib, r);
-            }
-        }
-        above = true;
-        lp = l;
-        rp_ = r;
-    }
-}
-
-template <Format F>
-void outline_direct_f(Surface& dst, const Rect& box, const detail::RopPair& rp) {
-    using detail::RopPair;
-    switch (rp.mode) {
-        case RopPair::Store: outline_direct_t<F, RopPair::Store>(dst, box, rp); break;
-        case RopPair::Xor: outline_direct_t<F, RopPair::Xor>(dst, box, rp); break;
-        case RopPair::General: outline_direct_t<F, RopPair::General>(dst, box, rp); break;
-        case RopPair::Noop: break;
-    }
-}
-
-}  // namespace
-
-namespace detail {
-bool ellipse_outline_direct(Surface& dst, const Rect& box0, Pixel color, Rop2 rop, const Region* clip) {
-    Rect box = box0.normalized();
-    if (!fast_paths() || box.width() >= 32768 || box.height() >= 32768) return false;
-    if (box.empty()) return true;
-    if (!dst.bounds().contains(box) || (clip && !clip->contains(box))) return false;
-    RopPair rp = rop_pair(rop, color, dst.format());
-    switch (dst.format()) {
-        case Format::Mono1: outline_direct_f<Format::Mono1>(dst, box, rp); break;
-        case Format::Index8: outline_direct_f<Format::Index8>(dst, box, rp); break;
-        case Format::Xrgb32: outline_direct_f<Format::Xrgb32>(dst, box, rp); break;
-    }
-    return true;
 }
 }  // namespace detail
 
@@ -337,7 +251,7 @@ RowShape rect_rows(const Rect& box0) {
 namespace {
 
 class Buf {
-public:
+  public:
     explicit Buf(SpanSink& o) : out(o) {}
     ~Buf() { flush(); }
     void add(int y, int x0, int x1) {
@@ -397,13 +311,17 @@ void shape_interior_spans(const RowShape& s, SpanSink& out) {
     }
 }
 
-void ellipse_spans(const Rect& box, SpanSink& out) { shape_spans(ellipse_rows(box), out); }
+void ellipse_spans(const Rect& box, SpanSink& out) {
+    shape_spans(ellipse_rows(box), out);
+}
 
-void ellipse_outline_spans(const Rect& box, SpanSink& out) { shape_outline_spans(ellipse_rows(box), out); }
+void ellipse_outline_spans(const Rect& box, SpanSink& out) {
+    shape_outline_spans(ellipse_rows(box), out);
+}
 
 namespace {
 class VecSink final : public SpanSink {
-public:
+  public:
     void spans(const Span* s, size_t n) override { v.insert(v.end(), s, s + n); }
     std::vector<Span> v;
 };
@@ -421,7 +339,9 @@ Region region_of(const RowShape& s) {
 }
 }  // namespace
 
-Region region_from_ellipse(const Rect& box) { return region_of(ellipse_rows(box)); }
+Region region_from_ellipse(const Rect& box) {
+    return region_of(ellipse_rows(box));
+}
 
 Region region_from_round_rect(const Rect& box, int corner_w, int corner_h) {
     return region_of(round_rect_rows(box, corner_w, corner_h));

@@ -20,6 +20,12 @@ bool line_clip_steps(const LineSetup& s, const Rect& r, int64_t& i0, int64_t& i1
     if (r.empty() || s.last < 0) return false;
     int64_t mlo = s.xmajor ? r.left : r.top, mhi = (s.xmajor ? r.right : r.bottom) - 1;
     int64_t nlo = s.xmajor ? r.top : r.left, nhi = (s.xmajor ? r.bottom : r.right) - 1;
+    // A line wholly inside (the common case) needs no division.
+    if (line_inside(s, r)) {
+        i0 = 0;
+        i1 = s.last;
+        return true;
+    }
     int64_t lo = 0, hi = s.last;
     // Major axis.
     if (s.sm > 0) {
@@ -42,16 +48,21 @@ bool line_clip_steps(const LineSetup& s, const Rect& r, int64_t& i0, int64_t& i1
     if (s.d == 0) {
         if (klo > 0 || khi < 0) return false;
     } else if (s.D < (int64_t{1} << 29) && klo > -(int64_t{1} << 31) && khi < (int64_t{1} << 31)) {
+        // Offsets run over 0 .. d: a side the line does not cross needs no division.
         int64_t D2 = 2 * s.D, d2 = 2 * s.d;
-        int64_t first = ceil_div(D2 * klo - s.D + s.adj, d2);
-        int64_t last = floor_div(D2 * (khi + 1) - s.D + s.adj - 1, d2);
-        lo = std::max(lo, first);
-        hi = std::min(hi, last);
+        if (klo > 0) lo = std::max(lo, ceil_div(D2 * klo - s.D + s.adj, d2));
+        if (khi < s.d) hi = std::min(hi, floor_div(D2 * (khi + 1) - s.D + s.adj - 1, d2));
     } else {
         // Lines spanning most of the coordinate range: the same in 128 bits.
         using i128 = __int128;
-        auto fdiv = [](i128 a, i128 b) { i128 q = a / b; return (a % b != 0 && a < 0) ? q - 1 : q; };
-        auto cdiv = [](i128 a, i128 b) { i128 q = a / b; return (a % b != 0 && a > 0) ? q + 1 : q; };
+        auto fdiv = [](i128 a, i128 b) {
+            i128 q = a / b;
+            return (a % b != 0 && a < 0) ? q - 1 : q;
+        };
+        auto cdiv = [](i128 a, i128 b) {
+            i128 q = a / b;
+            return (a % b != 0 && a > 0) ? q + 1 : q;
+        };
         i128 D2 = 2 * static_cast<i128>(s.D), d2 = 2 * static_cast<i128>(s.d);
         i128 first = cdiv(D2 * klo - s.D + s.adj, d2);
         i128 last = fdiv(D2 * (static_cast<i128>(khi) + 1) - s.D + s.adj - 1, d2);

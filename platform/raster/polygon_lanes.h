@@ -6,14 +6,15 @@
 // handful of vector instructions instead of a dependent chain per edge and
 // the order check walks one small array. Lanes are 32-bit when every edge is
 // shorter than 32768 pixels both ways (the state then fits), else 64-bit.
-// Lanes past the last edge in its block hold zeros, which stepping leaves
-// alone. The lanes
+// Lanes past the last edge in its block step by zero and sit at the largest
+// c, so they never break the order. The lanes
 // are kept in order of c by an insertion sort that, row after row, finds
 // nothing to move except where two edges cross.
 #pragma once
 
 #include <cstdint>
 #include <cstring>
+#include <limits>
 #include <vector>
 
 namespace raster::detail {
@@ -68,16 +69,17 @@ public:
         }
     }
 
-private:
     typedef T V __attribute__((vector_size(4 * sizeof(T))));
 
+private:
     // Lanes from i to the end of its block step without changing (written
     // out: a loop here becomes seven calls to memset).
     void inert_from(size_t i) {
         const size_t e = (i + 3) & ~size_t{3};
-        if (i < e) rem[i] = q[i] = r[i] = D[i] = 0;
-        if (i + 1 < e) rem[i + 1] = q[i + 1] = r[i + 1] = D[i + 1] = 0;
-        if (i + 2 < e) rem[i + 2] = q[i + 2] = r[i + 2] = D[i + 2] = 0;
+        constexpr T kMax = std::numeric_limits<T>::max();
+        if (i < e) rem[i] = q[i] = r[i] = D[i] = 0, c[i] = kMax;
+        if (i + 1 < e) rem[i + 1] = q[i + 1] = r[i + 1] = D[i + 1] = 0, c[i + 1] = kMax;
+        if (i + 2 < e) rem[i + 2] = q[i + 2] = r[i + 2] = D[i + 2] = 0, c[i + 2] = kMax;
     }
     void move(size_t to, size_t from) {
         c[to] = c[from], rem[to] = rem[from], q[to] = q[from], r[to] = r[from], D[to] = D[from];

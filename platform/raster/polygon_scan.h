@@ -32,6 +32,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 #include <vector>
 
 #include "polygon.h"
@@ -223,6 +224,67 @@ inline void build_edges(const ContourView& cv, std::vector<ScanEdge>& edges, int
     }
 }
 
+// Rows [y, end) of a band with at most four edges: the lanes stay in vector
+// registers from row to row (read back from memory they would wait on the
+// stores of the step before), and go back to memory only when two edges
+// cross and the order must be mended.
+template <class T, class W>
+void band4(ActiveLanes<T>& act, FillRule rule, int y, int end, W& w) {
+    using V = typename ActiveLanes<T>::V;
+    const size_t n = act.n;
+    V c, rem, q, r, D;
+    int32_t dir[4];
+    bool joined = false;
+    auto load = [&] {
+        std::memcpy(&c, act.c, sizeof c);
+        std::memcpy(&rem, act.rem, sizeof rem);
+        std::memcpy(&q, act.q, sizeof q);
+        std::memcpy(&r, act.r, sizeof r);
+        std::memcpy(&D, act.D, sizeof D);
+        std::memcpy(dir, act.dir, sizeof dir);
+        // Two or four crossings: the winding rule gives the alternate rule's
+        // spans, or one span from the first crossing to the last when the
+        // first two wind the same way.
+        joined = rule == FillRule::Winding && n == 4 && dir[0] + dir[1] != 0;
+    };
+    auto store = [&] {
+        std::memcpy(act.c, &c, sizeof c);
+        std::memcpy(act.rem, &rem, sizeof rem);
+    };
+    load();
+    for (; y < end; ++y) {
+        T x[4] = {c[0], c[1], c[2], c[3]};
+        if (x[0] > x[1] || x[1] > x[2] || x[2] > x[3]) {  // lanes past n hold the largest c
+            store();
+            act.sort();
+            load();
+            for (int i = 0; i < 4; ++i) x[i] = c[i];
+        }
+        if (joined) {
+            w(y, x[0], x[3]);
+        } else if (rule == FillRule::Alternate || !(n & 1)) {
+            if (n >= 2) w(y, x[0], x[1]);
+            if (n == 4) w(y, x[2], x[3]);
+        } else {  // never met: closed contours cross each row an even number of times
+            int wind = 0;
+            int64_t x0 = 0;
+            for (size_t i = 0; i < n; ++i) {
+                const int before = wind;
+                wind += dir[i];
+                if (before == 0)
+                    x0 = x[i];
+                else if (wind == 0)
+                    w(y, x0, x[i]);
+            }
+        }
+        const V m = rem - r;
+        const V borrow = m >> (8 * sizeof(T) - 1);
+        rem = m + (D & borrow);
+        c = c + q - borrow;
+    }
+    store();
+}
+
 template <class T, class W>
 void scan_active(const std::vector<ScanEdge>& edges, FillRule rule, int ymin, int ymax,
                  ActiveLanes<T>& act, W& w) {
@@ -246,6 +308,11 @@ void scan_active(const std::vector<ScanEdge>& edges, FillRule rule, int ymin, in
         int band_end = ymax;
         if (next < edges.size()) band_end = std::min(band_end, edges[next].ytop);
         for (size_t i = 0; i < n; ++i) band_end = std::min<int>(band_end, act.ybot[i]);
+        if (n <= 4) {
+            band4(act, rule, y, band_end, w);
+            y = band_end;
+            continue;
+        }
         // The lanes stay put for the band: their addresses in locals (the
         // writer's byte stores would otherwise make the compiler reload them).
         const T* const c = act.c;

@@ -32,7 +32,8 @@ void outline_direct_t(Surface& dst, const RowShape& s, const RopPair& rp) {
         if (x1 <= x0) return;
         uint8_t* row = base + y * stride;
         if constexpr (F == Format::Index8)
-            run8<M>(row, x0, x1, static_cast<int>(stride), static_cast<uint8_t>(pa), static_cast<uint8_t>(px));
+            run8<M>(row, x0, x1, static_cast<int>(stride), static_cast<uint8_t>(pa),
+                    static_cast<uint8_t>(px));
         else if constexpr (F == Format::Xrgb32)
             run32<M>(row, x0, x1, pa, px);
         else
@@ -60,19 +61,32 @@ void outline_direct_t(Surface& dst, const RowShape& s, const RopPair& rp) {
 template <Format F>
 void outline_direct_f(Surface& dst, const RowShape& s, const RopPair& rp) {
     switch (rp.mode) {
-        case RopPair::Store: outline_direct_t<F, RopPair::Store>(dst, s, rp); break;
-        case RopPair::Xor: outline_direct_t<F, RopPair::Xor>(dst, s, rp); break;
-        case RopPair::General: outline_direct_t<F, RopPair::General>(dst, s, rp); break;
-        case RopPair::Noop: break;
+        case RopPair::Store:
+            outline_direct_t<F, RopPair::Store>(dst, s, rp);
+            break;
+        case RopPair::Xor:
+            outline_direct_t<F, RopPair::Xor>(dst, s, rp);
+            break;
+        case RopPair::General:
+            outline_direct_t<F, RopPair::General>(dst, s, rp);
+            break;
+        case RopPair::Noop:
+            break;
     }
 }
 
 void outline_direct(Surface& dst, const RowShape& s, Pixel color, Rop2 rop) {
     RopPair rp = rop_pair(rop, color, dst.format());
     switch (dst.format()) {
-        case Format::Mono1: outline_direct_f<Format::Mono1>(dst, s, rp); break;
-        case Format::Index8: outline_direct_f<Format::Index8>(dst, s, rp); break;
-        case Format::Xrgb32: outline_direct_f<Format::Xrgb32>(dst, s, rp); break;
+        case Format::Mono1:
+            outline_direct_f<Format::Mono1>(dst, s, rp);
+            break;
+        case Format::Index8:
+            outline_direct_f<Format::Index8>(dst, s, rp);
+            break;
+        case Format::Xrgb32:
+            outline_direct_f<Format::Xrgb32>(dst, s, rp);
+            break;
     }
 }
 
@@ -205,7 +219,7 @@ void draw_rectangle(Surface& dst, const Rect& box0, const ShapeStyle& st, const 
 }
 
 void draw_ellipse(Surface& dst, const Rect& box, const ShapeStyle& st, const Region* clip) {
-    if (!st.brush && st.pen && detail::ellipse_outline_direct(dst, box, st.pen->color, st.pen->rop, clip)) return;
+    if (detail::ellipse_direct(dst, box, st, clip)) return;
     RowShape& s = detail::scratch_rows();
     int ylo, yhi;
     detail::visible_rows(dst, clip, ylo, yhi);
@@ -213,8 +227,8 @@ void draw_ellipse(Surface& dst, const Rect& box, const ShapeStyle& st, const Reg
     detail::draw_rows(dst, s, st, clip);
 }
 
-void draw_round_rect(Surface& dst, const Rect& box, int corner_w, int corner_h, const ShapeStyle& st,
-                     const Region* clip) {
+void draw_round_rect(Surface& dst, const Rect& box, int corner_w, int corner_h,
+                     const ShapeStyle& st, const Region* clip) {
     RowShape& s = detail::scratch_rows();
     int ylo, yhi;
     detail::visible_rows(dst, clip, ylo, yhi);

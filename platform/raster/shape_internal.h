@@ -11,8 +11,8 @@ namespace raster::detail {
 // Rows [ylo, yhi) of the shape only (the drawing entry points pass the
 // visible rows, plus one either side so the outline is right at the edges).
 void ellipse_rows_into(const Rect& box, RowShape& s, int ylo = INT32_MIN, int yhi = INT32_MAX);
-void round_rect_rows_into(const Rect& box, int corner_w, int corner_h, RowShape& s, int ylo = INT32_MIN,
-                          int yhi = INT32_MAX);
+void round_rect_rows_into(const Rect& box, int corner_w, int corner_h, RowShape& s,
+                          int ylo = INT32_MIN, int yhi = INT32_MAX);
 // Rows worth computing for drawing: the visible ones and one more either side.
 inline void visible_rows(const Surface& dst, const Region* clip, int& ylo, int& yhi) {
     Rect v = dst.bounds();
@@ -22,13 +22,16 @@ inline void visible_rows(const Surface& dst, const Region* clip, int& ylo, int& 
 }
 RowShape& scratch_rows();
 void draw_rows(Surface& dst, const RowShape& s, const ShapeStyle& st, const Region* clip);
-// The outline of an ellipse inside the surface and the clip, straight to the
-// pixels; false (nothing drawn) when it does not apply.
-bool ellipse_outline_direct(Surface& dst, const Rect& box, Pixel color, Rop2 rop, const Region* clip);
+// A whole ellipse inside the surface and the clip, straight to the pixels
+// (ellipse_direct.cpp): false, with nothing drawn, when that does not apply.
+bool ellipse_direct(Surface& dst, const Rect& box, const ShapeStyle& st, const Region* clip);
+// Whether its row writers may use AVX-512 where the processor has it (on
+// by default; tests turn it off to run the portable writers too).
+void allow_ellipse_avx512(bool on);
 
 // Spans drawn with a solid pen.
 class PenSink final : public SpanSink {
-public:
+  public:
     PenSink(Surface& d, Pixel c, Rop2 r, const Region* cl) : dst(d), color(c), rop(r), clip(cl) {}
     void spans(const Span* s, size_t n) override;
     Surface& dst;

@@ -6,9 +6,6 @@
 // break are dropped. The widths count a mnemonic marker as nothing. With
 // tab stops (`tab` > 0 pixels apart) a tab moves on to the next stop, and
 // breaks fall before the last run of blanks or tabs after a word, as the
-// engine's fit_line() has it. With
-// tab stops (`tab` > 0 pixels apart) a tab moves on to the next stop, and
-// breaks fall before the last run of blanks or tabs after a word, as the
 // engine's fit_line() has it.
 #pragma once
 

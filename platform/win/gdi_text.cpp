@@ -162,6 +162,8 @@ Line prepare_line(const raster::Font& f, const char* s, int n, WORD fmt) {
 // Splits the string into lines the way the format asks.
 std::vector<Line> layout(const raster::Font& f, const char* s, int n, WORD fmt, int width) {
     std::vector<Line> lines;
+    // With expanded tabs a line is measured as it will be drawn, tabs at their stops.
+    const int tab = (fmt & DT_EXPANDTABS) ? 8 * std::max(1, f.metrics().ave_char_width) : 0;
     int i = 0;
     while (i <= n) {
         int end = i;
@@ -175,13 +177,14 @@ std::vector<Line> layout(const raster::Font& f, const char* s, int n, WORD fmt, 
         do {
             int take = end - p;
             if ((fmt & DT_WORDBREAK) && take > 0 && !(fmt & DT_SINGLELINE)) {
-                take = raster::fit_chars(f, s + p, end - p, std::max(1, width), true);
+                take = tab > 0 ? raster::fit_line(f, s + p, end - p, std::max(1, width), tab)
+                               : raster::fit_chars(f, s + p, end - p, std::max(1, width), true);
                 if (take <= 0) take = 1;
             }
             lines.push_back(prepare_line(f, s + p, take, fmt));
             p += take;
             if (fmt & DT_WORDBREAK)
-                while (p < end && s[p] == ' ') ++p;
+                while (p < end && (s[p] == ' ' || (tab > 0 && s[p] == '\t'))) ++p;
         } while (p < end);
         if (end >= n) break;
         i = end + 1;

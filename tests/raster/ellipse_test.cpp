@@ -1,9 +1,11 @@
+#include "raster/ellipse.h"
+
 #include <gtest/gtest.h>
 
 #include <random>
 
 #include "geom_test_util.h"
-#include "raster/ellipse.h"
+#include "raster/shape_internal.h"
 
 using namespace raster;
 using geomtest::CoverSink;
@@ -13,7 +15,8 @@ namespace {
 
 Rect random_box(std::mt19937& rng, int range) {
     int x0 = static_cast<int>(rng() % range) - 5, y0 = static_cast<int>(rng() % range) - 5;
-    return {x0, y0, x0 + static_cast<int>(rng() % range) - range / 4, y0 + static_cast<int>(rng() % range) - range / 4};
+    return {x0, y0, x0 + static_cast<int>(rng() % range) - range / 4,
+            y0 + static_cast<int>(rng() % range) - range / 4};
 }
 
 // Rows by counting down against the implicit equation at every pixel centre;
@@ -42,17 +45,21 @@ TEST(Ellipses, RowsOutlineAndInteriorMatchReference) {
             for (int x = b.left - 1; x <= b.right; ++x) {
                 bool s = ellipse_contains_reference(box, x, y);
                 ASSERT_EQ(all.covered(x, y), s) << "seed " << seed;
-                bool edge = s && (!ellipse_contains_reference(box, x - 1, y) || !ellipse_contains_reference(box, x + 1, y) ||
-                                  !ellipse_contains_reference(box, x, y - 1) || !ellipse_contains_reference(box, x, y + 1));
+                bool edge = s && (!ellipse_contains_reference(box, x - 1, y) ||
+                                  !ellipse_contains_reference(box, x + 1, y) ||
+                                  !ellipse_contains_reference(box, x, y - 1) ||
+                                  !ellipse_contains_reference(box, x, y + 1));
                 ASSERT_EQ(out.covered(x, y), edge) << "seed " << seed << " at " << x << "," << y;
-                ASSERT_EQ(in.covered(x, y), s && !edge) << "seed " << seed << " at " << x << "," << y;
+                ASSERT_EQ(in.covered(x, y), s && !edge)
+                    << "seed " << seed << " at " << x << "," << y;
             }
         ASSERT_LE(out.max_hits(), 1) << "seed " << seed;
     }
 }
 
 TEST(Ellipses, TouchesTheBoxAndIsSymmetric) {
-    for (Rect box : {Rect{0, 0, 100, 100}, Rect{10, 20, 211, 141}, Rect{3, 3, 4, 40}, Rect{0, 0, 1, 1}}) {
+    for (Rect box :
+         {Rect{0, 0, 100, 100}, Rect{10, 20, 211, 141}, Rect{3, 3, 4, 40}, Rect{0, 0, 1, 1}}) {
         RowShape s = ellipse_rows(box);
         int l = INT32_MAX, r = INT32_MIN;
         for (int i = 0; i < s.rows(); ++i) {
@@ -158,7 +165,80 @@ TEST(Ellipses, DirectOutlineMatchesSpans) {
             CollectSink spans;
             ellipse_outline_spans(box, spans);
             pen_spans(b, spans.out.data(), spans.out.size(), pen.color, pen.rop, nullptr);
-            ASSERT_TRUE(geomtest::same_pixels(a, b)) << "seed " << seed << " " << geomtest::format_name(f);
+            ASSERT_TRUE(geomtest::same_pixels(a, b))
+                << "seed " << seed << " " << geomtest::format_name(f);
         }
+}
+}  // namespace
+
+namespace {
+// Whole ellipses go straight to the pixels when they lie inside the surface
+// and the clip: every small size, odd and even larger ones, each format (and
+// 16 colours on 8-bit pixels), brush and/or pen under store, xor and and/xor
+// ROPs, against the reference pixel for pixel; clips that cut the ellipse
+// take the span route and must agree too. Both sets of row writers (the
+// portable ones and, where the processor has it, AVX-512's).
+TEST(Ellipses, DirectDrawingMatchesReference) {
+    for (bool wide : {false, true}) {
+        detail::allow_ellipse_avx512(wide);
+        struct Mode {
+            Format f;
+            Pixel planes;
+        };
+        const Mode modes[] = {{Format::Mono1, ~0u},
+                              {Format::Index8, ~0u},
+                              {Format::Index8, 0x0Fu},
+                              {Format::Xrgb32, ~0u}};
+        const int sizes[] = {0, 1, 2, 3, 4, 5, 8, 25, 26, 61};
+        const Rop2 rops[] = {rop2::CopyPen, rop2::XorPen, rop2::MaskPen,
+                             rop2::Not,     rop2::Nop,    rop2::White};
+        for (const Mode& m : modes)
+            for (int w : sizes)
+                for (int h : sizes) {
+                    std::mt19937 rng(static_cast<uint32_t>(w * 131 + h));
+                    const Pixel lim = m.planes == 0x0Fu ? 0x0Fu : ~0u;
+                    Surface base(64, 64, m.f);
+                    for (int y = 0; y < 64; ++y)
+                        for (int x = 0; x < 64; ++x)
+                            base.set_pixel(x, y, geomtest::random_pixel(rng, m.f) & lim);
+                    const int x0 = w >= 61 ? 1 : static_cast<int>(rng() % (63 - w)),
+                              y0 = w >= 61 ? 2 : static_cast<int>(rng() % (63 - h));
+                    const Rect box = Rect::from_xywh(x0, y0, w, h);
+                    for (int style = 1; style < 4; ++style)
+                        for (Rop2 br : rops)
+                            for (int clipped = 0; clipped < 3; ++clipped) {
+                                Pattern pat =
+                                    Pattern::solid_pixel(geomtest::random_pixel(rng, m.f) & lim);
+                                Paint paint{&pat, {0, 0}, br, m.planes};
+                                LinePen pen;
+                                pen.color = geomtest::random_pixel(rng, m.f) & lim;
+                                pen.rop = rops[rng() % std::size(rops)];
+                                ShapeStyle st{(style & 1) ? &paint : nullptr,
+                                              (style & 2) ? &pen : nullptr};
+                                // 0: no clip, 1: a clip holding the box, 2: one cutting it.
+                                Region clip(clipped == 1
+                                                ? Rect{x0 - 1, y0, x0 + w + 1, y0 + h}
+                                                : Rect{x0 + w / 3, y0 - 3, x0 + w, y0 + h / 2 + 1});
+                                const Region* cl = clipped ? &clip : nullptr;
+                                Surface fast = base.clone(), ref = base.clone();
+                                {
+                                    FastPaths on(true);
+                                    draw_ellipse(fast, box, st, cl);
+                                }
+                                {
+                                    FastPaths off(false);
+                                    draw_ellipse(ref, box, st, cl);
+                                }
+                                int fx = 0, fy = 0;
+                                ASSERT_TRUE(geomtest::same_pixels(fast, ref, &fx, &fy))
+                                    << geomtest::format_name(m.f) << " planes " << m.planes << " "
+                                    << w << "x" << h << " style " << style << " brush rop "
+                                    << int(br.code) << " pen rop " << int(pen.rop.code) << " clip "
+                                    << clipped << " at " << fx << "," << fy
+                                    << (wide ? " (wide)" : "");
+                            }
+                }
+    }
+    detail::allow_ellipse_avx512(true);
 }
 }  // namespace

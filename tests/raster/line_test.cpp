@@ -1,9 +1,10 @@
+#include "raster/line.h"
+
 #include <gtest/gtest.h>
 
 #include <random>
 
 #include "geom_test_util.h"
-#include "raster/line.h"
 
 using namespace raster;
 using geomtest::FastPaths;
@@ -61,8 +62,9 @@ TEST(Lines, FastMatchesReferenceOnRandomLines) {
             }
             int x = 0, y = 0;
             ASSERT_TRUE(geomtest::same_pixels(fast, ref, &x, &y))
-                << "seed " << seed << " format " << geomtest::format_name(f) << " differs at " << x << ","
-                << y << " fast " << fast.pixel(x, y) << " ref " << ref.pixel(x, y) << " base " << base.pixel(x, y);
+                << "seed " << seed << " format " << geomtest::format_name(f) << " differs at " << x
+                << "," << y << " fast " << fast.pixel(x, y) << " ref " << ref.pixel(x, y)
+                << " base " << base.pixel(x, y);
             ASSERT_EQ(s0.pos, s1.pos) << "seed " << seed;
         }
     }
@@ -106,8 +108,10 @@ TEST(Lines, EndpointsAndTieRounding) {
         pen.last_pixel = c.last;
         pen.tie_bias = c.bias;
         std::vector<Point> want = c.want;
-        std::sort(want.begin(), want.end(), [](Point p, Point q) { return p.y != q.y ? p.y < q.y : p.x < q.x; });
-        EXPECT_EQ(lit(c.a, c.b, pen), want) << c.a.x << "," << c.a.y << " -> " << c.b.x << "," << c.b.y;
+        std::sort(want.begin(), want.end(),
+                  [](Point p, Point q) { return p.y != q.y ? p.y < q.y : p.x < q.x; });
+        EXPECT_EQ(lit(c.a, c.b, pen), want)
+            << c.a.x << "," << c.a.y << " -> " << c.b.x << "," << c.b.y;
     }
 }
 
@@ -125,8 +129,10 @@ TEST(Lines, XorPolylineTouchesJointsOnce) {
             draw_polyline(s, sq, 5, pen, nullptr);
             for (int y = 0; y < 20; ++y)
                 for (int x = 0; x < 20; ++x) {
-                    bool edge = (x >= 2 && x <= 12 && (y == 2 || y == 9)) || (y >= 2 && y <= 9 && (x == 2 || x == 12));
-                    ASSERT_EQ(s.pixel(x, y), edge ? 1u : 0u) << geomtest::format_name(f) << " " << x << "," << y;
+                    bool edge = (x >= 2 && x <= 12 && (y == 2 || y == 9)) ||
+                                (y >= 2 && y <= 9 && (x == 2 || x == 12));
+                    ASSERT_EQ(s.pixel(x, y), edge ? 1u : 0u)
+                        << geomtest::format_name(f) << " " << x << "," << y;
                 }
         }
     }
@@ -151,6 +157,59 @@ TEST(Lines, DashContinuesAlongPolyline) {
     EXPECT_TRUE(geomtest::same_pixels(one, calls));
     EXPECT_EQ(one.pixel(8, 1), 0u);
     EXPECT_EQ(one.pixel(12, 1), 1u);
+}
+
+// Lines that start far outside a small surface (the stepping starts with a
+// division at the first visible step: 32- and 64-bit forms), short lines in
+// every octant, and dashes whose gaps are skipped in one jump, against the
+// reference for every format and a store, an xor and a general ROP.
+TEST(Lines, FastMatchesReferenceOnLongAndShortLines) {
+    struct Case {
+        Point a, b;
+    };
+    // Long lines through (30, 20), whose first visible step lies far along.
+    std::vector<Case> cases;
+    const Point far[] = {{100000, 35500}, {3000000, 3},   {-7, 2500000},
+                         {90000, -60000}, {46341, 46300}, {70000, 1}};
+    for (Point v : far) cases.push_back({{30 - v.x, 20 - v.y}, {30 + v.x, 20 + v.y}});
+    for (int dx = -2; dx <= 2; ++dx)
+        for (int dy = -2; dy <= 2; ++dy) cases.push_back({{30, 20}, {30 + dx, 20 + dy}});
+    const Rop2 rops[] = {rop2::CopyPen, rop2::XorPen, Rop2{0x2}};
+    for (Format f : geomtest::kFormats)
+        for (const Case& c : cases)
+            for (Rop2 rop : rops)
+                for (const DashPattern* dash :
+                     {static_cast<const DashPattern*>(nullptr), &kDash18of24, &kDot3of6})
+                    for (bool last : {false, true}) {
+                        std::mt19937 rng(static_cast<uint32_t>(c.a.x * 7 + c.b.y));
+                        Surface base = geomtest::noise_surface(rng, 61, 43, f);
+                        LinePen pen;
+                        pen.color = geomtest::random_pixel(rng, f);
+                        pen.rop = rop;
+                        pen.last_pixel = last;
+                        pen.dash = dash;
+                        Region clip(Rect{3, 2, 50, 40});
+                        clip.subtract(Region(Rect{20, 10, 31, 25}));
+                        for (const Region* cl : {static_cast<const Region*>(nullptr),
+                                                 static_cast<const Region*>(&clip)}) {
+                            Surface fast = base.clone(), ref = base.clone();
+                            LineStyleState s0{5}, s1{5};
+                            {
+                                FastPaths on(true);
+                                draw_line(fast, c.a, c.b, pen, cl, &s0);
+                            }
+                            {
+                                FastPaths off(false);
+                                draw_line(ref, c.a, c.b, pen, cl, &s1);
+                            }
+                            int x = 0, y = 0;
+                            ASSERT_TRUE(geomtest::same_pixels(fast, ref, &x, &y))
+                                << geomtest::format_name(f) << " " << c.a.x << "," << c.a.y
+                                << " -> " << c.b.x << "," << c.b.y << " rop " << int(rop.code)
+                                << " differs at " << x << "," << y;
+                            ASSERT_EQ(s0.pos, s1.pos);
+                        }
+                    }
 }
 
 }  // namespace

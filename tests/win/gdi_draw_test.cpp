@@ -278,6 +278,18 @@ TEST(GdiText, DrawTextLaysOutInItsRectangle) {
     RECT narrow{0, 0, w_word + 2, 100};
     DrawText(c.dc, "Word Word Word Word", -1, &narrow, DT_CALCRECT | DT_WORDBREAK);
     EXPECT_EQ(narrow.bottom, 2 * line);
+    // A label, a tab and a value that fit once the tab is at its stop stay on one line;
+    // one that does not fit breaks at the tab, and the value opens the next line.
+    TEXTMETRIC tm;
+    ASSERT_TRUE(GetTextMetrics(c.dc, &tm));
+    const int stop = 8 * tm.tmAveCharWidth;
+    const char* tabbed = "ms:\t12.50";
+    const int w_tabbed = stop + LOWORD(GetTextExtent(c.dc, "12.50", 5));
+    RECT fits{0, 0, w_tabbed + 1, 100};
+    EXPECT_EQ(DrawText(c.dc, tabbed, -1, &fits, DT_CALCRECT | DT_WORDBREAK | DT_EXPANDTABS), line);
+    RECT tight{0, 0, w_tabbed - 4, 100};
+    EXPECT_EQ(DrawText(c.dc, tabbed, -1, &tight, DT_CALCRECT | DT_WORDBREAK | DT_EXPANDTABS), 2 * line);
+    EXPECT_LE(tight.right, w_tabbed - 4);
     // Centred: the ink lies around the middle, and nothing is drawn outside the rectangle.
     RECT box{20, 10, 180, 10 + line};
     SetBkMode(c.dc, TRANSPARENT);

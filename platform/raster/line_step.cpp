@@ -1,0 +1,394 @@
+// Thin line steppers: the inner loops, one per pixel format and write mode.
+//
+// Step i of a line lights minor offset k(i) = floor((2*i*d + D - adj) / 2D)
+// (line.cpp). The loops keep r = (2*i*d + D - adj) mod 2D: each step adds
+// 2d, and when r reaches 2D the minor coordinate moves and r drops by 2D.
+//
+// The loops are Bresenham's, one per format and write mode, with the minor
+// step as a branch: on this work (lines at every slope, one after another)
+// the branch predicts well, and conditional-move and precomputed-offset
+// variants measured slower. Dashed lines are stepped dash run by dash run.
+// Mono1 x-major lines of slope up to 1/2 gather the pixels of each row into
+// a run and write the run at once (see solid_mono_xmajor).
+#include <algorithm>
+#include <cstdint>
+#include <cstdlib>
+#include <cstring>
+
+#include "line_internal.h"
+#include "penops.h"
+
+namespace raster::detail {
+
+Start start_at_slow(const LineSetup& s, int64_t i0) {
+    Start st{};
+    if (s.D == 0) {
+        st.x = s.xmajor ? static_cast<int>(s.amaj) : static_cast<int>(s.amin);
+        st.y = s.xmajor ? static_cast<int>(s.amin) : static_cast<int>(s.amaj);
+        return st;
+    }
+    int64_t k = 0;
+    st.r = s.D - s.adj;
+    if (i0 != 0) {                       // from the first pixel num < 2D: no division needed
+        if (s.D < (int64_t{1} << 30)) {  // num < 2^62
+            uint64_t num = 2 * static_cast<uint64_t>(i0) * static_cast<uint64_t>(s.d) +
+                           static_cast<uint64_t>(s.D - s.adj);
+            uint64_t den = 2 * static_cast<uint64_t>(s.D);
+            if (num < (uint64_t{1} << 32)) {  // the cheaper 32-bit divide
+                uint32_t n32 = static_cast<uint32_t>(num), d32 = static_cast<uint32_t>(den);
+                k = n32 / d32;
+                st.r = n32 % d32;
+            } else {
+                k = static_cast<int64_t>(num / den);
+                st.r = static_cast<int64_t>(num % den);
+            }
+        } else {
+            using i128 = __int128;
+            i128 num = 2 * static_cast<i128>(i0) * s.d + s.D - s.adj;
+            k = static_cast<int64_t>(num / (2 * static_cast<i128>(s.D)));
+            st.r = static_cast<int64_t>(num % (2 * static_cast<i128>(s.D)));
+        }
+    }
+    int64_t mj = s.amaj + s.sm * i0, mn = s.amin + s.sn * k;
+    st.x = static_cast<int>(s.xmajor ? mj : mn);
+    st.y = static_cast<int>(s.xmajor ? mn : mj);
+    return st;
+}
+
+namespace {
+
+template <typename T, int M>
+inline void put(uint8_t* p, T a, T x) {
+    T* q = reinterpret_cast<T*>(p);
+    if constexpr (M == RopPair::Store)
+        *q = x;
+    else if constexpr (M == RopPair::Xor)
+        *q ^= x;
+    else
+        *q = static_cast<T>((*q & a) ^ x);
+}
+
+template <typename T, int M>
+void solid_wide(Surface& dst, const LineSetup& s, int64_t i0, int64_t i1, T a, T x) {
+    const ptrdiff_t stride = dst.stride(), bpp = sizeof(T);
+    Start st = start_at(s, i0);
+    uint8_t* p = dst.row(st.y) + st.x * bpp;
+    const int64_t n = i1 - i0 + 1;
+    const ptrdiff_t dmaj = s.xmajor ? s.sm * bpp : s.sm * stride,
+                    dmin = s.xmajor ? s.sn * stride : s.sn * bpp;
+    const int64_t inc = 2 * s.d, thr = 2 * s.D;
+    int64_t r = st.r;
+    for (int64_t k = 0; k < n; ++k) {
+        put<T, M>(p, a, x);
+        p += dmaj;
+        r += inc;
+        if (r >= thr) {
+            r -= thr;
+            p += dmin;
+        }
+    }
+}
+
+// Bits [xa, xb] of a Mono1 row under the and/xor pair (A, X spread to whole
+// words): one 64-bit big-endian read-modify-write when the run fits a word
+// inside the row, bytes otherwise.
+template <int M>
+inline void mono_run(uint8_t* row, int xa, int xb, int row_bytes, uint64_t A, uint64_t X) {
+    const int len = xb - xa + 1;
+    // Short runs (lines steeper than 1/8) touch one byte; a wider word
+    // would also overlap the stores made a few dozen rows before at the same
+    // address modulo 4 KiB, which stalls the load.
+    if ((xa & 7) + len <= 8) {
+        uint8_t& d = row[xa >> 3];
+        const uint8_t m = static_cast<uint8_t>((0xFFu >> (xa & 7)) & ~(0xFFu >> ((xa & 7) + len)));
+        if constexpr (M == RopPair::Store)
+            d = static_cast<uint8_t>((d & ~m) | (static_cast<uint8_t>(X) & m));
+        else if constexpr (M == RopPair::Xor)
+            d ^= m;
+        else
+            d = static_cast<uint8_t>((d & (static_cast<uint8_t>(A) | ~m)) ^
+                                     (static_cast<uint8_t>(X) & m));
+        return;
+    }
+    int b = xa >> 3;
+    if (b + 8 > row_bytes) b = row_bytes - 8;  // keep the word inside the row
+    const int off = xa - 8 * b;
+    if (b >= 0 && off + len <= 64) {
+        uint64_t w;
+        std::memcpy(&w, row + b, 8);
+        w = __builtin_bswap64(w);
+        const uint64_t hi = ~0ull >> off;
+        const uint64_t m = off + len == 64 ? hi : hi & ~(~0ull >> (off + len));
+        if constexpr (M == RopPair::Store)
+            w = (w & ~m) | (X & m);
+        else if constexpr (M == RopPair::Xor)
+            w ^= m;
+        else
+            w = (w & (A | ~m)) ^ (X & m);
+        w = __builtin_bswap64(w);
+        std::memcpy(row + b, &w, 8);
+        return;
+    }
+    for (int px = xa; px <= xb; ++px) {
+        uint8_t& d = row[px >> 3];
+        const uint8_t m = static_cast<uint8_t>(0x80u >> (px & 7));
+        d = static_cast<uint8_t>((d & ~m) |
+                                 (((d & static_cast<uint8_t>(A)) ^ static_cast<uint8_t>(X)) & m));
+    }
+}
+
+// Mono1: an x-major line puts up to eight pixels into one byte, and a
+// read-modify-write per pixel would chain each pixel to the last through
+// memory; its pixels are gathered into the horizontal run of each row
+// instead, and each run is written at once when the line leaves the row.
+template <int M>
+void solid_mono_xmajor(Surface& dst, const LineSetup& s, int64_t i0, int64_t i1, uint8_t aa,
+                       uint8_t xx) {
+    Start st = start_at(s, i0);
+    uint8_t* row = dst.row(st.y);
+    const ptrdiff_t dmin = s.sn * static_cast<ptrdiff_t>(dst.stride());
+    const int sm = s.sm, row_bytes = (dst.width() + 7) >> 3;
+    const uint64_t A = aa ? ~0ull : 0, X = xx ? ~0ull : 0;
+    const int64_t inc = 2 * s.d, thr = 2 * s.D;
+    int64_t r = st.r;
+    int x = st.x, run0 = st.x;
+    for (int64_t i = i0; i < i1; ++i) {
+        r += inc;
+        if (r >= thr) {
+            r -= thr;
+            mono_run<M>(row, std::min(run0, x), std::max(run0, x), row_bytes, A, X);
+            row += dmin;
+            run0 = x + sm;
+        }
+        x += sm;
+    }
+    mono_run<M>(row, std::min(run0, x), std::max(run0, x), row_bytes, A, X);
+}
+
+// Mono1, pixel by pixel: y-major lines (one pixel a row) and steep x-major ones.
+template <int M>
+void solid_mono_pixels(Surface& dst, const LineSetup& s, int64_t i0, int64_t i1, uint8_t aa,
+                       uint8_t xx) {
+    Start st = start_at(s, i0);
+    uint8_t* row = dst.row(st.y);
+    const ptrdiff_t stride = dst.stride();
+    const ptrdiff_t drow_maj = s.xmajor ? 0 : s.sm * stride,
+                    drow_min = s.xmajor ? s.sn * stride : 0;
+    const int dx_maj = s.xmajor ? s.sm : 0, dx_min = s.xmajor ? 0 : s.sn;
+    const int64_t inc = 2 * s.d, thr = 2 * s.D;
+    int64_t r = st.r;
+    int x = st.x;
+    for (int64_t i = i0; i <= i1; ++i) {
+        uint8_t& b = row[x >> 3];
+        const uint8_t m = static_cast<uint8_t>(0x80u >> (x & 7));
+        if constexpr (M == RopPair::Store)
+            b = static_cast<uint8_t>(xx ? (b | m) : (b & ~m));
+        else if constexpr (M == RopPair::Xor)
+            b ^= m;
+        else
+            b = static_cast<uint8_t>((b & ~m) | (((b & aa) ^ xx) & m));
+        row += drow_maj;
+        x += dx_maj;
+        r += inc;
+        if (r >= thr) {
+            r -= thr;
+            row += drow_min;
+            x += dx_min;
+        }
+    }
+}
+
+template <int M>
+void solid_mode(Surface& dst, const LineSetup& s, int64_t i0, int64_t i1, const RopPair& rp) {
+    switch (dst.format()) {
+        case Format::Index8:
+            solid_wide<uint8_t, M>(dst, s, i0, i1, static_cast<uint8_t>(rp.a),
+                                   static_cast<uint8_t>(rp.x));
+            break;
+        case Format::Xrgb32:
+            solid_wide<uint32_t, M>(dst, s, i0, i1, rp.a, rp.x);
+            break;
+        case Format::Mono1: {
+            // Runs pay off once they average two pixels or more.
+            if (s.xmajor && 2 * s.d <= s.D)
+                solid_mono_xmajor<M>(dst, s, i0, i1, rp.a ? 0xFF : 0, rp.x ? 0xFF : 0);
+            else
+                solid_mono_pixels<M>(dst, s, i0, i1, rp.a ? 0xFF : 0, rp.x ? 0xFF : 0);
+            break;
+        }
+    }
+}
+
+// The dash mask cut into runs of equal bits, and where a dash position falls.
+struct DashRuns {
+    uint8_t len[32];
+    bool on[32];
+    int n = 0;
+    explicit DashRuns(const DashPattern& dp) {
+        const uint32_t l = dp.length ? dp.length : 1;
+        for (uint32_t p = 0; p < l;) {
+            bool b = dp.on(p);
+            uint32_t q = p;
+            while (q < l && dp.on(q) == b) ++q;
+            on[n] = b;
+            len[n++] = static_cast<uint8_t>(q - p);
+            p = q;
+        }
+    }
+    // Run index of pos and the pixels left in that run from pos.
+    void locate(uint32_t pos, int& ri, int64_t& left) const {
+        ri = 0;
+        while (pos >= len[ri]) pos -= len[ri++];
+        left = len[ri] - pos;
+    }
+};
+
+// Dashed 8- and 32-bit lines run by run of the mask: each run is stepped
+// through with one writer (or none), so the inner loop is the solid one, and
+// a gap that is left alone is skipped in one jump.
+template <typename T, int M>
+void dashed_wide(Surface& dst, const LineSetup& s, int64_t i0, int64_t i1, const RopPair& on,
+                 const RopPair* gap, const DashPattern& dp, uint32_t pos0) {
+    const ptrdiff_t stride = dst.stride(), bpp = sizeof(T);
+    const uint32_t len = dp.length ? dp.length : 1;
+    const DashRuns runs(dp);
+    int ri;
+    int64_t left;
+    runs.locate(pos0 % len, ri, left);
+    const T oa = static_cast<T>(on.a), ox = static_cast<T>(on.x);
+    const T ga = gap ? static_cast<T>(gap->a) : T{0}, gx = gap ? static_cast<T>(gap->x) : T{0};
+    Start st = start_at(s, i0);
+    uint8_t* p = dst.row(st.y) + st.x * bpp;
+    const ptrdiff_t dmaj = s.xmajor ? s.sm * bpp : s.sm * stride,
+                    dmin = s.xmajor ? s.sn * stride : s.sn * bpp;
+    const int64_t inc = 2 * s.d, thr = 2 * s.D;
+    int64_t r = st.r;
+    int64_t remaining = i1 - i0 + 1;
+    int64_t jump_n = -1, jq = 0, jr = 0;
+    auto walk = [&](int64_t n, auto write) {
+        for (int64_t k = 0; k < n; ++k) {
+            write(p);
+            p += dmaj;
+            r += inc;
+            if (r >= thr) {
+                r -= thr;
+                p += dmin;
+            }
+        }
+    };
+    while (remaining > 0) {
+        int64_t n = std::min(left, remaining);
+        remaining -= n;
+        if (runs.on[ri]) {
+            walk(n, [&](uint8_t* q) { put<T, M>(q, oa, ox); });
+        } else if (gap) {
+            walk(n, [&](uint8_t* q) { put<T, RopPair::General>(q, ga, gx); });
+        } else if (remaining > 0) {
+            // Skip the gap: n steps at once. n * 2d = jq * 2D + jr is kept
+            // for the gap length last seen (a mask rarely has two).
+            if (n != jump_n) {
+                jump_n = n;
+                jq = n * inc / thr;
+                jr = n * inc - jq * thr;
+            }
+            int64_t minor = jq;
+            r += jr;
+            if (r >= thr) {
+                r -= thr;
+                ++minor;
+            }
+            p += n * dmaj + minor * dmin;
+        }
+        if (++ri == runs.n) ri = 0;
+        left = runs.len[ri];
+    }
+}
+
+template <typename T>
+void dashed_wide_t(Surface& dst, const LineSetup& s, int64_t i0, int64_t i1, const RopPair& on,
+                   const RopPair* gap, const DashPattern& dp, uint32_t pos0) {
+    switch (on.mode) {
+        case RopPair::Store:
+            dashed_wide<T, RopPair::Store>(dst, s, i0, i1, on, gap, dp, pos0);
+            break;
+        case RopPair::Xor:
+            dashed_wide<T, RopPair::Xor>(dst, s, i0, i1, on, gap, dp, pos0);
+            break;
+        default:
+            dashed_wide<T, RopPair::General>(dst, s, i0, i1, on, gap, dp, pos0);
+            break;
+    }
+}
+
+// Mono1 dashed: the dash bit picks the pen's or the gap's pair per pixel.
+void dashed_mono(Surface& dst, const LineSetup& s, int64_t i0, int64_t i1, const RopPair& on,
+                 const RopPair* gap, const DashPattern& dp, uint32_t pos0) {
+    Start st = start_at(s, i0);
+    int64_t r = st.r, inc = 2 * s.d, thr = 2 * s.D > 0 ? 2 * s.D : 1;
+    const uint32_t len = dp.length ? dp.length : 1, bits = dp.bits;
+    uint32_t pos = pos0 % len;
+    const uint32_t ga = gap ? gap->a : ~0u, gx = gap ? gap->x : 0;  // no gap pen: leave the pixel
+    const ptrdiff_t stride = dst.stride();
+    uint8_t* row = dst.row(st.y);
+    int x = st.x;
+    for (int64_t i = i0; i <= i1; ++i) {
+        bool b = (bits >> pos) & 1u;
+        uint32_t a = b ? on.a : ga, xx = b ? on.x : gx;
+        uint8_t m = static_cast<uint8_t>(0x80u >> (x & 7));
+        uint8_t& d = row[x >> 3];
+        uint8_t v = static_cast<uint8_t>((d & (a ? 0xFF : 0)) ^ (xx ? 0xFF : 0));
+        d = static_cast<uint8_t>((d & ~m) | (v & m));
+        if (++pos == len) pos = 0;
+        r += inc;
+        bool mn = r >= thr;
+        if (mn) r -= thr;
+        if (s.xmajor) {
+            x += s.sm;
+            if (mn) row += s.sn * stride;
+        } else {
+            row += s.sm * stride;
+            if (mn) x += s.sn;
+        }
+    }
+}
+
+}  // namespace
+
+void draw_steps_solid(Surface& dst, const LineSetup& s, int64_t i0, int64_t i1, const RopPair& rp) {
+    if (s.d == 0 && s.xmajor) {  // horizontal: one run
+        int64_t xa = s.amaj + s.sm * i0, xb = s.amaj + s.sm * i1;
+        pen_run(dst, static_cast<int>(s.amin), static_cast<int>(std::min(xa, xb)),
+                static_cast<int>(std::max(xa, xb) + 1), rp);
+        return;
+    }
+    switch (rp.mode) {
+        case RopPair::Store:
+            solid_mode<RopPair::Store>(dst, s, i0, i1, rp);
+            break;
+        case RopPair::Xor:
+            solid_mode<RopPair::Xor>(dst, s, i0, i1, rp);
+            break;
+        case RopPair::General:
+            solid_mode<RopPair::General>(dst, s, i0, i1, rp);
+            break;
+        case RopPair::Noop:
+            break;
+    }
+}
+
+void draw_steps_dashed(Surface& dst, const LineSetup& s, int64_t i0, int64_t i1, const RopPair& on,
+                       const RopPair* gap, const DashPattern& dp, uint32_t pos0) {
+    switch (dst.format()) {
+        case Format::Mono1:
+            dashed_mono(dst, s, i0, i1, on, gap, dp, pos0);
+            break;
+        case Format::Index8:
+            dashed_wide_t<uint8_t>(dst, s, i0, i1, on, gap, dp, pos0);
+            break;
+        case Format::Xrgb32:
+            dashed_wide_t<uint32_t>(dst, s, i0, i1, on, gap, dp, pos0);
+            break;
+    }
+}
+
+}  // namespace raster::detail
