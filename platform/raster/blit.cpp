@@ -290,6 +290,11 @@ struct Blitter {
                 }
                 const uint8_t* srow = src->row(c.top + dy);
                 const long bits = src_bits();
+                if (st >= 0 && (st >> 3) + nb + 1 <= row_bytes && nb >= 33)
+                    // Every byte read lies inside the source row, and the edge masks
+                    // drop any bit of it past the rectangle: whole shifted words.
+                    return simd::shift_bits_rows(d, ds, srow + (st >> 3), ss, n, static_cast<int>(st & 7), c.height(),
+                                                 m0, rm);
                 for (int k = c.height(); k > 0; --k, d += ds, srow += ss) {
                     const uint8_t e0 = d[0], e1 = d[n - 1];
                     detail::fetch_bits(srow, bits, st, d, nb);

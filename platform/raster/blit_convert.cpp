@@ -66,6 +66,10 @@ void fetch_bits(const uint8_t* row, long row_bits, long start, uint8_t* out, int
     } else {
         const uint8_t* r = row + b;
         long j = j0;
+        if (j1 - j0 >= 32) {
+            simd::shift_bits_left(out + j0, r + j0, static_cast<size_t>(j1 - j0), sh);
+            j = j1;
+        }
         // Eight output bytes per step from nine input bytes, as big-endian words.
         for (; j + 8 <= j1; j += 8) {
             const uint64_t w = be64(r + j);

@@ -310,7 +310,7 @@ inline double root(double x) {
 // the largest u of the row's parity with u^2 H^2 <= W^2 (H^2 - v^2), or a
 // negative number. Estimates first (independent square roots that overlap
 // in the pipeline), then each made exact.
-inline void rows_umax(const Geometry& g, double inv_h, int64_t v0, int n, int64_t* out) {
+[[gnu::always_inline]] inline void rows_umax(const Geometry& g, double inv_h, int64_t v0, int n, int64_t* out) {
     for (int k = 0; k < n; ++k) {
         const int64_t v = v0 - 2 * k;
         out[k] = static_cast<int64_t>(root(static_cast<double>(g.W2 * (g.H2 - v * v))) * inv_h);
@@ -351,11 +351,11 @@ bool have_avx512() {
 
 template <Format F>
 void fill_any(Surface& dst, const Rect& box, const Geometry& g, const RopPair& brush,
-              const RopPair* pen) {
+              const RopPair* pen, const Rect* vis) {
 #if ELLIPSE_AVX512
-    if (F != Format::Mono1 && have_avx512()) return avx512::fill_f<F>(dst, box, g, brush, pen);
+    if (F != Format::Mono1 && have_avx512()) return avx512::fill_f<F>(dst, box, g, brush, pen, vis);
 #endif
-    portable::fill_f<F>(dst, box, g, brush, pen);
+    portable::fill_f<F>(dst, box, g, brush, pen, vis);
 }
 
 // The and/xor pair a solid paint writes with, as the fill plan works it out
@@ -397,29 +397,49 @@ bool ellipse_direct(Surface& dst, const Rect& box0, const ShapeStyle& st, const 
     if (!fast_paths() || (!st.brush && !st.pen)) return false;
     const Rect box = box0.normalized();
     if (box.empty()) return true;
-    if (!dst.bounds().contains(box) || (clip && !clip->contains(box))) return false;
-    if (box.width() >= 32768 || box.height() >= 32768) return false;
+    // What may be drawn on: the surface, cut to the clip when that is one rectangle.
+    Rect vis = dst.bounds();
+    const bool one_rect = !clip || clip->rect_count() == 1;
+    if (clip && one_rect) vis = vis.intersected(clip->bounds());
+    const bool inside =
+        one_rect ? vis.contains(box) : dst.bounds().contains(box) && clip->contains(box);
+    if (!inside) {
+        if (!one_rect) return false;
+        if (vis.intersected(box).empty()) return true;
+    }
+    if (static_cast<int64_t>(box.right) - box.left >= 32768 ||
+        static_cast<int64_t>(box.bottom) - box.top >= 32768)
+        return false;
     const Format f = dst.format();
     // (Built in place: a copied RopPair is reloaded whole from two fresh
     // stores, which stalls store forwarding.)
     const RopPair pen = st.pen ? rop_pair(st.pen->rop, st.pen->color, f) : RopPair{};
     RopPair brush;
-    if (st.brush && !solid_pair(*st.brush, f, brush)) return false;
-    const Geometry g(box);
-    if (!st.brush || brush.mode == RopPair::Noop) {
-        if (st.pen) outline(dst, g, pen);
-        return true;
+    if (st.brush) {
+        if (!solid_pair(*st.brush, f, brush)) return false;
+    } else {
+        brush.mode = RopPair::Noop;
     }
+    const Geometry g(box);
+    if (brush.mode == RopPair::Noop) {
+        if (!st.pen) return true;
+        if (inside) {
+            outline(dst, g, pen);
+            return true;
+        }
+    }
+    // Rows: fills, and outlines that need clipping (cut row by row).
     const RopPair* pp = st.pen ? &pen : nullptr;
+    const Rect* vp = inside ? nullptr : &vis;
     switch (f) {
         case Format::Mono1:
-            fill_any<Format::Mono1>(dst, box, g, brush, pp);
+            fill_any<Format::Mono1>(dst, box, g, brush, pp, vp);
             break;
         case Format::Index8:
-            fill_any<Format::Index8>(dst, box, g, brush, pp);
+            fill_any<Format::Index8>(dst, box, g, brush, pp, vp);
             break;
         case Format::Xrgb32:
-            fill_any<Format::Xrgb32>(dst, box, g, brush, pp);
+            fill_any<Format::Xrgb32>(dst, box, g, brush, pp, vp);
             break;
     }
     return true;

@@ -149,9 +149,12 @@ inline void pen_span(uint8_t* row, int x0, int x1, int row_bytes, int mode, uint
     }
 }
 
-template <Format F, int BM>
+// Clip: the ellipse is partly outside vis (the surface and a one-rectangle
+// clip); rows are then found by index and each span cut to vis. BM may be
+// Noop: the rows' outline alone.
+template <Format F, int BM, bool Clip>
 void fill_t(uint8_t* const base, const ptrdiff_t stride, const Rect& box, const Geometry& g,
-            const RopPair brush, const RopPair* const pen_p) {
+            const RopPair brush, const RopPair* const pen_p, const Rect vis) {
     const int row_bytes = static_cast<int>(stride);
     const uint32_t ba = brush.a, bx = brush.x;
     // The pen as scalars (see ellipse_direct on copies of a RopPair).
@@ -162,40 +165,67 @@ void fill_t(uint8_t* const base, const ptrdiff_t stride, const Rect& box, const 
     const int64_t half = (g.H - 1) / 2;
     bool above = false;  // the row above (nearer the box edge) has pixels
     int la = 0, ra = 0;
-    uint8_t* rt = base + static_cast<ptrdiff_t>(box.top) * stride;
-    uint8_t* rb = base + static_cast<ptrdiff_t>(box.bottom - 1) * stride;
+    auto brush_span = [&](uint8_t* row, int x0, int x1) {
+        if constexpr (BM != RopPair::Noop) {
+            if constexpr (Clip) {
+                x0 = std::max(x0, vis.left), x1 = std::min(x1, vis.right);
+                if (!row || x0 >= x1) return;
+            }
+            span<F, BM>(row, x0, x1, row_bytes, ba, bx);
+        }
+    };
+    auto pen_run = [&](uint8_t* row, int x0, int x1) {
+        if constexpr (Clip) {
+            x0 = std::max(x0, vis.left), x1 = std::min(x1, vis.right);
+            if (!row || x0 >= x1) return;
+        }
+        pen_span<F>(row, x0, x1, row_bytes, pm, pa, px);
+    };
+    // Unclipped: row pointers stepped from the box's top and bottom rows.
+    uint8_t* rt = Clip ? nullptr : base + static_cast<ptrdiff_t>(box.top) * stride;
+    uint8_t* rb = Clip ? nullptr : base + static_cast<ptrdiff_t>(box.bottom - 1) * stride;
     constexpr int kChunk = 64;
     int64_t umax[kChunk];
-    for (int64_t j = 0; j <= half; ++j, rt += stride, rb -= stride) {
+    for (int64_t j = 0; j <= half; ++j) {
         const int k = static_cast<int>(j % kChunk);
         if (k == 0)
             rows_umax(g, inv_h, g.H - 1 - 2 * j,
                       static_cast<int>(std::min<int64_t>(kChunk, half + 1 - j)), umax);
         const int64_t u = umax[k];
+        uint8_t *t = rt, *b = rb;
+        const int yt = box.top + static_cast<int>(j), yb = box.bottom - 1 - static_cast<int>(j);
+        if constexpr (Clip) {
+            t = yt >= vis.top && yt < vis.bottom ? base + static_cast<ptrdiff_t>(yt) * stride
+                                                 : nullptr;
+            b = yb >= vis.top && yb < vis.bottom ? base + static_cast<ptrdiff_t>(yb) * stride
+                                                 : nullptr;
+        } else {
+            rt += stride, rb -= stride;
+        }
         if (u < 0) {
             above = false;
             continue;
         }
         const int l = (g.xc2 - static_cast<int>(u)) >> 1,
                   r = ((g.xc2 + static_cast<int>(u)) >> 1) + 1;
-        const bool two = rt != rb;
+        const bool two = yt != yb;
         if (!with_pen) {
-            span<F, BM>(rt, l, r, row_bytes, ba, bx);
-            if (two) span<F, BM>(rb, l, r, row_bytes, ba, bx);
+            brush_span(t, l, r);
+            if (two) brush_span(b, l, r);
         } else {
             const int ia = above ? std::max(l + 1, la) : r;
             const int ib = above ? std::min(r - 1, ra) : l;
             if (ia >= ib) {
-                pen_span<F>(rt, l, r, row_bytes, pm, pa, px);
-                if (two) pen_span<F>(rb, l, r, row_bytes, pm, pa, px);
+                pen_run(t, l, r);
+                if (two) pen_run(b, l, r);
             } else {
-                pen_span<F>(rt, l, ia, row_bytes, pm, pa, px);
-                span<F, BM>(rt, ia, ib, row_bytes, ba, bx);
-                pen_span<F>(rt, ib, r, row_bytes, pm, pa, px);
+                pen_run(t, l, ia);
+                brush_span(t, ia, ib);
+                pen_run(t, ib, r);
                 if (two) {
-                    pen_span<F>(rb, l, ia, row_bytes, pm, pa, px);
-                    span<F, BM>(rb, ia, ib, row_bytes, ba, bx);
-                    pen_span<F>(rb, ib, r, row_bytes, pm, pa, px);
+                    pen_run(b, l, ia);
+                    brush_span(b, ia, ib);
+                    pen_run(b, ib, r);
                 }
             }
         }
@@ -205,20 +235,31 @@ void fill_t(uint8_t* const base, const ptrdiff_t stride, const Rect& box, const 
     }
 }
 
+template <Format F, int BM>
+void fill_c(Surface& dst, const Rect& box, const Geometry& g, const RopPair& brush,
+            const RopPair* pen, const Rect* vis) {
+    if (vis)
+        fill_t<F, BM, true>(dst.data(), dst.stride(), box, g, brush, pen, *vis);
+    else
+        fill_t<F, BM, false>(dst.data(), dst.stride(), box, g, brush, pen, Rect{});
+}
+
+// vis: nullptr when the ellipse lies inside the surface and the clip.
 template <Format F>
 void fill_f(Surface& dst, const Rect& box, const Geometry& g, const RopPair& brush,
-            const RopPair* pen) {
+            const RopPair* pen, const Rect* vis) {
     switch (brush.mode) {
         case RopPair::Store:
-            fill_t<F, RopPair::Store>(dst.data(), dst.stride(), box, g, brush, pen);
+            fill_c<F, RopPair::Store>(dst, box, g, brush, pen, vis);
             break;
         case RopPair::Xor:
-            fill_t<F, RopPair::Xor>(dst.data(), dst.stride(), box, g, brush, pen);
+            fill_c<F, RopPair::Xor>(dst, box, g, brush, pen, vis);
             break;
         case RopPair::General:
-            fill_t<F, RopPair::General>(dst.data(), dst.stride(), box, g, brush, pen);
+            fill_c<F, RopPair::General>(dst, box, g, brush, pen, vis);
             break;
-        case RopPair::Noop:
+        default:
+            fill_c<F, RopPair::Noop>(dst, box, g, brush, pen, vis);
             break;
     }
 }

@@ -37,6 +37,14 @@ void fill8_rows(uint8_t* d, ptrdiff_t stride, uint8_t v, size_t n, int rows);
 // row (rows may overlap one another: they are taken in the order given).
 void copy_rows(uint8_t* d, ptrdiff_t dstride, const uint8_t* s, ptrdiff_t sstride, size_t n,
                int rows);
+// out[j] = (r[j] << sh) | (r[j + 1] >> (8 - sh)) for j < n (1 <= sh <= 7,
+// n >= 32; reads r[0..n]): a 1-bit row moved left by sh bits.
+void shift_bits_left(uint8_t* out, const uint8_t* r, size_t n, int sh);
+// Rows of that: n >= 33 bytes of each destination row from the source row
+// (reading s[0..n]), keeping the bits outside `first` in the first byte and
+// outside `last` in the last.
+void shift_bits_rows(uint8_t* d, ptrdiff_t dstride, const uint8_t* s, ptrdiff_t sstride, size_t n, int sh,
+                     int rows, uint8_t first, uint8_t last);
 // Rows of n bytes (any n) XORed with a 32-byte pattern that repeats from
 // each row's first byte.
 void xor_rows(uint8_t* d, ptrdiff_t stride, const uint8_t* x32, size_t n, int rows);

@@ -16,15 +16,15 @@ std::string_view trim(std::string_view s) {
     return s;
 }
 
-// A name part for a file: separators and controls become '_', spaces '-'
-// (names a shell or a link takes without quoting).
+// A name part for a file: spaces become '-', and everything but letters,
+// digits, '.', '-' and '_' becomes '_' (names a shell, a URL or a link takes
+// without quoting: no '&', brackets, quotes or separators).
 std::string file_part(std::string_view s) {
     std::string out;
     for (char c : s) {
-        unsigned char u = static_cast<unsigned char>(c);
-        bool bad = u < 32 || c == '/' || c == '\\' || c == ':' || c == '*' || c == '?' ||
-                   c == '"' || c == '<' || c == '>' || c == '|';
-        out += c == ' ' ? '-' : bad ? '_' : c;
+        const bool safe = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') ||
+                          c == '.' || c == '-' || c == '_';
+        out += c == ' ' ? '-' : safe ? c : '_';
     }
     while (!out.empty() && (out.back() == '-' || out.back() == '.')) out.pop_back();
     while (!out.empty() && out.front() == '-') out.erase(out.begin());

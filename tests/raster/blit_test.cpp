@@ -76,6 +76,23 @@ TEST(Blit, WideMonoDestinationsMatchReference) {
     }
 }
 
+// Long 1-bit copies at every pair of bit offsets (the shifted-word rows).
+TEST(Blit, LongMonoCopiesAtEveryBitOffset) {
+    rt::Rng r(7);
+    Surface src = rt::random_surface(r, Format::Mono1, 530, 3);
+    for (int w : {257, 263, 264, 300, 511})
+        for (int sx = 0; sx < 8; ++sx)
+            for (int dx = 0; dx < 8; ++dx) {
+                Surface a = rt::random_surface(r, Format::Mono1, 530, 4);
+                Surface b = a.clone();
+                BlitOp op;  // SRCCOPY
+                const Rect to = Rect::from_xywh(dx + 1, 1, w, 3);
+                bit_blt(a, to, &src, {sx + 2, 0}, op, nullptr);
+                reference::bit_blt(b, to, &src, {sx + 2, 0}, op, nullptr);
+                ASSERT_EQ(rt::diff(a, b), "") << "width " << w << " from bit " << sx << " to bit " << dx;
+            }
+}
+
 // Source and destination on one surface, overlapping in every direction.
 TEST(Blit, OverlappingOnOneSurfaceMatchesReference) {
     for (uint32_t seed = 1; seed <= 3000; ++seed) {

@@ -206,7 +206,7 @@ TEST(Ellipses, DirectDrawingMatchesReference) {
                     const Rect box = Rect::from_xywh(x0, y0, w, h);
                     for (int style = 1; style < 4; ++style)
                         for (Rop2 br : rops)
-                            for (int clipped = 0; clipped < 3; ++clipped) {
+                            for (int clipped = 0; clipped < 6; ++clipped) {
                                 Pattern pat =
                                     Pattern::solid_pixel(geomtest::random_pixel(rng, m.f) & lim);
                                 Paint paint{&pat, {0, 0}, br, m.planes};
@@ -215,19 +215,27 @@ TEST(Ellipses, DirectDrawingMatchesReference) {
                                 pen.rop = rops[rng() % std::size(rops)];
                                 ShapeStyle st{(style & 1) ? &paint : nullptr,
                                               (style & 2) ? &pen : nullptr};
-                                // 0: no clip, 1: a clip holding the box, 2: one cutting it.
+                                // 0: no clip, 1: a clip holding the box, 2: one rectangle
+                                // cutting it, 3 and 5: the box hanging off the surface's corners,
+                                // 4: two rectangles cutting it.
                                 Region clip(clipped == 1
                                                 ? Rect{x0 - 1, y0, x0 + w + 1, y0 + h}
-                                                : Rect{x0 + w / 3, y0 - 3, x0 + w, y0 + h / 2 + 1});
-                                const Region* cl = clipped ? &clip : nullptr;
+                                                : Rect{x0 + w / 3, y0 - 3, x0 + 2 * w / 3 + 1,
+                                                       y0 + h / 2 + 1});
+                                if (clipped == 4)
+                                    clip.unite(Rect{x0, y0 + h / 2 + 2, x0 + w / 2, y0 + h});
+                                const Region* cl = clipped && clipped != 3 ? &clip : nullptr;
+                                const Rect at = clipped == 3
+                                                    ? Rect::from_xywh(-w / 3, 64 - 2 * h / 3, w, h)
+                                                    : box;
                                 Surface fast = base.clone(), ref = base.clone();
                                 {
                                     FastPaths on(true);
-                                    draw_ellipse(fast, box, st, cl);
+                                    draw_ellipse(fast, at, st, cl);
                                 }
                                 {
                                     FastPaths off(false);
-                                    draw_ellipse(ref, box, st, cl);
+                                    draw_ellipse(ref, at, st, cl);
                                 }
                                 int fx = 0, fy = 0;
                                 ASSERT_TRUE(geomtest::same_pixels(fast, ref, &fx, &fy))

@@ -66,6 +66,7 @@ TEST(ScriptChoice, CaptureNamesCarryNoSpacesAndFallBackToTheId) {
     EXPECT_EQ(ui::capture_name(1, "", "StartupBox"), "001-StartupBox.png");
     EXPECT_EQ(ui::capture_name(12, "", "41"), "012-41.png");
     EXPECT_EQ(ui::capture_name(3, "a/b: c?", ""), "003-a_b_-c_.png");
+    EXPECT_EQ(ui::capture_name(5, "Box & Lines(all) [64x64]", ""), "005-Box-_-Lines_all_-_64x64_.png");
     EXPECT_EQ(ui::capture_name(4, "  ", ""), "004-dialog.png");
     EXPECT_EQ(ui::describe(Id(264)), "#264");
     EXPECT_EQ(ui::describe(Text("OK")), "\"OK\"");
