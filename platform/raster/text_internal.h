@@ -75,21 +75,22 @@ bool draw_text_rows(Surface& dst, const Font& font, int x, int y, const char* s,
                     const int* dx, const TextStyle& st, const ClipList& clips, const Rect& bg,
                     const Layout& lay, const Rect& area);
 
-// One row of the compositor's block: bits [b0, b1), word k at col[k * rh].
-struct BlockRow {
+// Rows of the compositor's block: bits [b0, b1) of `rows` rows; word k of
+// the first row at col[k * rh], the next row's one word further on. The
+// destination row holds `limit` pixels from the block's left edge.
+struct BlockRect {
     const uint64_t* col;
     ptrdiff_t rh;
-    int b0, b1;
+    int b0, b1, rows, limit;
 };
 // Row writers of the compositor for wide vectors (text_rows_avx512.cpp), or
-// null where the processor lacks them. `row` is the destination row at the
-// block's left edge. ink: d' = (d & a) ^ x where bits are set; box: c1 where
-// set, c0 where clear, every pixel of the span.
+// null where the processor lacks them. `row` is the destination's first row
+// at the block's left edge, `stride` its row step. ink: d' = (d & a) ^ x
+// where bits are set; box: c1 where set, c0 where clear, every pixel.
 struct WideTextRows {
-    void (*index8_ink)(uint8_t* row, const BlockRow& r, uint32_t a, uint32_t x);
-    void (*index8_box)(uint8_t* row, const BlockRow& r, uint32_t c1, uint32_t c0);
-    void (*xrgb32_ink)(uint8_t* row, const BlockRow& r, uint32_t a, uint32_t x);
-    void (*xrgb32_box)(uint8_t* row, const BlockRow& r, uint32_t c1, uint32_t c0);
+    using Writer = void (*)(uint8_t* row, ptrdiff_t stride, const BlockRect& r, uint32_t p,
+                            uint32_t q);
+    Writer index8_ink, index8_box, xrgb32_ink, xrgb32_box;
 };
 const WideTextRows* wide_text_rows();
 // Tests turn the wide writers off to check the portable ones on the same machine.

@@ -20,7 +20,8 @@
 //     with the destination as d' = (d & A) ^ X. Index8 expands 8 bits into
 //     an 8-byte mask through a table; Xrgb32 4 bits into a 16-byte one;
 //     Mono1 reverses the bits of each byte back to MSB-first. Zero words of
-//     the block are skipped.
+//     the block are skipped. Where the processor has AVX-512, Index8 and
+//     Xrgb32 rows go through masked stores instead (text_rows_avx512.cpp).
 //
 // Composing ORs the glyphs together, which is what the reference draws only
 // when a pixel's second hit changes nothing, (d & A ^ X) & A ^ X = d & A ^ X,
@@ -103,6 +104,20 @@ uint64_t* block_storage(size_t words) {
     return buf.data();
 }
 
+// Zeroes the block by the same four-row vectors the glyphs are ORed with,
+// so that each glyph's first load finds a store of its own size to take its
+// value from (a load that straddles or splits a pending store waits for it).
+#if defined(__x86_64__) && defined(__GNUC__) && !defined(__clang__)
+__attribute__((target_clones("avx2", "default")))
+#endif
+void clear_block(uint64_t* p, size_t words) {
+    v4q z = {};
+    for (size_t i = 0; i < words; i += 4) {
+        asm("" ::: "memory");  // a loop of stores, not a call to memset
+        std::memcpy(p + i, &z, 32);
+    }
+}
+
 #if defined(__x86_64__) && defined(__GNUC__) && !defined(__clang__)
 __attribute__((target_clones("avx2", "default")))
 #endif
@@ -143,7 +158,8 @@ void compose_rule(const Block& b, int x0, int x1, int top, int size) {
         uint64_t m = ~0ull;
         if (k == a >> 6) m &= ~0ull << (a & 63);
         if (k == (e - 1) >> 6 && (e & 63)) m &= ~0ull >> (64 - (e & 63));
-        for (int y = std::max(top, b.y0); y < std::min(top + size, b.y0 + b.rh); ++y) *b.at(k, y) |= m;
+        for (int y = std::max(top, b.y0); y < std::min(top + size, b.y0 + b.rh); ++y)
+            *b.at(k, y) |= m;
     }
 }
 
@@ -160,29 +176,41 @@ void grey_block(const Block& b) {
 // box(y, xs, xe) writes every pixel, c1 where set and c0 where clear. Both
 // cover device x in [xs, xe) of row y.
 
-// Calls full(k, byte) for each byte k of row y's bits that lies wholly in
-// [b0, b1) (block bit positions), part(k, byte, mask) for the partial ones;
-// with SkipZero, not for bytes of zero words.
-template <bool SkipZero, class Full, class Part>
-inline void for_bytes(const Block& b, int y, int b0, int b1, Full full, Part part) {
+// The bits of word k that lie inside [b0, b1).
+inline uint64_t edge_mask(int k, int b0, int b1) {
+    const int lo = 64 * k;
+    uint64_t m = ~0ull;
+    if (lo < b0) m <<= b0 - lo;
+    if (lo + 64 > b1) m &= ~0ull >> (lo + 64 - b1);
+    return m;
+}
+
+// Walks the bytes of row y's bits that meet [b0, b1) (block bit positions):
+// full(k, bits, edge) where the eight pixels of byte k lie inside the
+// destination's row (`limit` pixels from the block's left edge), so that they
+// may be read and written whole, part(k, bits, edge) pixel by pixel at the
+// row's right end. `edge` marks the byte's pixels inside the span. With Ink
+// the bits are already cut to the span and words without any are skipped.
+template <bool Ink, class Full, class Part>
+inline void for_bytes(const Block& b, int y, int b0, int b1, int limit, Full full, Part part) {
     const uint64_t* col = b.at(0, y);
     const int k0 = b0 >> 6, k1 = (b1 - 1) >> 6;
     for (int k = k0; k <= k1; ++k) {
-        const uint64_t w = col[static_cast<ptrdiff_t>(k) * b.rh];
-        if (SkipZero && !w) continue;
-        const int lo = 64 * k, hi = lo + 64;
-        if (lo >= b0 && hi <= b1) {
-            for (int j = 0; j < 8; ++j) full(8 * k + j, static_cast<unsigned>(w >> (8 * j)) & 0xFF);
-            continue;
+        uint64_t w = col[static_cast<ptrdiff_t>(k) * b.rh];
+        const uint64_t e = edge_mask(k, b0, b1);
+        if (Ink) {
+            w &= e;
+            if (!w) continue;
         }
-        for (int j = 0; j < 8; ++j) {
-            const int p0 = std::max(lo + 8 * j, b0), p1 = std::min(lo + 8 * j + 8, b1);
-            if (p0 >= p1) continue;
+        const int lo = 64 * k;
+        const int j0 = std::max(b0 - lo, 0) >> 3, j1 = (std::min(b1 - lo, 64) + 7) >> 3;
+        for (int j = j0; j < j1; ++j) {
             const unsigned m = static_cast<unsigned>(w >> (8 * j)) & 0xFF;
-            if (p1 - p0 == 8)
-                full(8 * k + j, m);
+            const unsigned em = static_cast<unsigned>(e >> (8 * j)) & 0xFF;
+            if (lo + 8 * j + 8 <= limit)
+                full(8 * k + j, m, em);
             else
-                part(8 * k + j, m, (0xFFu << (p0 & 7)) & (0xFFu >> (8 - (((p1 - 1) & 7) + 1))));
+                part(8 * k + j, m, em);
         }
     }
 }
@@ -191,7 +219,7 @@ template <bool Copy>
 struct Index8Emit {
     uint8_t* base;
     ptrdiff_t stride;
-    int x0;
+    int x0, limit;
     uint8_t a8, x8;
     uint64_t a, x;    // A and X in every byte
     uint64_t c1, c0;  // opaque box colours in every byte
@@ -203,14 +231,14 @@ struct Index8Emit {
     void ink(const Block& b, int y, int xs, int xe) const {
         uint8_t* row = base + y * stride + x0;
         for_bytes<true>(
-            b, y, xs - x0, xe - x0,
-            [&](int k, unsigned m) {
+            b, y, xs - x0, xe - x0, limit,
+            [&](int k, unsigned m, unsigned) {
                 uint8_t* d = row + 8 * k;
                 st8(d, combine(ld8(d), kExpand8[m]));
             },
-            [&](int k, unsigned m, unsigned em) {
+            [&](int k, unsigned m, unsigned) {
                 uint8_t* d = row + 8 * k;
-                for (m &= em; m; m &= m - 1) {
+                for (; m; m &= m - 1) {
                     const int i = __builtin_ctz(m);
                     d[i] = Copy ? x8 : static_cast<uint8_t>((d[i] & a8) ^ x8);
                 }
@@ -219,10 +247,16 @@ struct Index8Emit {
     void box(const Block& b, int y, int xs, int xe) const {
         uint8_t* row = base + y * stride + x0;
         for_bytes<false>(
-            b, y, xs - x0, xe - x0,
-            [&](int k, unsigned m) {
-                const uint64_t e = kExpand8[m];
-                st8(row + 8 * k, (e & c1) | (~e & c0));
+            b, y, xs - x0, xe - x0, limit,
+            [&](int k, unsigned m, unsigned em) {
+                const uint64_t e = kExpand8[m], v = (e & c1) | (~e & c0);
+                uint8_t* d = row + 8 * k;
+                if (em == 0xFF) {
+                    st8(d, v);
+                } else {
+                    const uint64_t keep = kExpand8[em];
+                    st8(d, (ld8(d) & ~keep) | (v & keep));
+                }
             },
             [&](int k, unsigned m, unsigned em) {
                 uint8_t* d = row + 8 * k;
@@ -239,7 +273,7 @@ struct Index8Emit {
 struct Xrgb32Emit {
     uint8_t* base;
     ptrdiff_t stride;
-    int x0;
+    int x0, limit;
     uint32_t a, x;
     uint32_t c1, c0;
 
@@ -247,16 +281,15 @@ struct Xrgb32Emit {
     void ink(const Block& b, int y, int xs, int xe) const {
         uint32_t* row = reinterpret_cast<uint32_t*>(base + y * stride) + x0;
         for_bytes<true>(
-            b, y, xs - x0, xe - x0,
-            [&](int k, unsigned m) {
-                if (!m) return;
+            b, y, xs - x0, xe - x0, limit,
+            [&](int k, unsigned m, unsigned) {
                 uint32_t* d = row + 8 * k;
-                st16(d, combine(ld16(d), kExpand4[m & 15]));
-                st16(d + 4, combine(ld16(d + 4), kExpand4[m >> 4]));
+                if (m & 15) st16(d, combine(ld16(d), kExpand4[m & 15]));
+                if (m >> 4) st16(d + 4, combine(ld16(d + 4), kExpand4[m >> 4]));
             },
-            [&](int k, unsigned m, unsigned em) {
+            [&](int k, unsigned m, unsigned) {
                 uint32_t* d = row + 8 * k;
-                for (m &= em; m; m &= m - 1) {
+                for (; m; m &= m - 1) {
                     const int i = __builtin_ctz(m);
                     d[i] = (d[i] & a) ^ x;
                 }
@@ -266,12 +299,13 @@ struct Xrgb32Emit {
         uint32_t* row = reinterpret_cast<uint32_t*>(base + y * stride) + x0;
         const v4u v1 = v4u{} + c1, v0 = v4u{} + c0;
         for_bytes<false>(
-            b, y, xs - x0, xe - x0,
-            [&](int k, unsigned m) {
+            b, y, xs - x0, xe - x0, limit,
+            [&](int k, unsigned m, unsigned em) {
                 uint32_t* d = row + 8 * k;
                 const v4u lo = kExpand4[m & 15], hi = kExpand4[m >> 4];
-                st16(d, (lo & v1) | (~lo & v0));
-                st16(d + 4, (hi & v1) | (~hi & v0));
+                const v4u klo = kExpand4[em & 15], khi = kExpand4[em >> 4];
+                st16(d, (ld16(d) & ~klo) | (((lo & v1) | (~lo & v0)) & klo));
+                st16(d + 4, (ld16(d + 4) & ~khi) | (((hi & v1) | (~hi & v0)) & khi));
             },
             [&](int k, unsigned m, unsigned em) {
                 uint32_t* d = row + 8 * k;
@@ -284,12 +318,14 @@ struct Xrgb32Emit {
 };
 
 // Mono1 rows are MSB-first: a block word, its bytes' bits reversed, is the
-// destination's eight bytes at x0 / 8 + 8k.
+// destination's eight bytes at x0 / 8 + 8k. A word is merged whole where
+// those bytes lie inside the row (`limit` bytes from x0 / 8), else byte by
+// byte.
 template <bool Copy>
 struct MonoEmit {
     uint8_t* base;
     ptrdiff_t stride;
-    int x0;
+    int x0, limit;
     uint64_t a, x;    // 0 or ~0 in every byte
     uint64_t c1, c0;  // likewise
 
@@ -297,46 +333,36 @@ struct MonoEmit {
         if (Copy) return (d & ~m) | (x & m);
         return (d & ~m) | (((d & a) ^ x) & m);
     }
-    // put(byte offset, mask bits MSB-first, edge mask, bytes): whole words
-    // as 8 bytes, the words at the span's ends byte by byte.
-    template <bool SkipZero, class Put8, class Put1>
-    void words(const Block& b, int y, int xs, int xe, Put8 put8, Put1 put1) const {
+    // put(byte offset, bits, edge), bits and edge MSB-first.
+    template <bool Ink, class Put>
+    void words(const Block& b, int y, int xs, int xe, Put put) const {
         const int b0 = xs - x0, b1 = xe - x0;
         const uint64_t* col = b.at(0, y);
+        uint8_t* row = base + y * stride + (x0 >> 3);
         for (int k = b0 >> 6; k <= (b1 - 1) >> 6; ++k) {
-            const uint64_t w = col[static_cast<ptrdiff_t>(k) * b.rh];
-            if (SkipZero && !w) continue;
-            const uint64_t m = reverse_bytes_bits(w);
-            const int lo = 64 * k;
-            if (lo >= b0 && lo + 64 <= b1) {
-                put8(8 * k, m);
+            uint64_t w = col[static_cast<ptrdiff_t>(k) * b.rh];
+            const uint64_t e = edge_mask(k, b0, b1);
+            if (Ink) {
+                w &= e;
+                if (!w) continue;
+            }
+            const uint64_t m = reverse_bytes_bits(w), em = reverse_bytes_bits(e);
+            uint8_t* d = row + 8 * k;
+            if (8 * k + 8 <= limit) {
+                st8(d, put(ld8(d), m, em));
                 continue;
             }
-            for (int j = 0; j < 8; ++j) {
-                const int p0 = std::max(lo + 8 * j, b0), p1 = std::min(lo + 8 * j + 8, b1);
-                if (p0 >= p1) continue;
-                const unsigned em = (0xFFu >> (p0 & 7)) & (0xFF00u >> (((p1 - 1) & 7) + 1));
-                put1(8 * k + j, static_cast<unsigned>(m >> (8 * j)) & 0xFF, em);
-            }
+            for (int j = 0; j < limit - 8 * k; ++j)
+                d[j] = static_cast<uint8_t>(put(d[j], m >> (8 * j), em >> (8 * j)));
         }
     }
     void ink(const Block& b, int y, int xs, int xe) const {
-        uint8_t* row = base + y * stride + (x0 >> 3);
-        words<true>(
-            b, y, xs, xe, [&](int k, uint64_t m) { st8(row + k, combine(ld8(row + k), m)); },
-            [&](int k, unsigned m, unsigned em) {
-                m &= em;
-                if (m) row[k] = static_cast<uint8_t>(combine(row[k], m));
-            });
+        words<true>(b, y, xs, xe, [&](uint64_t d, uint64_t m, uint64_t) { return combine(d, m); });
     }
     void box(const Block& b, int y, int xs, int xe) const {
-        uint8_t* row = base + y * stride + (x0 >> 3);
-        words<false>(
-            b, y, xs, xe, [&](int k, uint64_t m) { st8(row + k, (m & c1) | (~m & c0)); },
-            [&](int k, unsigned m, unsigned em) {
-                const unsigned v = static_cast<unsigned>((m & c1) | (~m & c0));
-                row[k] = static_cast<uint8_t>((row[k] & ~em) | (v & em));
-            });
+        words<false>(b, y, xs, xe, [&](uint64_t d, uint64_t m, uint64_t em) {
+            return (d & ~em) | (((m & c1) | (~m & c0)) & em);
+        });
     }
 };
 
@@ -346,33 +372,48 @@ struct WideEmit {
     bool index8;
     uint8_t* base;
     ptrdiff_t stride;
-    int x0;
+    int x0, limit;
     uint32_t a, x, c1, c0;
 
-    uint8_t* row(int y) const { return base + y * stride + (index8 ? x0 : 4 * x0); }
-    void ink(const Block& b, int y, int xs, int xe) const {
-        const BlockRow r{b.at(0, y), b.rh, xs - x0, xe - x0};
-        (index8 ? k->index8_ink : k->xrgb32_ink)(row(y), r, a, x);
+    BlockRect rect(const Block& b, int y0, int y1, int xs, int xe) const {
+        return {b.at(0, y0), b.rh, xs - x0, xe - x0, y1 - y0, limit};
     }
-    void box(const Block& b, int y, int xs, int xe) const {
-        const BlockRow r{b.at(0, y), b.rh, xs - x0, xe - x0};
-        (index8 ? k->index8_box : k->xrgb32_box)(row(y), r, c1, c0);
+    uint8_t* row(int y) const { return base + y * stride + (index8 ? x0 : 4 * x0); }
+    void ink(const Block& b, int y0, int y1, int xs, int xe) const {
+        (index8 ? k->index8_ink : k->xrgb32_ink)(row(y0), stride, rect(b, y0, y1, xs, xe), a, x);
+    }
+    void box(const Block& b, int y0, int y1, int xs, int xe) const {
+        (index8 ? k->index8_box : k->xrgb32_box)(row(y0), stride, rect(b, y0, y1, xs, xe), c1, c0);
     }
 };
 
+// The portable writers, row by row.
+template <class Row>
+struct Rows : Row {
+    void ink(const Block& b, int y0, int y1, int xs, int xe) const {
+        for (int y = y0; y < y1; ++y) Row::ink(b, y, xs, xe);
+    }
+    void box(const Block& b, int y0, int y1, int xs, int xe) const {
+        for (int y = y0; y < y1; ++y) Row::box(b, y, xs, xe);
+    }
+};
+
+// Each clip rectangle in up to five pieces: the rows above and below the
+// opaque box, and the box's rows left of it, in it and right of it.
 template <class E>
 void emit(const E& e, const Block& b, const ClipList& clips, const Rect& bg) {
     for (const Rect& c : clips) {
         const int l = std::clamp(bg.left, c.left, c.right), r = std::clamp(bg.right, l, c.right);
-        for (int y = c.top; y < c.bottom; ++y) {
-            if (l < r && y >= bg.top && y < bg.bottom) {
-                if (c.left < l) e.ink(b, y, c.left, l);
-                e.box(b, y, l, r);
-                if (r < c.right) e.ink(b, y, r, c.right);
-            } else {
-                e.ink(b, y, c.left, c.right);
-            }
+        const int t = std::clamp(bg.top, c.top, c.bottom), u = std::clamp(bg.bottom, t, c.bottom);
+        if (l == r || t == u) {
+            e.ink(b, c.top, c.bottom, c.left, c.right);
+            continue;
         }
+        if (c.top < t) e.ink(b, c.top, t, c.left, c.right);
+        if (c.left < l) e.ink(b, t, u, c.left, l);
+        e.box(b, t, u, l, r);
+        if (r < c.right) e.ink(b, t, u, r, c.right);
+        if (u < c.bottom) e.ink(b, u, c.bottom, c.left, c.right);
     }
 }
 
@@ -398,19 +439,25 @@ bool draw_text_rows(Surface& dst, const Font& font, int x, int y, const char* s,
     if ((p.a & p.x) && (lay.overlap || under || strike)) return false;
     const GlyphSet& gs = *font.glyph_set();
     if (!gs.stamped) return false;
+    // A string of a character or two costs less glyph by glyph than the
+    // block's set-up; with the portable Index8 and Xrgb32 writers the block
+    // pays off from about 16 characters.
+    const WideTextRows* wide = fmt == Format::Mono1 ? nullptr : wide_text_rows();
+    if (n < (wide || fmt == Format::Mono1 ? 3 : 16)) return false;
 
     // Rows: the whole area (glyphs are composed unclipped in y), with room
     // for the four-row grid on both sides. Columns: the clipped width.
     const Rect cb = clips.bounds();
     Block b;
     b.x0 = cb.left & ~63;
-    b.y0 = area.top - 4;
-    b.rh = (area.height() + 8 + 3) & ~3;
+    if (area.height() > 4096) return false;
+    b.y0 = y - 4 * ((y - area.top + 7) / 4);  // the cell top on the grid, 4 or more rows down
+    b.rh = (area.bottom + 4 - b.y0 + 3) & ~3;
     b.words = (cb.right - b.x0 + 63) / 64 + 1;
     const size_t total = static_cast<size_t>(b.words + 1) * b.rh;
-    if (total > kMaxBlockWords || area.height() > 4096) return false;
+    if (total > kMaxBlockWords) return false;
     uint64_t* store = block_storage(total);
-    std::memset(store, 0, total * sizeof(uint64_t));
+    clear_block(store, total);
     b.col0 = store + b.rh;
 
     compose_glyphs(b, gs, x, y, s, n, dx);
@@ -425,33 +472,37 @@ bool draw_text_rows(Surface& dst, const Font& font, int x, int y, const char* s,
     const uint32_t c0 = st.bg & bits, c1 = ((c0 & p.a) ^ p.x) & bits;
     const bool copy = st.rop == rop2::CopyPen;
     const ptrdiff_t stride = dst.stride();
+    // Pixels (Mono1: bytes) of a destination row from the block's left edge.
+    const int limit = dst.width() - b.x0;
+    const int mono_limit = static_cast<int>(stride) - (b.x0 >> 3);
     switch (fmt) {
         case Format::Mono1: {
             auto all = [](uint32_t v) { return v ? ~0ull : 0ull; };
             if (copy)
-                emit(MonoEmit<true>{dst.data(), stride, b.x0, all(p.a), all(p.x), all(c1), all(c0)},
+                emit(Rows<MonoEmit<true>>{dst.data(), stride, b.x0, mono_limit, all(p.a), all(p.x),
+                                          all(c1), all(c0)},
                      b, clips, bg);
             else
-                emit(
-                    MonoEmit<false>{dst.data(), stride, b.x0, all(p.a), all(p.x), all(c1), all(c0)},
-                    b, clips, bg);
+                emit(Rows<MonoEmit<false>>{dst.data(), stride, b.x0, mono_limit, all(p.a), all(p.x),
+                                           all(c1), all(c0)},
+                     b, clips, bg);
             break;
         }
         case Format::Index8: {
-            if (const WideTextRows* wide = wide_text_rows()) {
-                emit(WideEmit{wide, true, dst.data(), stride, b.x0, p.a, p.x, c1, c0}, b, clips,
-                     bg);
+            if (wide) {
+                emit(WideEmit{wide, true, dst.data(), stride, b.x0, limit, p.a, p.x, c1, c0}, b,
+                     clips, bg);
                 break;
             }
             constexpr uint64_t kOnes = 0x0101010101010101ull;
             const uint8_t a8 = static_cast<uint8_t>(p.a), x8 = static_cast<uint8_t>(p.x);
             if (copy)
-                emit(Index8Emit<true>{dst.data(), stride, b.x0, a8, x8, a8 * kOnes, x8 * kOnes,
-                                      c1 * kOnes, c0 * kOnes},
+                emit(Rows<Index8Emit<true>>{dst.data(), stride, b.x0, limit, a8, x8, a8 * kOnes,
+                                            x8 * kOnes, c1 * kOnes, c0 * kOnes},
                      b, clips, bg);
             else
-                emit(Index8Emit<false>{dst.data(), stride, b.x0, a8, x8, a8 * kOnes, x8 * kOnes,
-                                       c1 * kOnes, c0 * kOnes},
+                emit(Rows<Index8Emit<false>>{dst.data(), stride, b.x0, limit, a8, x8, a8 * kOnes,
+                                             x8 * kOnes, c1 * kOnes, c0 * kOnes},
                      b, clips, bg);
             break;
         }
@@ -459,10 +510,12 @@ bool draw_text_rows(Surface& dst, const Font& font, int x, int y, const char* s,
             // The unused top byte stays as it is: A has it set and X clear. Opaque
             // pixels are written whole, top byte clear, as a background fill leaves them.
             const uint32_t a = p.a | 0xFF000000u;
-            if (const WideTextRows* wide = wide_text_rows())
-                emit(WideEmit{wide, false, dst.data(), stride, b.x0, a, p.x, c1, c0}, b, clips, bg);
+            if (wide)
+                emit(WideEmit{wide, false, dst.data(), stride, b.x0, limit, a, p.x, c1, c0}, b,
+                     clips, bg);
             else
-                emit(Xrgb32Emit{dst.data(), stride, b.x0, a, p.x, c1, c0}, b, clips, bg);
+                emit(Rows<Xrgb32Emit>{dst.data(), stride, b.x0, limit, a, p.x, c1, c0}, b, clips,
+                     bg);
             break;
         }
     }

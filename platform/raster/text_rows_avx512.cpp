@@ -1,10 +1,8 @@
 // The text compositor's row writers built for AVX-512, chosen at run time
-// when the processor has it: a word of the block is 64 Index8 pixels, so one
-// masked store writes them (copy), or a masked load, two logic operations
-// and a masked store (other ROPs); the opaque box blends the two colours by
-// the word and stores under the span's edge mask. Xrgb32 takes a word as
-// four 16-pixel stores. Masked-off lanes are neither read nor written, so a
-// span's edges need no care.
+// when the processor has it: a word of the block is 64 Index8 pixels, one
+// 64-byte vector, blended with the pen by the word as a lane mask (other
+// ROPs: two logic operations first); the opaque box blends the two colours
+// by the word. Xrgb32 takes a word as four 16-pixel vectors.
 #include "text_internal.h"
 
 #if defined(__x86_64__) && defined(__GNUC__) && !defined(__clang__)
@@ -24,61 +22,112 @@ inline uint64_t edge(int k, int b0, int b1) {
     return m;
 }
 
-void index8_ink(uint8_t* row, const BlockRow& r, uint32_t a, uint32_t x) {
+// The words of a row a span covers, with the masks of its first and last.
+struct Words {
+    int k0, k1;
+    uint64_t first, last;
+    explicit Words(const BlockRect& r)
+        : k0(r.b0 >> 6),
+          k1((r.b1 - 1) >> 6),
+          first(edge(k0, r.b0, r.b1)),
+          last(edge(k1, r.b0, r.b1)) {
+        if (k0 == k1) first = last = first & last;
+    }
+    uint64_t mask(int k) const { return k == k0 ? first : k == k1 ? last : ~0ull; }
+};
+
+// Where the 64 bytes of a word lie inside the destination row they are
+// loaded, blended and stored whole (a masked store costs more on some
+// processors); at the row's right end the masked forms keep to the row.
+void index8_ink(uint8_t* row, ptrdiff_t stride, const BlockRect& r, uint32_t a, uint32_t x) {
     const __m512i va = _mm512_set1_epi8(static_cast<char>(a));
     const __m512i vx = _mm512_set1_epi8(static_cast<char>(x));
-    for (int k = r.b0 >> 6; k <= (r.b1 - 1) >> 6; ++k) {
-        uint64_t w = r.col[k * r.rh];
-        if (!w) continue;
-        w &= edge(k, r.b0, r.b1);
-        uint8_t* d = row + 64 * k;
-        if (a == 0) {
-            _mm512_mask_storeu_epi8(d, w, vx);
-        } else {
-            const __m512i v = _mm512_maskz_loadu_epi8(w, d);
-            _mm512_mask_storeu_epi8(d, w, _mm512_xor_si512(_mm512_and_si512(v, va), vx));
+    const Words ws(r);
+    for (int y = 0; y < r.rows; ++y, row += stride) {
+        for (int k = ws.k0; k <= ws.k1; ++k) {
+            uint64_t w = r.col[k * r.rh + y];
+            if (!w) continue;
+            w &= ws.mask(k);
+            uint8_t* d = row + 64 * k;
+            if (64 * k + 64 <= r.limit) {
+                const __m512i v = _mm512_loadu_si512(d);
+                const __m512i t = a ? _mm512_xor_si512(_mm512_and_si512(v, va), vx) : vx;
+                _mm512_storeu_si512(d, _mm512_mask_mov_epi8(v, w, t));
+            } else if (a == 0) {
+                _mm512_mask_storeu_epi8(d, w, vx);
+            } else {
+                const __m512i v = _mm512_maskz_loadu_epi8(w, d);
+                _mm512_mask_storeu_epi8(d, w, _mm512_xor_si512(_mm512_and_si512(v, va), vx));
+            }
         }
     }
 }
 
-void index8_box(uint8_t* row, const BlockRow& r, uint32_t c1, uint32_t c0) {
+void index8_box(uint8_t* row, ptrdiff_t stride, const BlockRect& r, uint32_t c1, uint32_t c0) {
     const __m512i v1 = _mm512_set1_epi8(static_cast<char>(c1));
     const __m512i v0 = _mm512_set1_epi8(static_cast<char>(c0));
-    for (int k = r.b0 >> 6; k <= (r.b1 - 1) >> 6; ++k) {
-        const uint64_t w = r.col[k * r.rh];
-        _mm512_mask_storeu_epi8(row + 64 * k, edge(k, r.b0, r.b1),
-                                _mm512_mask_blend_epi8(w, v0, v1));
-    }
-}
-
-void xrgb32_ink(uint8_t* row, const BlockRow& r, uint32_t a, uint32_t x) {
-    const __m512i va = _mm512_set1_epi32(static_cast<int>(a));
-    const __m512i vx = _mm512_set1_epi32(static_cast<int>(x));
-    for (int k = r.b0 >> 6; k <= (r.b1 - 1) >> 6; ++k) {
-        uint64_t w = r.col[k * r.rh];
-        if (!w) continue;
-        w &= edge(k, r.b0, r.b1);
-        uint32_t* d = reinterpret_cast<uint32_t*>(row) + 64 * k;
-        for (int q = 0; q < 4; ++q, d += 16) {
-            const __mmask16 m = static_cast<__mmask16>(w >> (16 * q));
-            if (!m) continue;
-            const __m512i v = _mm512_maskz_loadu_epi32(m, d);
-            _mm512_mask_storeu_epi32(d, m, _mm512_xor_si512(_mm512_and_si512(v, va), vx));
+    const Words ws(r);
+    for (int y = 0; y < r.rows; ++y, row += stride) {
+        for (int k = ws.k0; k <= ws.k1; ++k) {
+            const __m512i v = _mm512_mask_blend_epi8(r.col[k * r.rh + y], v0, v1);
+            const uint64_t e = ws.mask(k);
+            uint8_t* d = row + 64 * k;
+            if (64 * k + 64 > r.limit)
+                _mm512_mask_storeu_epi8(d, e, v);
+            else if (e == ~0ull)
+                _mm512_storeu_si512(d, v);
+            else
+                _mm512_storeu_si512(d, _mm512_mask_mov_epi8(_mm512_loadu_si512(d), e, v));
         }
     }
 }
 
-void xrgb32_box(uint8_t* row, const BlockRow& r, uint32_t c1, uint32_t c0) {
+void xrgb32_ink(uint8_t* row, ptrdiff_t stride, const BlockRect& r, uint32_t a, uint32_t x) {
+    const __m512i va = _mm512_set1_epi32(static_cast<int>(a));
+    const __m512i vx = _mm512_set1_epi32(static_cast<int>(x));
+    const Words ws(r);
+    for (int y = 0; y < r.rows; ++y, row += stride) {
+        for (int k = ws.k0; k <= ws.k1; ++k) {
+            uint64_t w = r.col[k * r.rh + y];
+            if (!w) continue;
+            w &= ws.mask(k);
+            uint32_t* d = reinterpret_cast<uint32_t*>(row) + 64 * k;
+            for (int q = 0; q < 4; ++q, d += 16) {
+                const __mmask16 m = static_cast<__mmask16>(w >> (16 * q));
+                if (!m) continue;
+                if (64 * k + 16 * q + 16 <= r.limit) {
+                    const __m512i v = _mm512_loadu_si512(d);
+                    const __m512i t = _mm512_xor_si512(_mm512_and_si512(v, va), vx);
+                    _mm512_storeu_si512(d, _mm512_mask_mov_epi32(v, m, t));
+                } else {
+                    const __m512i v = _mm512_maskz_loadu_epi32(m, d);
+                    _mm512_mask_storeu_epi32(d, m, _mm512_xor_si512(_mm512_and_si512(v, va), vx));
+                }
+            }
+        }
+    }
+}
+
+void xrgb32_box(uint8_t* row, ptrdiff_t stride, const BlockRect& r, uint32_t c1, uint32_t c0) {
     const __m512i v1 = _mm512_set1_epi32(static_cast<int>(c1));
     const __m512i v0 = _mm512_set1_epi32(static_cast<int>(c0));
-    for (int k = r.b0 >> 6; k <= (r.b1 - 1) >> 6; ++k) {
-        const uint64_t w = r.col[k * r.rh], e = edge(k, r.b0, r.b1);
-        uint32_t* d = reinterpret_cast<uint32_t*>(row) + 64 * k;
-        for (int q = 0; q < 4; ++q, d += 16) {
-            const __mmask16 em = static_cast<__mmask16>(e >> (16 * q));
-            if (em)
-                _mm512_mask_storeu_epi32(
-                    d, em, _mm512_mask_blend_epi32(static_cast<__mmask16>(w >> (16 * q)), v0, v1));
+    const Words ws(r);
+    for (int y = 0; y < r.rows; ++y, row += stride) {
+        for (int k = ws.k0; k <= ws.k1; ++k) {
+            const uint64_t w = r.col[k * r.rh + y], e = ws.mask(k);
+            uint32_t* d = reinterpret_cast<uint32_t*>(row) + 64 * k;
+            for (int q = 0; q < 4; ++q, d += 16) {
+                const __mmask16 em = static_cast<__mmask16>(e >> (16 * q));
+                if (!em) continue;
+                const __m512i v =
+                    _mm512_mask_blend_epi32(static_cast<__mmask16>(w >> (16 * q)), v0, v1);
+                if (64 * k + 16 * q + 16 > r.limit)
+                    _mm512_mask_storeu_epi32(d, em, v);
+                else if (em == 0xFFFF)
+                    _mm512_storeu_si512(d, v);
+                else
+                    _mm512_storeu_si512(d, _mm512_mask_mov_epi32(_mm512_loadu_si512(d), em, v));
+            }
         }
     }
 }
