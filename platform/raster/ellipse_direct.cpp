@@ -18,7 +18,10 @@
 // part, walked up from the middle row, and the top pixel of every column of
 // the flat part, walked out from the middle column: one pixel per step, each
 // step an addition and a compare or two, mirrored four ways, no pixel written
-// twice (xor pens stay right), O(W + H) in all.
+// twice (xor pens stay right), O(W + H) in all. A circle's flat part is its
+// steep part mirrored in the diagonal, so one octant is walked and mirrored
+// eight ways. An arc is the same walk with each pixel's direction from the
+// centre tested against the sweep (arc.cpp).
 //
 // Fill, with or without a pen. Each row's extent comes straight from the
 // equation (a floating square root, corrected exactly in integers, so rows
@@ -26,6 +29,8 @@
 // once, with its mirror: with a pen, its first and last pixels and whatever
 // sticks out beyond the narrower row nearer the box edge in the pen, the rest
 // in the brush. Only solid brushes come here; patterns take the span route.
+// An ellipse cut by the surface edge or a one-rectangle clip goes by rows
+// too (its outline as well), each span cut to the visible rectangle.
 #include <cmath>
 #include <cstring>
 
