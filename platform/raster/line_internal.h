@@ -1,4 +1,4 @@
-// Thin line set-up shared by the stepping (line.cpp) and the clipper (line_clip.cpp).
+// Thin line set-up shared by line.cpp, the steppers (line_step.cpp) and the clipper (line_clip.cpp).
 #pragma once
 
 #include <algorithm>
