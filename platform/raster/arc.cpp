@@ -32,22 +32,7 @@ namespace raster {
 
 namespace {
 
-struct Sweep {
-    int64_t sx = 0, sy = 0, ex = 0, ey = 0;
-    enum Kind { Full, Less, More, Half } kind = Full;
-
-    bool in(int64_t px, int64_t py) const {
-        if (kind == Full) return true;
-        int64_t sp = sx * py - sy * px, pe = px * ey - py * ex;
-        switch (kind) {
-            case Less: return sp >= 0 && pe >= 0;
-            case More: return sp >= 0 || pe >= 0;
-            case Half: return sp >= 0;
-            case Full: break;
-        }
-        return true;
-    }
-};
+using detail::Sweep;
 
 struct Geo {
     Rect box;
@@ -81,7 +66,8 @@ Geo setup(const Rect& box0, Point start, Point end) {
 }
 
 bool pixel_in_sweep(const Geo& g, int x, int y) {
-    return g.sw.in(2 * static_cast<int64_t>(x) + 1 - g.cx2, g.cy2 - 2 * static_cast<int64_t>(y) - 1);
+    return g.sw.in(2 * static_cast<int64_t>(x) + 1 - g.cx2,
+                   g.cy2 - 2 * static_cast<int64_t>(y) - 1);
 }
 
 // Where a radial (doubled, y up) meets the ellipse, pulled half a pixel in; as a pixel.
@@ -90,7 +76,8 @@ Point radial_end(const Geo& g, int64_t dx2, int64_t dy2) {
     double a = g.box.width() / 2.0, b = g.box.height() / 2.0;
     double dx = dx2 / 2.0, dy = -dy2 / 2.0;  // screen direction
     double len = std::hypot(dx, dy);
-    if (len == 0 || a <= 0 || b <= 0) return {static_cast<int>(std::floor(cx)), static_cast<int>(std::floor(cy))};
+    if (len == 0 || a <= 0 || b <= 0)
+        return {static_cast<int>(std::floor(cx)), static_cast<int>(std::floor(cy))};
     double t = 1.0 / std::sqrt((dx / a) * (dx / a) + (dy / b) * (dy / b));
     t = std::max(0.0, t - 0.5 / len);
     double x = cx + dx * t, y = cy + dy * t;
@@ -101,18 +88,19 @@ Point radial_end(const Geo& g, int64_t dx2, int64_t dy2) {
 }
 
 Point centre_pixel(const Geo& g) {
-    return {static_cast<int>(detail::floor_div(g.cx2, 2)), static_cast<int>(detail::floor_div(g.cy2, 2))};
+    return {static_cast<int>(detail::floor_div(g.cx2, 2)),
+            static_cast<int>(detail::floor_div(g.cy2, 2))};
 }
 
 class VecSink final : public SpanSink {
-public:
+  public:
     void spans(const Span* s, size_t n) override { v.insert(v.end(), s, s + n); }
     std::vector<Span> v;
 };
 
 // Filter spans by the sweep, pixel runs kept as spans.
 class SweepFilter final : public SpanSink {
-public:
+  public:
     SweepFilter(const Geo& g, SpanSink& o) : g_(g), out_(o) {}
     void spans(const Span* s, size_t n) override {
         for (size_t i = 0; i < n; ++i) {
@@ -128,7 +116,7 @@ public:
         }
     }
 
-private:
+  private:
     const Geo& g_;
     SpanSink& out_;
 };
@@ -139,8 +127,10 @@ void arc_spans_reference(const Geo& g, SpanSink& out) {
     for (int y = area.top; y < area.bottom; ++y)
         for (int x = area.left; x < area.right; ++x) {
             if (!ellipse_contains_reference(b, x, y)) continue;
-            bool edge = !ellipse_contains_reference(b, x - 1, y) || !ellipse_contains_reference(b, x + 1, y) ||
-                        !ellipse_contains_reference(b, x, y - 1) || !ellipse_contains_reference(b, x, y + 1);
+            bool edge = !ellipse_contains_reference(b, x - 1, y) ||
+                        !ellipse_contains_reference(b, x + 1, y) ||
+                        !ellipse_contains_reference(b, x, y - 1) ||
+                        !ellipse_contains_reference(b, x, y + 1);
             if (edge && pixel_in_sweep(g, x, y)) out.span(y, x, x + 1);
         }
 }
@@ -180,12 +170,14 @@ void arc_spans(const Rect& box, Point start, Point end, SpanSink& out) {
     arc_spans_geo(g, out);
 }
 
-void draw_arc(Surface& dst, const Rect& box, Point start, Point end, const LinePen& pen, const Region* clip) {
+void draw_arc(Surface& dst, const Rect& box, Point start, Point end, const LinePen& pen,
+              const Region* clip) {
     Geo g = setup(box, start, end);
     Rect v = dst.bounds();
     if (clip) v = v.intersected(clip->bounds());
     g.vis = Rect{v.left - 1, v.top - 1, v.right + 1, v.bottom + 1};
     if (g.box.empty()) return;
+    if (detail::arc_direct(dst, g.box, g.sw, pen, clip)) return;
     detail::PenSink ps(dst, pen.color, pen.rop, clip);
     arc_spans_geo(g, ps);
 }
@@ -197,7 +189,8 @@ void chord_impl(const Geo& g, Region* interior, Region* outline) {
         arc_spans_geo(g, out);
         Point e1 = radial_end(g, g.sw.sx, g.sw.sy), e2 = radial_end(g, g.sw.ex, g.sw.ey);
         if (g.sw.kind != Sweep::Full) detail::line_spans_in(e1, e2, true, 0, g.vis, out);
-        // Interior: ellipse pixels on the arc's side of the chord line (through the geometric ends).
+        // Interior: ellipse pixels on the arc's side of the chord line (through the geometric
+        // ends).
         double cx = g.cx2 / 2.0, cy = g.cy2 / 2.0;
         auto geo_end = [&](int64_t dx2, int64_t dy2) {
             double a = g.box.width() / 2.0, b = g.box.height() / 2.0;
@@ -270,7 +263,8 @@ void pie_regions(const Rect& box, Point start, Point end, Region* interior, Regi
     pie_impl(setup(box, start, end), interior, outline);
 }
 
-void draw_chord(Surface& dst, const Rect& box, Point start, Point end, const ShapeStyle& st, const Region* clip) {
+void draw_chord(Surface& dst, const Rect& box, Point start, Point end, const ShapeStyle& st,
+                const Region* clip) {
     Region in, out;
     Geo g = setup(box, start, end);
     g.vis = visible_area(dst, clip);
@@ -279,7 +273,8 @@ void draw_chord(Surface& dst, const Rect& box, Point start, Point end, const Sha
     draw_regions(dst, in, out, st, clip);
 }
 
-void draw_pie(Surface& dst, const Rect& box, Point start, Point end, const ShapeStyle& st, const Region* clip) {
+void draw_pie(Surface& dst, const Rect& box, Point start, Point end, const ShapeStyle& st,
+              const Region* clip) {
     Region in, out;
     Geo g = setup(box, start, end);
     g.vis = visible_area(dst, clip);

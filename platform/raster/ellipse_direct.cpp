@@ -18,7 +18,10 @@
 // part, walked up from the middle row, and the top pixel of every column of
 // the flat part, walked out from the middle column: one pixel per step, each
 // step an addition and a compare or two, mirrored four ways, no pixel written
-// twice (xor pens stay right), O(W + H) in all.
+// twice (xor pens stay right), O(W + H) in all. A circle's flat part is its
+// steep part mirrored in the diagonal, so one octant is walked and mirrored
+// eight ways. An arc is the same walk with each pixel's direction from the
+// centre tested against the sweep (arc.cpp).
 //
 // Fill, with or without a pen. Each row's extent comes straight from the
 // equation (a floating square root, corrected exactly in integers, so rows
@@ -26,6 +29,8 @@
 // once, with its mirror: with a pen, its first and last pixels and whatever
 // sticks out beyond the narrower row nearer the box edge in the pen, the rest
 // in the brush. Only solid brushes come here; patterns take the span route.
+// An ellipse cut by the surface edge or a one-rectangle clip goes by rows
+// too (its outline as well), each span cut to the visible rectangle.
 #include <cmath>
 #include <cstring>
 
@@ -170,25 +175,28 @@ struct Geometry {
 // diagonal (u and v swapped; the parities agree), and the steep part is u >= v.
 // Rows and columns are followed by pointer and index steps; pixels on an
 // axis or the diagonal (which mirror onto themselves) go the careful way.
-template <Format F, int M, bool Circle>
+template <Format F, int M, bool Circle, class Keep>
 void outline_t(uint8_t* const base, const ptrdiff_t stride, const Geometry& g, const uint32_t a,
-               const uint32_t x) {
+               const uint32_t x, const Keep keep) {
     const int64_t W = g.W, H = g.H, W2 = g.W2, H2 = g.H2;
     const int xc2 = g.xc2, yc2 = g.yc2;
     auto row = [&](int64_t v2) {
         return base + static_cast<ptrdiff_t>((yc2 + static_cast<int>(v2)) >> 1) * stride;
     };
-    auto put = [&](uint8_t* r, int px) { pixel<F, M>(r, px, a, x); };
+    // A pixel, with its direction from the centre (doubled, y up) for arcs.
+    auto put = [&, keep](uint8_t* r, int px, int64_t du, int64_t dv) {
+        if (keep(du, dv)) pixel<F, M>(r, px, a, x);
+    };
     // The four mirror images of (u, v), each once.
     auto plot4 = [&](int64_t u, int64_t v) {
         const int xr = (xc2 + static_cast<int>(u)) >> 1, xl = (xc2 - static_cast<int>(u)) >> 1;
         uint8_t* const rt = row(-v);
         uint8_t* const rb = row(v);
-        put(rt, xr);
-        if (u != 0) put(rt, xl);
+        put(rt, xr, u, v);
+        if (u != 0) put(rt, xl, -u, v);
         if (v != 0) {
-            put(rb, xr);
-            if (u != 0) put(rb, xl);
+            put(rb, xr, u, -v);
+            if (u != 0) put(rb, xl, -u, -v);
         }
     };
     // The steep part: rows up from the middle, u = umax(v) kept by f = f(u, v).
@@ -203,8 +211,9 @@ void outline_t(uint8_t* const base, const ptrdiff_t stride, const Geometry& g, c
         int cr = (xc2 + static_cast<int>(v)) >> 1, cl = (xc2 - static_cast<int>(v)) >> 1;
         while (u >= 0 && (u + 1) * H2 >= (v + 1) * W2) {
             if (u != 0 && v != 0 && (!Circle || u != v)) {
-                put(rt, xr), put(rt, xl), put(rb, xr), put(rb, xl);
-                if (Circle) put(ct, cr), put(ct, cl), put(cb, cr), put(cb, cl);
+                put(rt, xr, u, v), put(rt, xl, -u, v), put(rb, xr, u, -v), put(rb, xl, -u, -v);
+                if (Circle)
+                    put(ct, cr, v, u), put(ct, cl, -v, u), put(cb, cr, v, -u), put(cb, cl, -v, -u);
             } else {
                 plot4(u, v);
                 if (Circle && u != v) plot4(v, u);
@@ -236,7 +245,7 @@ void outline_t(uint8_t* const base, const ptrdiff_t stride, const Geometry& g, c
         int xr = (xc2 + static_cast<int>(u)) >> 1, xl = (xc2 - static_cast<int>(u)) >> 1;
         while (v >= 0 && (v + 1) * W2 > (u + 1) * H2) {
             if (u != 0 && v != 0)
-                put(rt, xr), put(rt, xl), put(rb, xr), put(rb, xl);
+                put(rt, xr, u, v), put(rt, xl, -u, v), put(rb, xr, u, -v), put(rb, xl, -u, -v);
             else
                 plot4(u, v);
             u += 2;
@@ -255,17 +264,33 @@ void outline_t(uint8_t* const base, const ptrdiff_t stride, const Geometry& g, c
     }
 }
 
-template <Format F, bool Circle>
-void outline_c(Surface& dst, const Geometry& g, const RopPair& rp) {
+// Which pixels of the outline are drawn: all, or those of an arc.
+struct AllPixels {
+    bool operator()(int64_t, int64_t) const { return true; }
+};
+// (Sweep::in without branches; held by value, so that pixel stores cannot
+// alias it and force reloads.)
+struct InSweep {
+    int64_t sx, sy, ex, ey;
+    Sweep::Kind kind;
+    explicit InSweep(const Sweep& s) : sx(s.sx), sy(s.sy), ex(s.ex), ey(s.ey), kind(s.kind) {}
+    bool operator()(int64_t u, int64_t v) const {
+        const bool a = sx * v - sy * u >= 0, b = u * ey - v * ex >= 0;
+        return kind == Sweep::Less ? (a & b) : kind == Sweep::More ? (a | b) : a;
+    }
+};
+
+template <Format F, bool Circle, class Keep>
+void outline_c(Surface& dst, const Geometry& g, const RopPair& rp, const Keep& keep) {
     switch (rp.mode) {
         case RopPair::Store:
-            outline_t<F, RopPair::Store, Circle>(dst.data(), dst.stride(), g, rp.a, rp.x);
+            outline_t<F, RopPair::Store, Circle>(dst.data(), dst.stride(), g, rp.a, rp.x, keep);
             break;
         case RopPair::Xor:
-            outline_t<F, RopPair::Xor, Circle>(dst.data(), dst.stride(), g, rp.a, rp.x);
+            outline_t<F, RopPair::Xor, Circle>(dst.data(), dst.stride(), g, rp.a, rp.x, keep);
             break;
         case RopPair::General:
-            outline_t<F, RopPair::General, Circle>(dst.data(), dst.stride(), g, rp.a, rp.x);
+            outline_t<F, RopPair::General, Circle>(dst.data(), dst.stride(), g, rp.a, rp.x, keep);
             break;
         case RopPair::Noop:
             break;
@@ -273,23 +298,25 @@ void outline_c(Surface& dst, const Geometry& g, const RopPair& rp) {
 }
 
 template <Format F>
-void outline_f(Surface& dst, const Geometry& g, const RopPair& rp) {
-    if (g.W == g.H)
-        outline_c<F, true>(dst, g, rp);
+void outline_f(Surface& dst, const Geometry& g, const RopPair& rp, const Sweep* sw) {
+    if (sw && sw->kind != Sweep::Full)
+        outline_c<F, false>(dst, g, rp, InSweep(*sw));
+    else if (g.W == g.H)
+        outline_c<F, true>(dst, g, rp, AllPixels{});
     else
-        outline_c<F, false>(dst, g, rp);
+        outline_c<F, false>(dst, g, rp, AllPixels{});
 }
 
-void outline(Surface& dst, const Geometry& g, const RopPair& rp) {
+void outline(Surface& dst, const Geometry& g, const RopPair& rp, const Sweep* sw = nullptr) {
     switch (dst.format()) {
         case Format::Mono1:
-            outline_f<Format::Mono1>(dst, g, rp);
+            outline_f<Format::Mono1>(dst, g, rp, sw);
             break;
         case Format::Index8:
-            outline_f<Format::Index8>(dst, g, rp);
+            outline_f<Format::Index8>(dst, g, rp, sw);
             break;
         case Format::Xrgb32:
-            outline_f<Format::Xrgb32>(dst, g, rp);
+            outline_f<Format::Xrgb32>(dst, g, rp, sw);
             break;
     }
 }
@@ -310,7 +337,8 @@ inline double root(double x) {
 // the largest u of the row's parity with u^2 H^2 <= W^2 (H^2 - v^2), or a
 // negative number. Estimates first (independent square roots that overlap
 // in the pipeline), then each made exact.
-[[gnu::always_inline]] inline void rows_umax(const Geometry& g, double inv_h, int64_t v0, int n, int64_t* out) {
+[[gnu::always_inline]] inline void rows_umax(const Geometry& g, double inv_h, int64_t v0, int n,
+                                             int64_t* out) {
     for (int k = 0; k < n; ++k) {
         const int64_t v = v0 - 2 * k;
         out[k] = static_cast<int64_t>(root(static_cast<double>(g.W2 * (g.H2 - v * v))) * inv_h);
@@ -391,6 +419,18 @@ void allow_ellipse_avx512(bool on) {
 #else
     (void)on;
 #endif
+}
+
+bool arc_direct(Surface& dst, const Rect& box0, const Sweep& sw, const LinePen& pen,
+                const Region* clip) {
+    if (!fast_paths()) return false;
+    const Rect box = box0.normalized();
+    if (box.empty()) return true;
+    if (!dst.bounds().contains(box) || (clip && !clip->contains(box))) return false;
+    if (box.width() >= 32768 || box.height() >= 32768) return false;
+    const RopPair rp = rop_pair(pen.rop, pen.color, dst.format());
+    outline(dst, Geometry(box), rp, &sw);
+    return true;
 }
 
 bool ellipse_direct(Surface& dst, const Rect& box0, const ShapeStyle& st, const Region* clip) {

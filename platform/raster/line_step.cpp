@@ -170,30 +170,62 @@ template <int M>
 void solid_mono_pixels(Surface& dst, const LineSetup& s, int64_t i0, int64_t i1, uint8_t aa,
                        uint8_t xx) {
     Start st = start_at(s, i0);
-    uint8_t* row = dst.row(st.y);
+    // The byte and the bit mask of the pixel; x moves by shifting the mask.
+    uint8_t* p = dst.row(st.y) + (st.x >> 3);
+    uint8_t m = static_cast<uint8_t>(0x80u >> (st.x & 7));
     const ptrdiff_t stride = dst.stride();
-    const ptrdiff_t drow_maj = s.xmajor ? 0 : s.sm * stride,
-                    drow_min = s.xmajor ? s.sn * stride : 0;
-    const int dx_maj = s.xmajor ? s.sm : 0, dx_min = s.xmajor ? 0 : s.sn;
     const int64_t inc = 2 * s.d, thr = 2 * s.D;
     int64_t r = st.r;
-    int x = st.x;
-    for (int64_t i = i0; i <= i1; ++i) {
-        uint8_t& b = row[x >> 3];
-        const uint8_t m = static_cast<uint8_t>(0x80u >> (x & 7));
-        if constexpr (M == RopPair::Store)
-            b = static_cast<uint8_t>(xx ? (b | m) : (b & ~m));
-        else if constexpr (M == RopPair::Xor)
-            b ^= m;
-        else
-            b = static_cast<uint8_t>((b & ~m) | (((b & aa) ^ xx) & m));
-        row += drow_maj;
-        x += dx_maj;
-        r += inc;
-        if (r >= thr) {
-            r -= thr;
-            row += drow_min;
-            x += dx_min;
+    auto move_x = [&](int dir) {
+        if (dir > 0) {
+            m = static_cast<uint8_t>(m >> 1);
+            if (!m) {
+                m = 0x80;
+                ++p;
+            }
+        } else {
+            m = static_cast<uint8_t>(m << 1);
+            if (!m) {
+                m = 0x01;
+                --p;
+            }
+        }
+    };
+    auto put = [&] {
+        if constexpr (M == RopPair::Store) {
+            if (xx)
+                *p |= m;
+            else
+                *p &= static_cast<uint8_t>(~m);
+        } else if constexpr (M == RopPair::Xor) {
+            *p ^= m;
+        } else {
+            *p = static_cast<uint8_t>((*p & ~m) | (((*p & aa) ^ xx) & m));
+        }
+    };
+    if (s.xmajor) {
+        const ptrdiff_t dmin = s.sn * stride;
+        const int sm = s.sm;
+        for (int64_t i = i0; i <= i1; ++i) {
+            put();
+            move_x(sm);
+            r += inc;
+            if (r >= thr) {
+                r -= thr;
+                p += dmin;
+            }
+        }
+    } else {
+        const ptrdiff_t dmaj = s.sm * stride;
+        const int sn = s.sn;
+        for (int64_t i = i0; i <= i1; ++i) {
+            put();
+            p += dmaj;
+            r += inc;
+            if (r >= thr) {
+                r -= thr;
+                move_x(sn);
+            }
         }
     }
 }

@@ -15,7 +15,6 @@
 namespace raster {
 
 using detail::clamp_point;
-using detail::kFixLimit;
 using detail::SpanBuffer;
 
 namespace detail {
@@ -36,19 +35,6 @@ ScanScratch& scan_scratch() {
 }
 
 }  // namespace detail
-
-FixPoint FixPoint::from_double(double x, double y) {
-    auto cv = [](double v) {
-        const double s = v * kOne;
-        if (!(s > -kFixLimit)) return -kFixLimit;  // also NaN
-        if (s > kFixLimit) return kFixLimit;
-        // Rounded to nearest, ties to even, as nearbyint does, without the
-        // call: adding 1.5 * 2^52 leaves no fraction bits.
-        constexpr double kRound = 6755399441055744.0;
-        return static_cast<int32_t>((s + kRound) - kRound);
-    };
-    return {cv(x), cv(y)};
-}
 
 void Contours::add_contour(const FixPoint* p, size_t n) {
     begin_contour();

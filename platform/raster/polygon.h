@@ -41,6 +41,21 @@ struct FixPoint {
     friend bool operator==(FixPoint, FixPoint) = default;
 };
 
+// In line: the strokers call it for every vertex.
+inline FixPoint FixPoint::from_double(double x, double y) {
+    auto cv = [](double v) {
+        constexpr int32_t kLimit = (1 << 20) * kOne;
+        const double s = v * kOne;
+        if (!(s > -kLimit)) return -kLimit;  // also NaN
+        if (s > kLimit) return kLimit;
+        // Rounded to nearest, ties to even, as nearbyint does, without the
+        // call: adding 1.5 * 2^52 leaves no fraction bits.
+        constexpr double kRound = 6755399441055744.0;
+        return static_cast<int32_t>((s + kRound) - kRound);
+    };
+    return {cv(x), cv(y)};
+}
+
 // A set of closed contours: points of contour i are pts[start_i .. start_i + counts[i]).
 struct Contours {
     std::vector<FixPoint> pts;

@@ -19,10 +19,13 @@
 // no sorting and no allocation. Everything else goes through an active edge
 // list kept in order of the crossings (insertion sort: the order hardly
 // changes between rows, and between the rows where an edge starts or ends
-// the set stays the same). Under the alternate rule pixels from the 1st to
-// the 2nd crossing, 3rd to 4th ... are in; under the winding rule the
-// crossings carry +1 (downward edge) or -1 (upward), and pixels are in where
-// the running sum is non-zero, one span per run.
+// the set stays the same), its stepping state in lanes of four stepped
+// together (polygon_lanes.h); a band of rows with at most four edges (the
+// self-crossing star, most overlapping stroke pieces) keeps them in vector
+// registers. Under the alternate rule pixels from the 1st to the 2nd
+// crossing, 3rd to 4th ... are in; under the winding rule the crossings
+// carry +1 (downward edge) or -1 (upward), and pixels are in where the
+// running sum is non-zero, one span per run.
 //
 // Spans go straight to a writer, `w(y, x0, x1)` with x0 <= x1 (empty spans
 // possible), rows top to bottom and each row's spans left to right, so the
@@ -55,11 +58,11 @@ inline int first_row(int32_t y) {
     return (y + 127) >> 8;
 }
 
-// floor(a / b) for b > 0, by a floating estimate fixed up exactly (int64
-// division is slow and every edge needs two).
-inline int64_t fast_floor_div(int64_t a, int64_t b) {
+// floor(a / b) for b > 0, given inv = 1.0 / b: a floating estimate fixed up
+// exactly (int64 division is slow, and an edge needs two with one divisor).
+inline int64_t floor_div_inv(int64_t a, int64_t b, double inv) {
     // Truncated (no call to floor), and off by a little either way: walked to the floor.
-    int64_t q = static_cast<int64_t>(static_cast<double>(a) / static_cast<double>(b));
+    int64_t q = static_cast<int64_t>(static_cast<double>(a) * inv);
     while (q * b > a) --q;
     while ((q + 1) * b <= a) ++q;
     return q;
@@ -69,22 +72,23 @@ inline int64_t fast_floor_div(int64_t a, int64_t b) {
 struct EdgeStep {
     int64_t c, rem, q, r, D;
 
-    // Edge a -> b (clamped, a.y < b.y) on row y.
-    void init(FixPoint a, FixPoint b, int y) {
+    // Edge a -> b (clamped, a.y < b.y) on row y, to be stepped over `rows` rows.
+    void init(FixPoint a, FixPoint b, int y, int rows) {
         const int64_t dx = static_cast<int64_t>(b.x) - a.x, dy = static_cast<int64_t>(b.y) - a.y;
         const int64_t ys = 256 * static_cast<int64_t>(y) + 128;
         const int64_t Q = (ys - a.y) * dx + (a.x - 128) * dy;
         D = 256 * dy;
-        c = -fast_floor_div(-Q, D);  // ceil(Q / D)
+        const double inv = 1.0 / static_cast<double>(D);
+        c = -floor_div_inv(-Q, D, inv);  // ceil(Q / D)
         rem = c * D - Q;
         const int64_t s = 256 * dx;
-        if (s >= 0 && s < D)
+        if (rows <= 1 || (s >= 0 && s < D))  // one row (short pieces of round caps) needs no step
             q = 0;
         else if (s < 0 && -s <= D)
             q = -1;
         else
-            q = fast_floor_div(s, D);
-        r = s - q * D;
+            q = floor_div_inv(s, D, inv);
+        r = rows <= 1 ? 0 : s - q * D;
     }
     // One row down. Without a branch: on slanted edges the carry comes and
     // goes at random and a mispredicted jump costs more than the whole step.
@@ -155,7 +159,7 @@ struct Chain {
             if (b.y <= a.y) continue;
             const int bot = first_row(b.y);
             if (bot <= y) continue;  // the rows before `bot` are behind
-            e.init(a, b, y);
+            e.init(a, b, y, bot - y);
             ybot = bot;
         }
         return true;
@@ -295,7 +299,7 @@ void scan_active(const std::vector<ScanEdge>& edges, FillRule rule, int ymin, in
             const ScanEdge& e = edges[next++];
             if (e.ybot <= y) continue;
             EdgeStep st;
-            st.init(e.a, e.b, y);
+            st.init(e.a, e.b, y, e.ybot - y);
             act.add(st.c, st.rem, st.q, st.r, st.D, e.ybot, e.dir);
         }
         act.drop_finished(y);

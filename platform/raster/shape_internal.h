@@ -25,6 +25,33 @@ void draw_rows(Surface& dst, const RowShape& s, const ShapeStyle& st, const Regi
 // A whole ellipse inside the surface and the clip, straight to the pixels
 // (ellipse_direct.cpp): false, with nothing drawn, when that does not apply.
 bool ellipse_direct(Surface& dst, const Rect& box, const ShapeStyle& st, const Region* clip);
+// The sweep of an arc (arc.cpp): whether a direction, in doubled
+// coordinates about the centre with y up, lies between the radials.
+struct Sweep {
+    int64_t sx = 0, sy = 0, ex = 0, ey = 0;
+    enum Kind { Full, Less, More, Half } kind = Full;
+
+    bool in(int64_t px, int64_t py) const {
+        if (kind == Full) return true;
+        int64_t sp = sx * py - sy * px, pe = px * ey - py * ex;
+        switch (kind) {
+            case Less:
+                return sp >= 0 && pe >= 0;
+            case More:
+                return sp >= 0 || pe >= 0;
+            case Half:
+                return sp >= 0;
+            case Full:
+                break;
+        }
+        return true;
+    }
+};
+// The arc of a whole ellipse inside the surface and the clip, straight to
+// the pixels (the outline walk with each pixel's direction tested); false,
+// with nothing drawn, when that does not apply.
+bool arc_direct(Surface& dst, const Rect& box, const Sweep& sw, const LinePen& pen,
+                const Region* clip);
 // Whether its row writers may use AVX-512 where the processor has it (on
 // by default; tests turn it off to run the portable writers too).
 void allow_ellipse_avx512(bool on);

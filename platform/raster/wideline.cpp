@@ -46,11 +46,13 @@ public:
         double area = cross(v[n - 1], v[0]);
         for (int i = 0; i + 1 < n; ++i) area += cross(v[i], v[i + 1]);
         if (std::fabs(area) < 1e-9) return;
-        out_.begin_contour();
+        std::vector<FixPoint>& o = out_.pts;
+        o.reserve(o.size() + static_cast<size_t>(n));
+        out_.counts.push_back(n);
         if (area > 0) {
-            for (int i = 0; i < n; ++i) out_.add(FixPoint::from_double(v[i].x, v[i].y));
+            for (int i = 0; i < n; ++i) o.push_back(FixPoint::from_double(v[i].x, v[i].y));
         } else {
-            for (int i = n - 1; i >= 0; --i) out_.add(FixPoint::from_double(v[i].x, v[i].y));
+            for (int i = n - 1; i >= 0; --i) o.push_back(FixPoint::from_double(v[i].x, v[i].y));
         }
     }
 
@@ -126,7 +128,7 @@ void stroke(std::vector<V>& p, const WidePen& pen, bool closed, Contours& out) {
     };
     const bool round_join = pen.join == LineJoin::Round, round_cap = pen.cap == LineCap::Round;
     const std::vector<V>& hc = half_circle(nd);
-    thread_local std::vector<V> piece;
+    V piece[2 * 65 + 2];  // at most two half circles of 65 points (see disc_vertices)
     for (size_t i = 0; i < nseg; ++i) {
         V a = p[i], b = p[(i + 1) % p.size()];
         V d = dir(i);
@@ -139,21 +141,21 @@ void stroke(std::vector<V>& p, const WidePen& pen, bool closed, Contours& out) {
         }
         // One convex piece: the rectangle with half discs on its round ends
         // (round joins are then the union of neighbouring pieces).
-        piece.clear();
-        piece.push_back(a + n);
+        int k = 0;
+        piece[k++] = a + n;
         if (round_b) {
-            for (const V& cs : hc) piece.push_back(b + n * cs.x + dh * cs.y);
+            for (const V& cs : hc) piece[k++] = b + n * cs.x + dh * cs.y;
         } else {
-            piece.push_back(b + n);
-            piece.push_back(b - n);
+            piece[k++] = b + n;
+            piece[k++] = b - n;
         }
         if (round_a) {
-            for (const V& cs : hc) piece.push_back(a - n * cs.x - dh * cs.y);
-            piece.pop_back();  // back at a + n
+            for (const V& cs : hc) piece[k++] = a - n * cs.x - dh * cs.y;
+            --k;  // back at a + n
         } else {
-            piece.push_back(a - n);
+            piece[k++] = a - n;
         }
-        em.piece(piece.data(), static_cast<int>(piece.size()));
+        em.piece(piece, k);
     }
     // Joins.
     size_t first = closed ? 0 : 1, last = closed ? p.size() : p.size() - 1;

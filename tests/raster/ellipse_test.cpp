@@ -250,3 +250,49 @@ TEST(Ellipses, DirectDrawingMatchesReference) {
     detail::allow_ellipse_avx512(true);
 }
 }  // namespace
+
+namespace {
+// Arcs of whole ellipses inside the surface go straight to the pixels too:
+// halves, a quarter, three quarters and the whole, on every format and
+// write mode, against the reference (and a clip cutting them takes the span
+// route).
+TEST(Arcs, DirectArcsMatchReference) {
+    const int sizes[] = {1, 2, 3, 8, 25, 26, 61};
+    const Rop2 rops[] = {rop2::CopyPen, rop2::XorPen, rop2::MaskPen};
+    for (Format f : geomtest::kFormats)
+        for (int w : sizes)
+            for (int h : sizes) {
+                std::mt19937 rng(static_cast<uint32_t>(w * 71 + h));
+                Surface base = geomtest::noise_surface(rng, 64, 64, f);
+                const Rect box = Rect::from_xywh(1, 2, w, h);
+                const int xm = 1 + w / 2, ym = 2 + h / 2;
+                const Point ends[][2] = {{{0, ym}, {64, ym}},  {{64, ym}, {0, ym}},
+                                         {{64, ym}, {xm, 0}},  {{xm, 0}, {64, ym + 1}},
+                                         {{10, 10}, {10, 10}}, {{0, 0}, {63, 63}}};
+                for (const auto& e : ends)
+                    for (Rop2 rop : rops)
+                        for (int clipped = 0; clipped < 2; ++clipped) {
+                            LinePen pen;
+                            pen.color = geomtest::random_pixel(rng, f);
+                            pen.rop = rop;
+                            Region clip(Rect{0, 0, 1 + w / 2, 64});
+                            const Region* cl = clipped ? &clip : nullptr;
+                            Surface fast = base.clone(), ref = base.clone();
+                            {
+                                FastPaths on(true);
+                                draw_arc(fast, box, e[0], e[1], pen, cl);
+                            }
+                            {
+                                FastPaths off(false);
+                                draw_arc(ref, box, e[0], e[1], pen, cl);
+                            }
+                            int fx = 0, fy = 0;
+                            ASSERT_TRUE(geomtest::same_pixels(fast, ref, &fx, &fy))
+                                << geomtest::format_name(f) << " " << w << "x" << h << " from "
+                                << e[0].x << "," << e[0].y << " to " << e[1].x << "," << e[1].y
+                                << " rop " << int(rop.code) << " clip " << clipped << " at " << fx
+                                << "," << fy;
+                        }
+            }
+}
+}  // namespace
