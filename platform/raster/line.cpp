@@ -100,6 +100,10 @@ void draw_line(Surface& dst, Point a, Point b, const LinePen& pen, const Region*
         else
             detail::draw_steps_solid(dst, s, i0, i1, on);
     };
+    if (!clip && !dp && detail::line_inside(s, bounds)) {  // the common case, without the lambda
+        detail::draw_steps_solid(dst, s, 0, s.last, on);
+        return;
+    }
     if (!clip) {
         draw_in(bounds);
         return;
