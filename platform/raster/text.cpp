@@ -1,4 +1,9 @@
-// Text drawing, fast path.
+// Text drawing, fast path: the calls, the layout, and drawing glyph by glyph.
+//
+// Most text goes through the row compositor (text_rows.cpp); this file draws
+// what it leaves: strings of a character or two, xor-like ROPs where glyphs
+// or rules overlap, short strings on machines without wide vectors, blocks
+// too large for its buffer, glyphs over 64 pixels wide.
 //
 // Every glyph row is read as whole mask bytes, each byte standing for eight
 // device pixels starting at some x. A writer, chosen once per call for the

@@ -12,10 +12,11 @@
 // shows. Underline and strike-out are rules in the foreground across the
 // whole advance of the string.
 //
-// The fast path blits whole mask bytes per glyph row with code chosen once
-// per call for the destination format and ROP; the clip is tested per glyph
-// box, not per pixel, and a glyph wholly inside the clip draws unclipped.
-// The reference path (fast_paths() off) sets one pixel at a time.
+// The fast path composes a line's glyphs into a 1-bit block and writes each
+// clipped row once, the opaque box with the ink (text_rows.cpp); where that
+// does not apply it blits whole mask bytes glyph by glyph (text.cpp). Code is
+// chosen once per call for the destination format and ROP. The reference
+// path (fast_paths() off) sets one pixel at a time.
 #pragma once
 
 #include <optional>
