@@ -353,6 +353,19 @@ inline void touch(raster::Surface& s) {
     benchmark::ClobberMemory();
 }
 
+// The line xprobe's line600 draws on its i-th call on a 640x480 screen:
+// 600 pixels along x from (x, y) to (x + 599, y + dy), its slope stepping
+// through every x-major slope from one call to the next (top-down rows).
+struct Line600 {
+    int x, y, dy;
+    explicit Line600(long i) {
+        const int lim = 478;  // 480 - 2
+        dy = static_cast<int>((i * 13) % (2 * lim + 1)) - lim;
+        y = 479 / 2 - dy / 2;
+        x = static_cast<int>(i % 39);  // 640 - 601
+    }
+};
+
 // A screen-sized surface (1024x768 unless told) of a format, with the colour space of the
 // matching display mode (Index8 uses the 256-colour palette).
 struct Screen {

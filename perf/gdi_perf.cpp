@@ -52,9 +52,11 @@ void BM_gdi_settextcolor(benchmark::State& st) {
 
 void BM_gdi_lineto600(benchmark::State& st) {
     Display d;
+    long i = 0;
     for (auto _ : st) {
-        MoveTo(d.dc, 20, 240);
-        LineTo(d.dc, 620, 240);
+        const perf::Line600 l(i++);
+        MoveTo(d.dc, l.x, l.y);
+        LineTo(d.dc, l.x + 600, l.y + l.dy);  // the end point is not drawn: 600 pixels
     }
     perf::compare(st, {"xprobe.line600.8"});
 }

@@ -68,8 +68,11 @@ void BM_gpi_move(benchmark::State& st) {
 void BM_gpi_line600(benchmark::State& st) {
     Window w;
     GpiSetColor(w.hps, CLR_RED);
-    POINTL a{20, 240}, b{620, 240};
+    long i = 0;
     for (auto _ : st) {
+        // PM's rows count up from the bottom: the same pixels as the raster line below.
+        const perf::Line600 l(i++);
+        POINTL a{l.x, 479 - l.y}, b{l.x + 599, 479 - (l.y + l.dy)};
         GpiMove(w.hps, &a);
         GpiLine(w.hps, &b);
     }
@@ -82,9 +85,11 @@ void BM_raster_line600(benchmark::State& st) {
     raster::LinePen pen;
     pen.color = raster::nearest_pixel(w.cs(), 0xFF0000);
     pen.last_pixel = true;
+    long i = 0;
     for (auto _ : st) {
         raster::LineStyleState style;
-        raster::draw_line(w.screen(), {20, 239}, {620, 239}, pen, nullptr, &style);
+        const perf::Line600 l(i++);
+        raster::draw_line(w.screen(), {l.x, l.y}, {l.x + 599, l.y + l.dy}, pen, nullptr, &style);
     }
     perf::touch(w.screen());
 }

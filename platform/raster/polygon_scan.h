@@ -228,6 +228,22 @@ inline void build_edges(const ContourView& cv, std::vector<ScanEdge>& edges, int
     }
 }
 
+// One row's spans under the winding rule: from where the running sum of
+// edge directions leaves zero to where it comes back (crossings in x order).
+template <class X, class D, class W>
+inline void winding_spans(int y, const X& x, const D& dir, size_t n, W& w) {
+    int wind = 0;
+    int64_t x0 = 0;
+    for (size_t i = 0; i < n; ++i) {
+        const int before = wind;
+        wind += dir[i];
+        if (before == 0)
+            x0 = x[i];
+        else if (wind == 0)
+            w(y, x0, x[i]);
+    }
+}
+
 // Rows [y, end) of a band with at most four edges: the lanes stay in vector
 // registers from row to row (read back from memory they would wait on the
 // stores of the step before), and go back to memory only when two edges
@@ -270,16 +286,7 @@ void band4(ActiveLanes<T>& act, FillRule rule, int y, int end, W& w) {
             if (n >= 2) w(y, x[0], x[1]);
             if (n == 4) w(y, x[2], x[3]);
         } else {  // never met: closed contours cross each row an even number of times
-            int wind = 0;
-            int64_t x0 = 0;
-            for (size_t i = 0; i < n; ++i) {
-                const int before = wind;
-                wind += dir[i];
-                if (before == 0)
-                    x0 = x[i];
-                else if (wind == 0)
-                    w(y, x0, x[i]);
-            }
+            winding_spans(y, x, dir, n, w);
         }
         const V m = rem - r;
         const V borrow = m >> (8 * sizeof(T) - 1);
@@ -326,16 +333,7 @@ void scan_active(const std::vector<ScanEdge>& edges, FillRule rule, int ymin, in
             if (rule == FillRule::Alternate) {
                 for (size_t i = 0; i + 1 < n; i += 2) w(y, c[i], c[i + 1]);
             } else {
-                int wind = 0;
-                int64_t x0 = 0;
-                for (size_t i = 0; i < n; ++i) {
-                    const int before = wind;
-                    wind += dir[i];
-                    if (before == 0)
-                        x0 = c[i];
-                    else if (wind == 0)
-                        w(y, x0, c[i]);
-                }
+                winding_spans(y, c, dir, n, w);
             }
             act.step();
         }
