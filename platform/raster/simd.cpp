@@ -25,6 +25,7 @@ void fill32(uint8_t* d, size_t n, uint32_t v) {
 namespace {
 typedef uint8_t v32 __attribute__((vector_size(32), may_alias));               // aligned stores
 typedef uint8_t v32u __attribute__((vector_size(32), may_alias, aligned(1)));  // unaligned
+typedef uint16_t w16 __attribute__((vector_size(32), may_alias));              // for shifts
 
 // The first and last 32 bytes unaligned, aligned 32-byte words between
 // (n >= 32, so the two ends cover whatever the aligned words leave).
@@ -106,19 +107,23 @@ RAVIX_WIDE void xor_rows(uint8_t* d, ptrdiff_t stride, const uint8_t* x32, size_
     ((v32)((w16) * reinterpret_cast<const v32u*>(r + (j)) << sh) & hi) |                                   \
         ((v32)((w16) * reinterpret_cast<const v32u*>(r + (j) + 1) >> (8 - sh)) & lo)
 
+// One run of shift_bits_left, the masks made by the caller.
+#define RAVIX_SHIFT_RUN(out)                                                                                \
+    do {                                                                                                    \
+        /* The last word first: it overlaps the one before it, whose bytes come out the same. */          \
+        const v32 last = RAVIX_SHIFTED(n - 32);                                                             \
+        for (size_t j = 0; j + 32 <= n; j += 32) *reinterpret_cast<v32u*>((out) + j) = RAVIX_SHIFTED(j);   \
+        *reinterpret_cast<v32u*>((out) + n - 32) = last;                                                    \
+    } while (0)
+
 RAVIX_WIDE void shift_bits_left(uint8_t* out, const uint8_t* r, size_t n, int sh) {
-    typedef uint16_t w16 __attribute__((vector_size(32), may_alias));
     const uint8_t hb = static_cast<uint8_t>(0xFFu << sh), lb = static_cast<uint8_t>(0xFFu >> (8 - sh));
     const v32 hi = v32{} + hb, lo = v32{} + lb;
-    // The last word first: it overlaps the one before it, whose bytes come out the same.
-    const v32 last = RAVIX_SHIFTED(n - 32);
-    for (size_t j = 0; j + 32 <= n; j += 32) *reinterpret_cast<v32u*>(out + j) = RAVIX_SHIFTED(j);
-    *reinterpret_cast<v32u*>(out + n - 32) = last;
+    RAVIX_SHIFT_RUN(out);
 }
 
 RAVIX_WIDE void shift_bits_rows(uint8_t* d, ptrdiff_t dstride, const uint8_t* r, ptrdiff_t sstride, size_t n, int sh,
                                 int rows, uint8_t first, uint8_t last_mask) {
-    typedef uint16_t w16 __attribute__((vector_size(32), may_alias));
     const uint8_t hb = static_cast<uint8_t>(0xFFu << sh), lb = static_cast<uint8_t>(0xFFu >> (8 - sh));
     const v32 hi = v32{} + hb, lo = v32{} + lb;
     for (; rows > 0; --rows, d += dstride, r += sstride) {
@@ -127,13 +132,12 @@ RAVIX_WIDE void shift_bits_rows(uint8_t* d, ptrdiff_t dstride, const uint8_t* r,
         const uint8_t f0 = static_cast<uint8_t>((((r[0] << sh) | (r[1] >> (8 - sh))) & first) | (d[0] & ~first));
         const uint8_t f1 = static_cast<uint8_t>((((r[n - 1] << sh) | (r[n] >> (8 - sh))) & last_mask) |
                                                 (d[n - 1] & ~last_mask));
-        const v32 last = RAVIX_SHIFTED(n - 32);
-        for (size_t j = 0; j + 32 <= n; j += 32) *reinterpret_cast<v32u*>(d + j) = RAVIX_SHIFTED(j);
-        *reinterpret_cast<v32u*>(d + n - 32) = last;
+        RAVIX_SHIFT_RUN(d);
         d[0] = f0;
         d[n - 1] = f1;
     }
 }
+#undef RAVIX_SHIFT_RUN
 #undef RAVIX_SHIFTED
 
 }  // namespace raster::simd

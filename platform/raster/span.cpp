@@ -308,6 +308,19 @@ void fill_spans(Surface& dst, const Span* spans, size_t n, const Paint& paint, c
     run_spans(dst, plan, spans, n, clip);
 }
 
+// f for each part of `area` the clip leaves (the whole area when the clip
+// holds it), top to bottom.
+template <class F>
+static void each_visible(const Rect& area, const Region* clip, F&& f) {
+    if (!clip || clip->contains(area)) return f(area);
+    for (const Rect& c : *clip) {
+        if (c.bottom <= area.top) continue;
+        if (c.top >= area.bottom) break;
+        const Rect k = c.intersected(area);
+        if (!k.empty()) f(k);
+    }
+}
+
 void fill_rect(Surface& dst, const Rect& r, const Paint& paint, const Region* clip) {
     if (!fast_paths()) return reference::fill_rect(dst, r, paint, clip);
     Rect area = r.intersected(dst.bounds());
@@ -317,18 +330,10 @@ void fill_rect(Surface& dst, const Rect& r, const Paint& paint, const Region* cl
     detail::RowFn fn = detail::choose(plan);
     if (!fn) return;
     detail::Row32 rows[8];
-    if (plan.solid && plan.format == Format::Mono1) {
-        if (!clip || clip->contains(area)) return detail::mono_solid_rect(dst, area, plan);
-        for (const Rect& c : *clip) {
-            if (c.bottom <= area.top) continue;
-            if (c.top >= area.bottom) break;
-            Rect k = c.intersected(area);
-            if (!k.empty()) detail::mono_solid_rect(dst, k, plan);
-        }
-        return;
-    }
+    if (plan.solid && plan.format == Format::Mono1)
+        return each_visible(area, clip, [&](const Rect& k) { detail::mono_solid_rect(dst, k, plan); });
     if (plan.solid && plan.kind == detail::FillPlan::Kind::Store) {
-        // Solid colour: one memset (or 32-bit fill) per row, nothing else.
+        // Solid colour: one run of stores per row (or per block), nothing else.
         const uint32_t v = plan.x[0][0];
         const bool bytes = plan.format == Format::Index8 || v == (v & 0xFF) * 0x01010101u;
         const int bpp = plan.format == Format::Xrgb32 ? 4 : 1;
@@ -348,14 +353,7 @@ void fill_rect(Surface& dst, const Rect& r, const Paint& paint, const Region* cl
             else
                 for (; row != end; row += stride) simd::fill32(row, n, v);
         };
-        if (!clip || clip->contains(area)) return solid(area);
-        for (const Rect& c : *clip) {
-            if (c.bottom <= area.top) continue;
-            if (c.top >= area.bottom) break;
-            Rect k = c.intersected(area);
-            if (!k.empty()) solid(k);
-        }
-        return;
+        return each_visible(area, clip, solid);
     }
     if (plan.solid && plan.kind == detail::FillPlan::Kind::Xor && plan.format != Format::Mono1) {
         // Solid XOR (the inverting fills): whole rows against the 32-byte pattern.
@@ -364,14 +362,7 @@ void fill_rect(Surface& dst, const Rect& r, const Paint& paint, const Region* cl
             simd::xor_rows(dst.row(c.top) + static_cast<size_t>(c.left) * bpp, dst.stride(), plan.solid_row.x,
                            static_cast<size_t>(c.width()) * bpp, c.height());
         };
-        if (!clip || clip->contains(area)) return xor_rect(area);
-        for (const Rect& c : *clip) {
-            if (c.bottom <= area.top) continue;
-            if (c.top >= area.bottom) break;
-            Rect k = c.intersected(area);
-            if (!k.empty()) xor_rect(k);
-        }
-        return;
+        return each_visible(area, clip, xor_rect);
     }
     auto fill = [&](const Rect& c) {
         const detail::Row32* rp = nullptr;
@@ -382,14 +373,7 @@ void fill_rect(Surface& dst, const Rect& r, const Paint& paint, const Region* cl
         uint8_t* row = dst.row(c.top);
         for (int y = c.top; y < c.bottom; ++y, row += dst.stride()) fn(plan, row, y, c.left, c.right, rp);
     };
-    if (!clip) return fill(area);
-    if (clip->contains(area)) return fill(area);
-    for (const Rect& c : *clip) {
-        if (c.bottom <= area.top) continue;
-        if (c.top >= area.bottom) break;
-        Rect k = c.intersected(area);
-        if (!k.empty()) fill(k);
-    }
+    each_visible(area, clip, fill);
 }
 
 FillSink::FillSink(Surface& dst, const Paint& paint, const Region* clip, const Rect* bounds)
