@@ -68,9 +68,11 @@ inline void put(uint8_t* p, T a, T x) {
         *q = static_cast<T>((*q & a) ^ x);
 }
 
-// The Bresenham loop itself: n pixels from p, r the error term.
+// The Bresenham loop itself: n pixels from p, r the error term. One copy
+// per format and mode for every caller, aligned so that the short loop sits
+// in one 64-byte block of code (split over two it ran up to a tenth slower).
 template <typename T, int M>
-inline void step_pixels(uint8_t* p, ptrdiff_t dmaj, ptrdiff_t dmin, int64_t n, int64_t r,
+[[gnu::noinline, gnu::aligned(64)]] void step_pixels(uint8_t* p, ptrdiff_t dmaj, ptrdiff_t dmin, int64_t n, int64_t r,
                         int64_t inc, int64_t thr, T a, T x) {
     for (int64_t k = 0; k < n; ++k) {
         put<T, M>(p, a, x);
