@@ -139,7 +139,7 @@ inline void span1(uint8_t* row, int x0, int x1, uint32_t a, uint32_t x) {
 
 // One pixel.
 template <Format F, int M>
-inline void pixel(uint8_t* row, int x, uint32_t a, uint32_t v) {
+inline void pixel(uint8_t* row, ptrdiff_t x, uint32_t a, uint32_t v) {
     if constexpr (F == Format::Index8) {
         uint8_t& d = row[x];
         d = M == RopPair::Store ? static_cast<uint8_t>(v)
@@ -150,7 +150,7 @@ inline void pixel(uint8_t* row, int x, uint32_t a, uint32_t v) {
         *d = M == RopPair::Store ? v : M == RopPair::Xor ? *d ^ v : (*d & a) ^ v;
     } else {
         uint8_t& d = row[x >> 3];
-        const int s = 7 - (x & 7);
+        const int s = 7 - static_cast<int>(x & 7);
         const uint32_t old = (d >> s) & 1u;
         const uint32_t nb = M == RopPair::Store ? v : M == RopPair::Xor ? old ^ v : (old & a) ^ v;
         d = static_cast<uint8_t>((d & ~(1u << s)) | (nb << s));
@@ -277,11 +277,11 @@ void circle_t(uint8_t* const base, const ptrdiff_t stride, const Geometry& g, co
     // The centre's right column and lower row, and its left column and upper row.
     const ptrdiff_t xr0 = (g.xc2 + 1) >> 1, yb0 = (g.yc2 + 1) >> 1, yt0 = g.yc2 >> 1;
     const ptrdiff_t col = bits ? 0 : xr0 * static_cast<ptrdiff_t>(sizeof(T));
-    auto px = [&](uint8_t* r, ptrdiff_t i) {
+    auto px = [&](uint8_t * r, ptrdiff_t i) __attribute__((always_inline)) {
         if constexpr (bits)
-            pixel<F, M>(r, static_cast<int>(xr0 + i), a, x);
+            pixel<F, M>(r, xr0 + i, a, x);
         else
-            pixel<F, M>(r, static_cast<int>(i), a, x);
+            pixel<F, M>(r, i, a, x);
     };
     auto L = [](ptrdiff_t k) { return Odd ? -k : ~k; };
     // f = u^2 + v^2 - D^2 at u = 2k + p, v = 2j + p (p = 1 when D is even).
@@ -292,15 +292,16 @@ void circle_t(uint8_t* const base, const ptrdiff_t stride, const Geometry& g, co
     uint8_t* rt = base + yt0 * stride + col;
     uint8_t* cb = rb + k * stride;
     uint8_t* ct = rt - k * stride;
-    auto step = [&] {
+    auto step = [&]() __attribute__((always_inline)) {
         f += 8 * j + 4 + 4 * p;  // v += 2
         ++j, rb += stride, rt -= stride;
-        const int64_t fu = f - (8 * k - 4 + 4 * p);  // u -= 2
-        const bool out = f > 0;
-        f = out ? fu : f;
-        k -= out;
-        cb = out ? cb - stride : cb;
-        ct = out ? ct + stride : ct;
+        // u -= 2 when (u, v) is now outside, without a branch (which would
+        // be mispredicted about half the time near the diagonal).
+        const int64_t fu = f - (8 * k - 4 + 4 * p);
+        const ptrdiff_t m = -static_cast<ptrdiff_t>(f > 0);
+        f = f > 0 ? fu : f;  // (a conditional move: the shortest chain)
+        k += m;
+        cb -= stride & m, ct += stride & m;
         while (f > 0 && k >= 0) [[unlikely]] {
                 f -= 8 * k - 4 + 4 * p, --k;
                 cb -= stride, ct += stride;

@@ -31,7 +31,9 @@ inline uint32_t pen_mask(Format f) {
     return 0xFFu;
 }
 
-inline RopPair rop_pair(Rop2 r, Pixel p, Format f) {
+// Always in line: returned from a call, the pair is stored to the stack in
+// parts and reloaded whole, which stalls store forwarding (~30 cycles).
+[[gnu::always_inline]] inline RopPair rop_pair(Rop2 r, Pixel p, Format f) {
     uint32_t m = pen_mask(f);
     RopPair rp;
     rp.x = apply_rop2(r, p, 0) & m;
