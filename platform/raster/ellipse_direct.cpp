@@ -546,7 +546,8 @@ bool ellipse_direct(Surface& dst, const Rect& box0, const ShapeStyle& st, const 
     }
     // Rows: fills, and outlines that need clipping (cut row by row).
     const RopPair* pp = st.pen ? &pen : nullptr;
-    const Rect* vp = inside ? nullptr : &vis;
+    const Rect cut = vis;  // (a copy, so that vis above can stay in registers)
+    const Rect* vp = inside ? nullptr : &cut;
     switch (f) {
         case Format::Mono1:
             fill_any<Format::Mono1>(dst, box, g, brush, pp, vp);
