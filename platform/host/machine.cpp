@@ -44,7 +44,7 @@ Machine::Machine(const Options& options, std::vector<ScriptAction> script)
     color_space_.format = d.format;
     color_space_.palette = d.format == raster::Format::Index8 ? &palette_ : nullptr;
 
-    const int stride = raster::default_stride(d.format, d.width);
+    const int stride = raster::surface_stride(d.format, d.width);
     const size_t bytes = (static_cast<size_t>(stride) * d.height + 63) / 64 * 64;
     framebuffer_.reset(static_cast<uint8_t*>(std::aligned_alloc(64, bytes)));
     std::memset(framebuffer_.get(), 0, bytes);

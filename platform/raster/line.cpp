@@ -11,7 +11,9 @@
 //
 // The steppers (line_step.cpp) are chosen once per call: the surface format
 // times the write mode of the ROP2 (store, xor, general and/xor) times solid
-// or dashed. Horizontal lines are row runs.
+// or dashed. Horizontal lines are row runs. A solid, unclipped line with both
+// ends on the surface (most lines drawn) skips all of this: quick_line sets
+// it up straight from its ends and runs the same loops.
 #include "line.h"
 
 #include <algorithm>
@@ -70,10 +72,10 @@ void draw_line_reference(Surface& dst, Point a, Point b, const LinePen& pen, con
     }
 }
 
-}  // namespace
-
-void draw_line(Surface& dst, Point a, Point b, const LinePen& pen, const Region* clip,
-               LineStyleState* style) {
+// Kept out of line so that the quick path in draw_line does not pay this
+// one's stack frame.
+[[gnu::noinline]] void draw_line_general(Surface& dst, Point a, Point b, const LinePen& pen,
+                                         const Region* clip, LineStyleState* style) {
     LineSetup s = detail::line_setup(a, b, pen.last_pixel, pen.tie_bias);
     uint32_t pos0 = style ? style->pos : 0;
     if (style)
@@ -116,6 +118,16 @@ void draw_line(Surface& dst, Point a, Point b, const LinePen& pen, const Region*
         if (cr.bottom <= ly0 || cr.right <= lx0 || cr.left > lx1) continue;
         draw_in(cr.intersected(bounds));
     }
+}
+
+}  // namespace
+
+void draw_line(Surface& dst, Point a, Point b, const LinePen& pen, const Region* clip,
+               LineStyleState* style) {
+    if (!clip && (!pen.dash || pen.dash->solid()) && fast_paths() &&
+        detail::quick_line(dst, a, b, pen, style))
+        return;
+    draw_line_general(dst, a, b, pen, clip, style);
 }
 
 void draw_polyline(Surface& dst, const Point* p, size_t n, const LinePen& pen, const Region* clip,

@@ -68,16 +68,12 @@ inline void put(uint8_t* p, T a, T x) {
         *q = static_cast<T>((*q & a) ^ x);
 }
 
+// The Bresenham loop itself: n pixels from p, r the error term. One copy
+// per format and mode for every caller, aligned so that the short loop sits
+// in one 64-byte block of code (split over two it ran up to a tenth slower).
 template <typename T, int M>
-void solid_wide(Surface& dst, const LineSetup& s, int64_t i0, int64_t i1, T a, T x) {
-    const ptrdiff_t stride = dst.stride(), bpp = sizeof(T);
-    Start st = start_at(s, i0);
-    uint8_t* p = dst.row(st.y) + st.x * bpp;
-    const int64_t n = i1 - i0 + 1;
-    const ptrdiff_t dmaj = s.xmajor ? s.sm * bpp : s.sm * stride,
-                    dmin = s.xmajor ? s.sn * stride : s.sn * bpp;
-    const int64_t inc = 2 * s.d, thr = 2 * s.D;
-    int64_t r = st.r;
+[[gnu::noinline, gnu::aligned(64)]] void step_pixels(uint8_t* p, ptrdiff_t dmaj, ptrdiff_t dmin, int64_t n, int64_t r,
+                        int64_t inc, int64_t thr, T a, T x) {
     for (int64_t k = 0; k < n; ++k) {
         put<T, M>(p, a, x);
         p += dmaj;
@@ -87,6 +83,16 @@ void solid_wide(Surface& dst, const LineSetup& s, int64_t i0, int64_t i1, T a, T
             p += dmin;
         }
     }
+}
+
+template <typename T, int M>
+void solid_wide(Surface& dst, const LineSetup& s, int64_t i0, int64_t i1, T a, T x) {
+    const ptrdiff_t stride = dst.stride(), bpp = sizeof(T);
+    Start st = start_at(s, i0);
+    uint8_t* const p = dst.row(st.y) + st.x * bpp;
+    const ptrdiff_t dmaj = s.xmajor ? s.sm * bpp : s.sm * stride,
+                    dmin = s.xmajor ? s.sn * stride : s.sn * bpp;
+    step_pixels<T, M>(p, dmaj, dmin, i1 - i0 + 1, st.r, 2 * s.d, 2 * s.D, a, x);
 }
 
 // Bits [xa, xb] of a Mono1 row under the and/xor pair (A, X spread to whole
@@ -384,7 +390,59 @@ void dashed_mono(Surface& dst, const LineSetup& s, int64_t i0, int64_t i1, const
     }
 }
 
+template <typename T>
+void quick_steps(uint8_t* p, ptrdiff_t dmaj, ptrdiff_t dmin, int n, int r, int inc, int thr,
+                 const RopPair& rp) {
+    const T a = static_cast<T>(rp.a), x = static_cast<T>(rp.x);
+    switch (rp.mode) {
+        case RopPair::Store:
+            step_pixels<T, RopPair::Store>(p, dmaj, dmin, n, r, inc, thr, a, x);
+            break;
+        case RopPair::Xor:
+            step_pixels<T, RopPair::Xor>(p, dmaj, dmin, n, r, inc, thr, a, x);
+            break;
+        case RopPair::General:
+            step_pixels<T, RopPair::General>(p, dmaj, dmin, n, r, inc, thr, a, x);
+            break;
+        case RopPair::Noop:
+            break;
+    }
+}
+
 }  // namespace
+
+bool quick_line(Surface& dst, Point a, Point b, const LinePen& pen, LineStyleState* style) {
+    const Format f = dst.format();
+    const unsigned w = static_cast<unsigned>(dst.width()), h = static_cast<unsigned>(dst.height());
+    // Both ends on the surface put every pixel between them on it too.
+    if (f == Format::Mono1 || static_cast<unsigned>(a.x) >= w || static_cast<unsigned>(b.x) >= w ||
+        static_cast<unsigned>(a.y) >= h || static_cast<unsigned>(b.y) >= h)
+        return false;
+    const int dx = b.x - a.x, dy = b.y - a.y, adx = dx < 0 ? -dx : dx, ady = dy < 0 ? -dy : dy;
+    const bool xmajor = adx >= ady;
+    const int D = xmajor ? adx : ady, d = xmajor ? ady : adx;
+    const int n = pen.last_pixel ? D + 1 : D;
+    if (style) style->pos += static_cast<uint32_t>(n);
+    if (n <= 0) return true;
+    const RopPair rp = rop_pair(pen.rop, pen.color, f);
+    if (d == 0 && xmajor) {  // horizontal: one run
+        const int x0 = dx < 0 ? a.x - n + 1 : a.x;
+        pen_run(dst, a.y, x0, x0 + n, rp);
+        return true;
+    }
+    // Exact halves: see LinePen::tie_bias and line_setup.
+    const int octant = (xmajor ? 0 : 1) | (dy < 0 ? 2 : 0) | (dx < 0 ? 4 : 0);
+    const bool minor_down = (xmajor ? dy : dx) < 0;
+    const int adj = (((pen.tie_bias >> octant) & 1) != minor_down) ? 0 : 1;
+    const ptrdiff_t stride = dst.stride(), bpp = f == Format::Index8 ? 1 : 4;
+    const ptrdiff_t sx = dx < 0 ? -bpp : bpp, sy = dy < 0 ? -stride : stride;
+    uint8_t* p = dst.row(a.y) + a.x * bpp;
+    if (f == Format::Index8)
+        quick_steps<uint8_t>(p, xmajor ? sx : sy, xmajor ? sy : sx, n, D - adj, 2 * d, 2 * D, rp);
+    else
+        quick_steps<uint32_t>(p, xmajor ? sx : sy, xmajor ? sy : sx, n, D - adj, 2 * d, 2 * D, rp);
+    return true;
+}
 
 void draw_steps_solid(Surface& dst, const LineSetup& s, int64_t i0, int64_t i1, const RopPair& rp) {
     if (s.d == 0 && s.xmajor) {  // horizontal: one run

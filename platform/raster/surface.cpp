@@ -24,6 +24,18 @@ int default_stride(Format f, int width) {
     return width;
 }
 
+// Successive rows of a surface start a stride apart, so the same column of
+// each row falls into the first-level cache set (address / 64) mod 64. A
+// row of 1024 bytes puts every row in one of only four sets, and one of 4096
+// bytes (a 1024-pixel row at 32 bits) all rows in a single set: anything
+// that walks down the rows (a steep line, a circle, a narrow copy) then
+// evicts its own rows after a few dozen of them. Such rows get one spare
+// cache line, which spreads successive rows over every set.
+int surface_stride(Format f, int width) {
+    const int s = default_stride(f, width);
+    return s >= 512 && s % 512 == 0 ? s + 64 : s;
+}
+
 void Surface::Free::operator()(uint8_t* p) const { std::free(p); }
 
 Surface::Surface(int width, int height, Format format) : format_(format) {
@@ -31,7 +43,7 @@ Surface::Surface(int width, int height, Format format) : format_(format) {
     if (height < 0) height = 0;
     width_ = width;
     height_ = height;
-    stride_ = default_stride(format, width);
+    stride_ = surface_stride(format, width);
     size_t bytes = static_cast<size_t>(stride_) * static_cast<size_t>(height);
     // Always allocate at least one aligned block so empty surfaces are still valid.
     size_t alloc = (bytes + 63) / 64 * 64;

@@ -25,8 +25,12 @@ enum class Format : uint8_t { Mono1, Index8, Xrgb32 };
 using Pixel = uint32_t;
 
 int bits_per_pixel(Format f);
-// Bytes per row for a width, with the engine's padding rules for that format.
+// Bytes per row for a width, with the engine's padding rules for that format
+// (the packed row: what a copy of the pixels needs).
 int default_stride(Format f, int width);
+// Bytes per row of a new surface: the packed row, and one spare cache line
+// when that row is a multiple of 512 bytes (see surface.cpp).
+int surface_stride(Format f, int width);
 
 class Surface {
 public:
