@@ -1,7 +1,24 @@
 // What both looks draw alike unless one says otherwise.
 #include "look.h"
 
+#include <algorithm>
+
 namespace ui {
+
+ScrollBarParts scroll_bar_parts(const Rect& r, bool vertical, int lo, int hi, int pos) {
+    ScrollBarParts p;
+    int s = vertical ? r.width() : r.height();
+    p.up = vertical ? Rect{r.left, r.top, r.right, r.top + s}
+                    : Rect{r.left, r.top, r.left + s, r.bottom};
+    p.down = vertical ? Rect{r.left, r.bottom - s, r.right, r.bottom}
+                      : Rect{r.right - s, r.top, r.right, r.bottom};
+    int track = (vertical ? r.height() : r.width()) - 3 * s;
+    if (track <= 0 || hi <= lo) return p;
+    int off = static_cast<int>(static_cast<long>(std::clamp(pos, lo, hi) - lo) * track / (hi - lo));
+    p.thumb = vertical ? Rect{r.left, p.up.bottom - 1 + off, r.right, p.up.bottom - 1 + off + s + 1}
+                       : Rect{p.up.right - 1 + off, r.top, p.up.right - 1 + off + s + 1, r.bottom};
+    return p;
+}
 
 void Look::frame(Canvas& c, const Rect& r, FrameKind k) const {
     switch (k) {

@@ -44,6 +44,15 @@ struct MenuItemView {
     bool selected = false;
 };
 
+// Where the parts of a scroll bar in `r` lie: an arrow box one thickness
+// square at either end (`up` is the top or left one) and the thumb over the
+// track between them, sharing the arrows' edge lines. The thumb is empty
+// when there is no track or no range.
+struct ScrollBarParts {
+    Rect up, down, thumb;
+};
+ScrollBarParts scroll_bar_parts(const Rect& r, bool vertical, int lo, int hi, int pos);
+
 class Look {
   public:
     // The font must outlive the look.

@@ -118,26 +118,18 @@ void PmLook::scroll_bar(Canvas& c, const Rect& r, bool vertical, int lo, int hi,
     if (r.empty()) return;
     c.fill(r, scroll_track);
     c.frame(r, dark);
-    int s = vertical ? r.width() : r.height();
-    Rect a1 = vertical ? Rect{r.left, r.top, r.right, r.top + s}
-                       : Rect{r.left, r.top, r.left + s, r.bottom};
-    Rect a2 = vertical ? Rect{r.left, r.bottom - s, r.right, r.bottom}
-                       : Rect{r.right - s, r.top, r.right, r.bottom};
-    for (const Rect& a : {a1, a2}) {
+    const ScrollBarParts p = scroll_bar_parts(r, vertical, lo, hi, pos);
+    // Arrow boxes and thumb are raised: a face, an outline and a bevel inside it.
+    auto raised = [&](const Rect& a) {
         c.fill(a, face);
         c.frame(a, dark);
         bevel(c, Rect{a.left + 1, a.top + 1, a.right - 1, a.bottom - 1}, 1, light, shadow);
-    }
-    draw_arrow(c, a1, vertical ? 0 : 2, dark);
-    draw_arrow(c, a2, vertical ? 1 : 3, dark);
-    int track = (vertical ? r.height() : r.width()) - 3 * s;
-    if (track <= 0 || hi <= lo) return;
-    int off = static_cast<int>(static_cast<long>(std::clamp(pos, lo, hi) - lo) * track / (hi - lo));
-    Rect th = vertical ? Rect{r.left, a1.bottom - 1 + off, r.right, a1.bottom - 1 + off + s + 1}
-                       : Rect{a1.right - 1 + off, r.top, a1.right - 1 + off + s + 1, r.bottom};
-    c.fill(th, face);
-    c.frame(th, dark);
-    bevel(c, Rect{th.left + 1, th.top + 1, th.right - 1, th.bottom - 1}, 1, light, shadow);
+    };
+    raised(p.up);
+    raised(p.down);
+    draw_arrow(c, p.up, vertical ? 0 : 2, dark);
+    draw_arrow(c, p.down, vertical ? 1 : 3, dark);
+    if (!p.thumb.empty()) raised(p.thumb);
 }
 
 void PmLook::menu_bar(Canvas& c, const Rect& bar) const {

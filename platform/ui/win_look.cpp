@@ -83,24 +83,16 @@ void WinLook::scroll_bar(Canvas& c, const Rect& r, bool vertical, int lo, int hi
     if (r.empty()) return;
     c.fill(r, scrollbar_);
     c.frame(r, kBlack);
-    int s = vertical ? r.width() : r.height();
-    Rect a1 = vertical ? Rect{r.left, r.top, r.right, r.top + s}
-                       : Rect{r.left, r.top, r.left + s, r.bottom};
-    Rect a2 = vertical ? Rect{r.left, r.bottom - s, r.right, r.bottom}
-                       : Rect{r.right - s, r.top, r.right, r.bottom};
-    for (const Rect& a : {a1, a2}) {
+    const ScrollBarParts p = scroll_bar_parts(r, vertical, lo, hi, pos);
+    for (const Rect& a : {p.up, p.down}) {
         c.fill(a, kWhite);
         c.frame(a, kBlack);
     }
-    draw_arrow(c, a1, vertical ? 0 : 2, kBlack);
-    draw_arrow(c, a2, vertical ? 1 : 3, kBlack);
-    int track = (vertical ? r.height() : r.width()) - 3 * s;
-    if (track <= 0 || hi <= lo) return;
-    int off = static_cast<int>(static_cast<long>(std::clamp(pos, lo, hi) - lo) * track / (hi - lo));
-    Rect th = vertical ? Rect{r.left, a1.bottom - 1 + off, r.right, a1.bottom - 1 + off + s + 1}
-                       : Rect{a1.right - 1 + off, r.top, a1.right - 1 + off + s + 1, r.bottom};
-    c.fill(th, kWhite);
-    c.frame(th, kBlack);
+    draw_arrow(c, p.up, vertical ? 0 : 2, kBlack);
+    draw_arrow(c, p.down, vertical ? 1 : 3, kBlack);
+    if (p.thumb.empty()) return;
+    c.fill(p.thumb, kWhite);
+    c.frame(p.thumb, kBlack);
 }
 
 void WinLook::menu_bar(Canvas& c, const Rect& bar) const {
