@@ -47,6 +47,22 @@ void Look::entry(Canvas& c, const Rect& r, bool, bool) const {
     c.fill(r, background);
 }
 
+void Look::popup_item_text(Canvas& c, const Rect& r, std::string_view text, Rgb fg) const {
+    const int ty = r.top + 1;
+    size_t tab = text.find('\t');
+    c.text(r.left + char_width() * 2, ty, text.substr(0, tab), fg, false);
+    if (tab != std::string_view::npos) {
+        std::string_view sc = text.substr(tab + 1);
+        c.text(r.right - char_width() - width_of(sc, false), ty, sc, fg, false, false);
+    }
+}
+
+void Look::focus_round_text(Canvas& c, const Rect& r, int x, int y, std::string_view text) const {
+    int tw = width_of(text);
+    c.focus_rect(Rect{x - 1, std::max(0, y), std::min(r.right, x + tw + 1),
+                      std::min(r.bottom, y + line_height())});
+}
+
 void Look::list_row(Canvas& c, const Rect& row, std::string_view s, bool selected, bool focus,
                     bool disabled) const {
     c.text(row.left + 2, row.top, s, text, disabled, false);

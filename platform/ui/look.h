@@ -105,6 +105,12 @@ class Look {
     virtual void popup_item(Canvas& c, const Rect& r, const MenuItemView& it) const = 0;
 
   protected:
+    // A pull-down item's text two characters in, and its shortcut (the part
+    // after a '\t') ending a character short of the right edge.
+    void popup_item_text(Canvas& c, const Rect& r, std::string_view text, Rgb fg) const;
+    // The focus rectangle round a line of text drawn at (x, y), kept inside `r`.
+    void focus_round_text(Canvas& c, const Rect& r, int x, int y, std::string_view text) const;
+
     const raster::Font* font_;
     char marker_;
 };

@@ -96,11 +96,7 @@ void PmLook::button(Canvas& c, const Rect& r, const ButtonView& b) const {
     }
     int ty = (r.height() - ch) / 2;
     c.text(tx, ty, b.text, b.disabled ? shadow : text, false);
-    if (b.focus) {
-        int tw = width_of(b.text);
-        c.focus_rect(Rect{tx - 1, std::max(0, ty), std::min(r.right, tx + tw + 1),
-                          std::min(r.bottom, ty + ch)});
-    }
+    if (b.focus) focus_round_text(c, r, tx, ty, b.text);
 }
 
 void PmLook::entry(Canvas& c, const Rect& r, bool, bool disabled) const {
@@ -155,7 +151,6 @@ void PmLook::popup_item(Canvas& c, const Rect& r, const MenuItemView& it) const 
         return;
     }
     Rgb fg = it.grey ? shadow : text;
-    int ty = r.top + 1;
     if (it.checked) {
         int s = std::min(r.height() - 2, char_width() * 2 - 2);
         check_mark(c,
@@ -163,12 +158,7 @@ void PmLook::popup_item(Canvas& c, const Rect& r, const MenuItemView& it) const 
                         r.top + (r.height() + s) / 2},
                    fg);
     }
-    size_t tab = it.text.find('\t');
-    c.text(r.left + char_width() * 2, ty, it.text.substr(0, tab), fg, false);
-    if (tab != std::string_view::npos) {
-        std::string_view sc = it.text.substr(tab + 1);
-        c.text(r.right - char_width() - width_of(sc, false), ty, sc, fg, false, false);
-    }
+    popup_item_text(c, r, it.text, fg);
     if (it.selected) c.invert_colors(r);
 }
 

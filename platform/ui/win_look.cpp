@@ -72,11 +72,7 @@ void WinLook::button(Canvas& c, const Rect& r, const ButtonView& b) const {
     }
     int ty = (r.height() - ch) / 2;
     c.text(tx, ty, b.text, fg, b.disabled);
-    if (b.focus) {
-        int tw = width_of(b.text);
-        c.focus_rect(Rect{tx - 1, std::max(0, ty), std::min(r.right, tx + tw + 1),
-                          std::min(r.bottom, ty + ch)});
-    }
+    if (b.focus) focus_round_text(c, r, tx, ty, b.text);
 }
 
 void WinLook::scroll_bar(Canvas& c, const Rect& r, bool vertical, int lo, int hi, int pos) const {
@@ -122,7 +118,6 @@ void WinLook::popup_item(Canvas& c, const Rect& r, const MenuItemView& it) const
         return;
     }
     Rgb fg = it.grey ? kGrey : kBlack;
-    int ty = r.top + 1;
     if (it.checked) {
         // A check mark in the left margin.
         int x0 = r.left + 2, yb = r.top + r.height() / 2 + 3;
@@ -131,12 +126,7 @@ void WinLook::popup_item(Canvas& c, const Rect& r, const MenuItemView& it) const
         for (int k = 0; k < 6; ++k)
             c.fill(Rect{x0 + 3 + k, yb - 2 - k, x0 + 5 + k, yb - k}, kBlack);
     }
-    size_t tab = it.text.find('\t');
-    c.text(r.left + char_width() * 2, ty, it.text.substr(0, tab), fg, false);
-    if (tab != std::string_view::npos) {
-        std::string_view sc = it.text.substr(tab + 1);
-        c.text(r.right - char_width() - width_of(sc, false), ty, sc, fg, false, false);
-    }
+    popup_item_text(c, r, it.text, fg);
     if (it.selected) c.invert(r);
 }
 
