@@ -12,12 +12,10 @@ namespace {
 
 void Draw(Wnd* w, Canvas& c);
 
-USHORT Code(Wnd*, ui::Notice n) {
-    return n == ui::Notice::Clicked ? BN_CLICKED : 0;
-}
+constexpr NoticeCodes kCodes{.clicked = BN_CLICKED};
 
 struct ButtonState : Extra {
-    explicit ButtonState(Wnd* w) : host(w, Draw, Code) {}
+    explicit ButtonState(Wnd* w) : host(w, Draw, kCodes) {}
     ui::Button model;
     PmHost host;
     bool shown_default = false;  // a push button that shows as the dialog's default

@@ -6,11 +6,31 @@
 
 namespace pm::wm {
 
+USHORT NoticeCodes::of(ui::Notice n) const {
+    switch (n) {
+        case ui::Notice::Clicked:
+            return clicked;
+        case ui::Notice::Changed:
+            return changed;
+        case ui::Notice::MaxText:
+            return max_text;
+        case ui::Notice::SetFocus:
+            return set_focus;
+        case ui::Notice::KillFocus:
+            return kill_focus;
+        case ui::Notice::SelChanged:
+            return sel_changed;
+        case ui::Notice::Entered:
+            return entered;
+    }
+    return 0;
+}
+
 bool PmHost::notify(ui::Notice n) {
     Wnd* w = W(hwnd_);
     if (!w) return false;
     HWND owner = w->owner ? w->owner : H(w->node.parent);
-    USHORT code = code_(w, n);
+    USHORT code = codes_.of(n);
     if (RoleOf(w) == ui::Role::Push || RoleOf(w) == ui::Role::Default) {
         // A push button's click is a command, posted as the platform does.
         if (n != ui::Notice::Clicked) return alive();

@@ -9,13 +9,24 @@
 
 namespace pm::wm {
 
-// The notification code a control class gives for a notice.
-using NoticeCode = USHORT (*)(Wnd* w, ui::Notice n);
+// The notification codes a control class sends its notices with (0: the
+// notice is not sent).
+struct NoticeCodes {
+    USHORT clicked = 0;
+    USHORT changed = 0;
+    USHORT max_text = 0;
+    USHORT set_focus = 0;
+    USHORT kill_focus = 0;
+    USHORT sel_changed = 0;
+    USHORT entered = 0;
+    USHORT of(ui::Notice n) const;
+};
 
 class PmHost : public ui::ControlHost {
   public:
     using DrawFn = void (*)(Wnd*, Canvas&);
-    PmHost(Wnd* w, DrawFn draw, NoticeCode code) : hwnd_(w->hwnd), draw_(draw), code_(code) {}
+    PmHost(Wnd* w, DrawFn draw, const NoticeCodes& codes)
+        : hwnd_(w->hwnd), draw_(draw), codes_(codes) {}
     bool alive() const { return W(hwnd_) != nullptr; }
     bool notify(ui::Notice n) override;
     void redraw() override;
@@ -27,7 +38,7 @@ class PmHost : public ui::ControlHost {
   private:
     HWND hwnd_;
     DrawFn draw_;
-    NoticeCode code_;
+    const NoticeCodes& codes_;  // the class's table, which outlives its controls
 };
 
 // The control's box, local and y-down.

@@ -15,23 +15,13 @@ namespace {
 
 void Draw(Wnd* w, Canvas& c);
 
-USHORT Code(Wnd*, ui::Notice n) {
-    switch (n) {
-        case ui::Notice::Changed:
-            return EN_CHANGE;
-        case ui::Notice::MaxText:
-            return EN_OVERFLOW;
-        case ui::Notice::SetFocus:
-            return EN_SETFOCUS;
-        case ui::Notice::KillFocus:
-            return EN_KILLFOCUS;
-        default:
-            return 0;
-    }
-}
+constexpr NoticeCodes kCodes{.changed = EN_CHANGE,
+                             .max_text = EN_OVERFLOW,
+                             .set_focus = EN_SETFOCUS,
+                             .kill_focus = EN_KILLFOCUS};
 
 struct EntryState : Extra {
-    explicit EntryState(Wnd* w) : host(w, Draw, Code) {}
+    explicit EntryState(Wnd* w) : host(w, Draw, kCodes) {}
     ui::EditModel model;
     PmHost host;
 };

@@ -2,9 +2,10 @@
 // LM_ messages answered from the model, PM's keys and clicks in, LN_
 // notices as WM_CONTROL out; a scroll bar at the right when the rows do not
 // fit, its zones as the shared scroll-bar model has them.
+#include <strings.h>
+
 #include <algorithm>
 #include <cstring>
-#include <strings.h>
 
 #include "ui/list.h"
 #include "win_control.h"
@@ -15,23 +16,13 @@ namespace {
 
 void Draw(Wnd* w, Canvas& c);
 
-USHORT Code(Wnd*, ui::Notice n) {
-    switch (n) {
-        case ui::Notice::SelChanged:
-            return LN_SELECT;
-        case ui::Notice::Entered:
-            return LN_ENTER;
-        case ui::Notice::SetFocus:
-            return LN_SETFOCUS;
-        case ui::Notice::KillFocus:
-            return LN_KILLFOCUS;
-        default:
-            return 0;
-    }
-}
+constexpr NoticeCodes kCodes{.set_focus = LN_SETFOCUS,
+                             .kill_focus = LN_KILLFOCUS,
+                             .sel_changed = LN_SELECT,
+                             .entered = LN_ENTER};
 
 struct ListState : Extra {
-    explicit ListState(Wnd* w) : host(w, Draw, Code) { model.notify_sel = true; }
+    explicit ListState(Wnd* w) : host(w, Draw, kCodes) { model.notify_sel = true; }
     ui::ListModel model;
     std::vector<ULONG> handles;  // LM_SETITEMHANDLE, one per item
     PmHost host;

@@ -41,6 +41,7 @@ std::vector<ui::ControlView> Views(const std::vector<Wnd*>& all) {
 
 class PmScriptHost : public ui::ScriptHost {
   public:
+    PmScriptHost() : ScriptHost(Q(), P()) {}
     bool waiting_dialog(Dialog& out) override {
         Wnd* dlg = WaitingDialog();
         if (!dlg) return false;
@@ -101,9 +102,6 @@ class PmScriptHost : public ui::ScriptHost {
             WinPostMsg(dlg->hwnd, WM_COMMAND, MPFROMSHORT(DID_CANCEL),
                        MPFROM2SHORT(CMDSRC_OTHER, FALSE));
     }
-    bool has_timers() override { return Q().has_timers(); }
-    void hide_pointer() override { P().hide(); }
-    void present() override { Present(); }
 };
 
 }  // namespace

@@ -33,6 +33,7 @@
 // too (its outline as well), each span cut to the visible rectangle.
 #include <cmath>
 #include <cstring>
+#include <type_traits>
 
 #if defined(__x86_64__) && defined(__GNUC__) && !defined(__clang__)
 #define ELLIPSE_AVX512 1
@@ -138,7 +139,7 @@ inline void span1(uint8_t* row, int x0, int x1, uint32_t a, uint32_t x) {
 
 // One pixel.
 template <Format F, int M>
-inline void pixel(uint8_t* row, int x, uint32_t a, uint32_t v) {
+inline void pixel(uint8_t* row, ptrdiff_t x, uint32_t a, uint32_t v) {
     if constexpr (F == Format::Index8) {
         uint8_t& d = row[x];
         d = M == RopPair::Store ? static_cast<uint8_t>(v)
@@ -149,7 +150,7 @@ inline void pixel(uint8_t* row, int x, uint32_t a, uint32_t v) {
         *d = M == RopPair::Store ? v : M == RopPair::Xor ? *d ^ v : (*d & a) ^ v;
     } else {
         uint8_t& d = row[x >> 3];
-        const int s = 7 - (x & 7);
+        const int s = 7 - static_cast<int>(x & 7);
         const uint32_t old = (d >> s) & 1u;
         const uint32_t nb = M == RopPair::Store ? v : M == RopPair::Xor ? old ^ v : (old & a) ^ v;
         d = static_cast<uint8_t>((d & ~(1u << s)) | (nb << s));
@@ -171,11 +172,10 @@ struct Geometry {
 
 // ---- outline
 
-// Circle: W == H, so the flat part is the steep part mirrored in the
-// diagonal (u and v swapped; the parities agree), and the steep part is u >= v.
+// An ellipse: the steep part, then the flat part (see the top of the file).
 // Rows and columns are followed by pointer and index steps; pixels on an
-// axis or the diagonal (which mirror onto themselves) go the careful way.
-template <Format F, int M, bool Circle, class Keep>
+// axis (which mirror onto themselves) go the careful way.
+template <Format F, int M, class Keep>
 void outline_t(uint8_t* const base, const ptrdiff_t stride, const Geometry& g, const uint32_t a,
                const uint32_t x, const Keep keep) {
     const int64_t W = g.W, H = g.H, W2 = g.W2, H2 = g.H2;
@@ -204,23 +204,17 @@ void outline_t(uint8_t* const base, const ptrdiff_t stride, const Geometry& g, c
         int64_t v = (H - 1) & 1, u = W - 1;
         int64_t f = u * u * H2 + v * v * W2 - W2 * H2;
         while (f > 0 && u >= 0) f += (4 - 4 * u) * H2, u -= 2;
-        // (u, v) is at rows rt, rb and columns xr, xl; for circles (v, u)
-        // at rows ct, cb and columns cr, cl.
-        uint8_t *rt = row(-v), *rb = row(v), *ct = row(-u), *cb = row(u);
+        // (u, v) is at rows rt, rb and columns xr, xl.
+        uint8_t *rt = row(-v), *rb = row(v);
         int xr = (xc2 + static_cast<int>(u)) >> 1, xl = (xc2 - static_cast<int>(u)) >> 1;
-        int cr = (xc2 + static_cast<int>(v)) >> 1, cl = (xc2 - static_cast<int>(v)) >> 1;
         while (u >= 0 && (u + 1) * H2 >= (v + 1) * W2) {
-            if (u != 0 && v != 0 && (!Circle || u != v)) {
+            if (u != 0 && v != 0)
                 put(rt, xr, u, v), put(rt, xl, -u, v), put(rb, xr, u, -v), put(rb, xl, -u, -v);
-                if (Circle)
-                    put(ct, cr, v, u), put(ct, cl, -v, u), put(cb, cr, v, -u), put(cb, cl, -v, -u);
-            } else {
+            else
                 plot4(u, v);
-                if (Circle && u != v) plot4(v, u);
-            }
             v += 2;
             if (v > H - 1) break;
-            rt -= stride, rb += stride, ++cr, --cl;
+            rt -= stride, rb += stride;
             f += (4 * v - 4) * W2;
             // Up one row u shrinks by a step or none here (rarely more):
             // the first step without a branch.
@@ -228,14 +222,12 @@ void outline_t(uint8_t* const base, const ptrdiff_t stride, const Geometry& g, c
             f += m & ((4 - 4 * u) * H2);
             u -= m & 2;
             xr -= static_cast<int>(m & 1), xl += static_cast<int>(m & 1);
-            ct += stride & m, cb -= stride & m;
             while (f > 0 && u >= 0) {
                 f += (4 - 4 * u) * H2, u -= 2;
-                --xr, ++xl, ct += stride, cb -= stride;
+                --xr, ++xl;
             }
         }
     }
-    if (Circle) return;
     // The flat part: columns out from the middle, v = vmax(u).
     {
         int64_t u = (W - 1) & 1, v = H - 1;
@@ -264,6 +256,71 @@ void outline_t(uint8_t* const base, const ptrdiff_t stride, const Geometry& g, c
     }
 }
 
+// A whole circle of diameter D. In pixel offsets from the centre, (k, j)
+// with k = u / 2 and j = v / 2 rounded down (the centre is a pixel when D is
+// odd, a point between four pixels when it is even), one octant is walked,
+// j up from 0 while k > j, and each step writes its eight mirror images
+// through four pointers: rb, rt on the rows j below and above the centre,
+// cb, ct on the rows k below and above, all at the centre's right column,
+// so that a pixel is p[k], p[j] or their left mirrors p[L(k)], p[L(j)]
+// (L(k) = -k, or -1 - k when D is even). Few values live (the pointers, k,
+// j, f): nothing spills, and the error term advances by one add per row and
+// a conditional add for the column, with no multiply on its chain. The
+// middle row and column of an odd circle and the diagonal pixel mirror onto
+// themselves and are written once (xor pens stay right).
+template <Format F, int M, bool Odd>
+void circle_t(uint8_t* const base, const ptrdiff_t stride, const Geometry& g, const uint32_t a,
+              const uint32_t x) {
+    using T = std::conditional_t<F == Format::Xrgb32, uint32_t, uint8_t>;
+    constexpr bool bits = F == Format::Mono1;
+    const ptrdiff_t h = g.W >> 1;
+    // The centre's right column and lower row, and its left column and upper row.
+    const ptrdiff_t xr0 = (g.xc2 + 1) >> 1, yb0 = (g.yc2 + 1) >> 1, yt0 = g.yc2 >> 1;
+    const ptrdiff_t col = bits ? 0 : xr0 * static_cast<ptrdiff_t>(sizeof(T));
+    auto px = [&](uint8_t * r, ptrdiff_t i) __attribute__((always_inline)) {
+        if constexpr (bits)
+            pixel<F, M>(r, xr0 + i, a, x);
+        else
+            pixel<F, M>(r, i, a, x);
+    };
+    auto L = [](ptrdiff_t k) { return Odd ? -k : ~k; };
+    // f = u^2 + v^2 - D^2 at u = 2k + p, v = 2j + p (p = 1 when D is even).
+    constexpr int64_t p = Odd ? 0 : 1;
+    ptrdiff_t k = Odd ? h : h - 1, j = 0;
+    int64_t f = (2 * k + p) * (2 * k + p) + p - g.W * g.W;
+    uint8_t* rb = base + yb0 * stride + col;
+    uint8_t* rt = base + yt0 * stride + col;
+    uint8_t* cb = rb + k * stride;
+    uint8_t* ct = rt - k * stride;
+    auto step = [&]() __attribute__((always_inline)) {
+        f += 8 * j + 4 + 4 * p;  // v += 2
+        ++j, rb += stride, rt -= stride;
+        // u -= 2 when (u, v) is now outside, without a branch (which would
+        // be mispredicted about half the time near the diagonal).
+        const int64_t fu = f - (8 * k - 4 + 4 * p);
+        const ptrdiff_t m = -static_cast<ptrdiff_t>(f > 0);
+        f = f > 0 ? fu : f;  // (a conditional move: the shortest chain)
+        k += m;
+        cb -= stride & m, ct += stride & m;
+        while (f > 0 && k >= 0) [[unlikely]] {
+                f -= 8 * k - 4 + 4 * p, --k;
+                cb -= stride, ct += stride;
+            }
+    };
+    if (Odd) {
+        px(rb, k);
+        if (k == 0) return;  // one pixel
+        px(rb, -k), px(cb, 0), px(ct, 0);
+        step();
+    }
+    while (k > j) {
+        px(rb, k), px(rb, L(k)), px(rt, k), px(rt, L(k));
+        px(cb, j), px(cb, L(j)), px(ct, j), px(ct, L(j));
+        step();
+    }
+    if (k == j) px(rb, k), px(rb, L(k)), px(rt, k), px(rt, L(k));
+}
+
 // Which pixels of the outline are drawn: all, or those of an arc.
 struct AllPixels {
     bool operator()(int64_t, int64_t) const { return true; }
@@ -280,17 +337,34 @@ struct InSweep {
     }
 };
 
-template <Format F, bool Circle, class Keep>
+template <Format F, class Keep>
 void outline_c(Surface& dst, const Geometry& g, const RopPair& rp, const Keep& keep) {
     switch (rp.mode) {
         case RopPair::Store:
-            outline_t<F, RopPair::Store, Circle>(dst.data(), dst.stride(), g, rp.a, rp.x, keep);
+            outline_t<F, RopPair::Store>(dst.data(), dst.stride(), g, rp.a, rp.x, keep);
             break;
         case RopPair::Xor:
-            outline_t<F, RopPair::Xor, Circle>(dst.data(), dst.stride(), g, rp.a, rp.x, keep);
+            outline_t<F, RopPair::Xor>(dst.data(), dst.stride(), g, rp.a, rp.x, keep);
             break;
         case RopPair::General:
-            outline_t<F, RopPair::General, Circle>(dst.data(), dst.stride(), g, rp.a, rp.x, keep);
+            outline_t<F, RopPair::General>(dst.data(), dst.stride(), g, rp.a, rp.x, keep);
+            break;
+        case RopPair::Noop:
+            break;
+    }
+}
+
+template <Format F, bool Odd>
+void circle_c(Surface& dst, const Geometry& g, const RopPair& rp) {
+    switch (rp.mode) {
+        case RopPair::Store:
+            circle_t<F, RopPair::Store, Odd>(dst.data(), dst.stride(), g, rp.a, rp.x);
+            break;
+        case RopPair::Xor:
+            circle_t<F, RopPair::Xor, Odd>(dst.data(), dst.stride(), g, rp.a, rp.x);
+            break;
+        case RopPair::General:
+            circle_t<F, RopPair::General, Odd>(dst.data(), dst.stride(), g, rp.a, rp.x);
             break;
         case RopPair::Noop:
             break;
@@ -300,11 +374,13 @@ void outline_c(Surface& dst, const Geometry& g, const RopPair& rp, const Keep& k
 template <Format F>
 void outline_f(Surface& dst, const Geometry& g, const RopPair& rp, const Sweep* sw) {
     if (sw && sw->kind != Sweep::Full)
-        outline_c<F, false>(dst, g, rp, InSweep(*sw));
-    else if (g.W == g.H)
-        outline_c<F, true>(dst, g, rp, AllPixels{});
+        outline_c<F>(dst, g, rp, InSweep(*sw));
+    else if (g.W != g.H)
+        outline_c<F>(dst, g, rp, AllPixels{});
+    else if (g.W & 1)
+        circle_c<F, true>(dst, g, rp);
     else
-        outline_c<F, false>(dst, g, rp, AllPixels{});
+        circle_c<F, false>(dst, g, rp);
 }
 
 void outline(Surface& dst, const Geometry& g, const RopPair& rp, const Sweep* sw = nullptr) {
@@ -470,7 +546,8 @@ bool ellipse_direct(Surface& dst, const Rect& box0, const ShapeStyle& st, const 
     }
     // Rows: fills, and outlines that need clipping (cut row by row).
     const RopPair* pp = st.pen ? &pen : nullptr;
-    const Rect* vp = inside ? nullptr : &vis;
+    const Rect cut = vis;  // (a copy, so that vis above can stay in registers)
+    const Rect* vp = inside ? nullptr : &cut;
     switch (f) {
         case Format::Mono1:
             fill_any<Format::Mono1>(dst, box, g, brush, pp, vp);

@@ -31,11 +31,16 @@ inline uint32_t pen_mask(Format f) {
     return 0xFFu;
 }
 
-inline RopPair rop_pair(Rop2 r, Pixel p, Format f) {
+// Always in line: returned from a call, the pair is stored to the stack in
+// parts and reloaded whole, which stalls store forwarding (~30 cycles).
+[[gnu::always_inline]] inline RopPair rop_pair(Rop2 r, Pixel p, Format f) {
     uint32_t m = pen_mask(f);
     RopPair rp;
-    rp.x = apply_rop2(r, p, 0) & m;
-    rp.a = (apply_rop2(r, p, 0) ^ apply_rop2(r, p, ~0u)) & m;
+    // apply_rop2 at d = 0 and d = ~0, by masks (no call, no branch).
+    auto bit = [&](unsigned b) { return 0u - ((r.code >> b) & 1u); };
+    const uint32_t on0 = (~p & bit(0)) | (p & bit(2)), on1 = (~p & bit(1)) | (p & bit(3));
+    rp.x = on0 & m;
+    rp.a = (on0 ^ on1) & m;
     if (rp.a == 0)
         rp.mode = RopPair::Store;
     else if (rp.a == m)

@@ -44,6 +44,15 @@ struct MenuItemView {
     bool selected = false;
 };
 
+// Where the parts of a scroll bar in `r` lie: an arrow box one thickness
+// square at either end (`up` is the top or left one) and the thumb over the
+// track between them, sharing the arrows' edge lines. The thumb is empty
+// when there is no track or no range.
+struct ScrollBarParts {
+    Rect up, down, thumb;
+};
+ScrollBarParts scroll_bar_parts(const Rect& r, bool vertical, int lo, int hi, int pos);
+
 class Look {
   public:
     // The font must outlive the look.
@@ -96,6 +105,12 @@ class Look {
     virtual void popup_item(Canvas& c, const Rect& r, const MenuItemView& it) const = 0;
 
   protected:
+    // A pull-down item's text two characters in, and its shortcut (the part
+    // after a '\t') ending a character short of the right edge.
+    void popup_item_text(Canvas& c, const Rect& r, std::string_view text, Rgb fg) const;
+    // The focus rectangle round a line of text drawn at (x, y), kept inside `r`.
+    void focus_round_text(Canvas& c, const Rect& r, int x, int y, std::string_view text) const;
+
     const raster::Font* font_;
     char marker_;
 };

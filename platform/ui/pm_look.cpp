@@ -96,11 +96,7 @@ void PmLook::button(Canvas& c, const Rect& r, const ButtonView& b) const {
     }
     int ty = (r.height() - ch) / 2;
     c.text(tx, ty, b.text, b.disabled ? shadow : text, false);
-    if (b.focus) {
-        int tw = width_of(b.text);
-        c.focus_rect(Rect{tx - 1, std::max(0, ty), std::min(r.right, tx + tw + 1),
-                          std::min(r.bottom, ty + ch)});
-    }
+    if (b.focus) focus_round_text(c, r, tx, ty, b.text);
 }
 
 void PmLook::entry(Canvas& c, const Rect& r, bool, bool disabled) const {
@@ -118,26 +114,18 @@ void PmLook::scroll_bar(Canvas& c, const Rect& r, bool vertical, int lo, int hi,
     if (r.empty()) return;
     c.fill(r, scroll_track);
     c.frame(r, dark);
-    int s = vertical ? r.width() : r.height();
-    Rect a1 = vertical ? Rect{r.left, r.top, r.right, r.top + s}
-                       : Rect{r.left, r.top, r.left + s, r.bottom};
-    Rect a2 = vertical ? Rect{r.left, r.bottom - s, r.right, r.bottom}
-                       : Rect{r.right - s, r.top, r.right, r.bottom};
-    for (const Rect& a : {a1, a2}) {
+    const ScrollBarParts p = scroll_bar_parts(r, vertical, lo, hi, pos);
+    // Arrow boxes and thumb are raised: a face, an outline and a bevel inside it.
+    auto raised = [&](const Rect& a) {
         c.fill(a, face);
         c.frame(a, dark);
         bevel(c, Rect{a.left + 1, a.top + 1, a.right - 1, a.bottom - 1}, 1, light, shadow);
-    }
-    draw_arrow(c, a1, vertical ? 0 : 2, dark);
-    draw_arrow(c, a2, vertical ? 1 : 3, dark);
-    int track = (vertical ? r.height() : r.width()) - 3 * s;
-    if (track <= 0 || hi <= lo) return;
-    int off = static_cast<int>(static_cast<long>(std::clamp(pos, lo, hi) - lo) * track / (hi - lo));
-    Rect th = vertical ? Rect{r.left, a1.bottom - 1 + off, r.right, a1.bottom - 1 + off + s + 1}
-                       : Rect{a1.right - 1 + off, r.top, a1.right - 1 + off + s + 1, r.bottom};
-    c.fill(th, face);
-    c.frame(th, dark);
-    bevel(c, Rect{th.left + 1, th.top + 1, th.right - 1, th.bottom - 1}, 1, light, shadow);
+    };
+    raised(p.up);
+    raised(p.down);
+    draw_arrow(c, p.up, vertical ? 0 : 2, dark);
+    draw_arrow(c, p.down, vertical ? 1 : 3, dark);
+    if (!p.thumb.empty()) raised(p.thumb);
 }
 
 void PmLook::menu_bar(Canvas& c, const Rect& bar) const {
@@ -163,7 +151,6 @@ void PmLook::popup_item(Canvas& c, const Rect& r, const MenuItemView& it) const 
         return;
     }
     Rgb fg = it.grey ? shadow : text;
-    int ty = r.top + 1;
     if (it.checked) {
         int s = std::min(r.height() - 2, char_width() * 2 - 2);
         check_mark(c,
@@ -171,12 +158,7 @@ void PmLook::popup_item(Canvas& c, const Rect& r, const MenuItemView& it) const 
                         r.top + (r.height() + s) / 2},
                    fg);
     }
-    size_t tab = it.text.find('\t');
-    c.text(r.left + char_width() * 2, ty, it.text.substr(0, tab), fg, false);
-    if (tab != std::string_view::npos) {
-        std::string_view sc = it.text.substr(tab + 1);
-        c.text(r.right - char_width() - width_of(sc, false), ty, sc, fg, false, false);
-    }
+    popup_item_text(c, r, it.text, fg);
     if (it.selected) c.invert_colors(r);
 }
 

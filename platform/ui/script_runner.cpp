@@ -185,7 +185,7 @@ bool ScriptRunner::idle(ScriptHost& h) {
             }
             case K::Sleep:
                 ++next_;
-                h.present();
+                m.present();
                 m.sleep_ms(a->ms);
                 return true;
         }

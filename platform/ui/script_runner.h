@@ -13,7 +13,9 @@
 // unless one that looked the same to the pixel was captured before.
 //
 // The personality supplies a ScriptHost: what waits, its ids and controls,
-// and how to choose a menu item, close the main window, press a button.
+// and how to choose a menu item, close the main window, press a button. It
+// hands over its queue and pointer: the runner asks the one for timers and
+// hides the other before a capture.
 #pragma once
 
 #include <chrono>
@@ -38,6 +40,8 @@ struct DialogWait {
 
 class ScriptHost {
   public:
+    ScriptHost(const desktop::Queue& queue, desktop::Pointer& pointer)
+        : queue_(queue), pointer_(pointer) {}
     virtual ~ScriptHost() = default;
     struct Dialog {
         DialogWait* wait = nullptr;
@@ -65,9 +69,12 @@ class ScriptHost {
     virtual void press(int index) = 0;  // index into the waiting dialog's controls
     virtual void cancel() = 0;
     virtual std::vector<ControlView> waiting_controls() = 0;
-    virtual bool has_timers() = 0;
-    virtual void hide_pointer() = 0;
-    virtual void present() = 0;
+    bool has_timers() const { return queue_.has_timers(); }
+    void hide_pointer() { pointer_.hide(); }
+
+  private:
+    const desktop::Queue& queue_;
+    desktop::Pointer& pointer_;
 };
 
 class ScriptRunner {

@@ -72,35 +72,23 @@ void WinLook::button(Canvas& c, const Rect& r, const ButtonView& b) const {
     }
     int ty = (r.height() - ch) / 2;
     c.text(tx, ty, b.text, fg, b.disabled);
-    if (b.focus) {
-        int tw = width_of(b.text);
-        c.focus_rect(Rect{tx - 1, std::max(0, ty), std::min(r.right, tx + tw + 1),
-                          std::min(r.bottom, ty + ch)});
-    }
+    if (b.focus) focus_round_text(c, r, tx, ty, b.text);
 }
 
 void WinLook::scroll_bar(Canvas& c, const Rect& r, bool vertical, int lo, int hi, int pos) const {
     if (r.empty()) return;
     c.fill(r, scrollbar_);
     c.frame(r, kBlack);
-    int s = vertical ? r.width() : r.height();
-    Rect a1 = vertical ? Rect{r.left, r.top, r.right, r.top + s}
-                       : Rect{r.left, r.top, r.left + s, r.bottom};
-    Rect a2 = vertical ? Rect{r.left, r.bottom - s, r.right, r.bottom}
-                       : Rect{r.right - s, r.top, r.right, r.bottom};
-    for (const Rect& a : {a1, a2}) {
+    const ScrollBarParts p = scroll_bar_parts(r, vertical, lo, hi, pos);
+    for (const Rect& a : {p.up, p.down}) {
         c.fill(a, kWhite);
         c.frame(a, kBlack);
     }
-    draw_arrow(c, a1, vertical ? 0 : 2, kBlack);
-    draw_arrow(c, a2, vertical ? 1 : 3, kBlack);
-    int track = (vertical ? r.height() : r.width()) - 3 * s;
-    if (track <= 0 || hi <= lo) return;
-    int off = static_cast<int>(static_cast<long>(std::clamp(pos, lo, hi) - lo) * track / (hi - lo));
-    Rect th = vertical ? Rect{r.left, a1.bottom - 1 + off, r.right, a1.bottom - 1 + off + s + 1}
-                       : Rect{a1.right - 1 + off, r.top, a1.right - 1 + off + s + 1, r.bottom};
-    c.fill(th, kWhite);
-    c.frame(th, kBlack);
+    draw_arrow(c, p.up, vertical ? 0 : 2, kBlack);
+    draw_arrow(c, p.down, vertical ? 1 : 3, kBlack);
+    if (p.thumb.empty()) return;
+    c.fill(p.thumb, kWhite);
+    c.frame(p.thumb, kBlack);
 }
 
 void WinLook::menu_bar(Canvas& c, const Rect& bar) const {
@@ -130,7 +118,6 @@ void WinLook::popup_item(Canvas& c, const Rect& r, const MenuItemView& it) const
         return;
     }
     Rgb fg = it.grey ? kGrey : kBlack;
-    int ty = r.top + 1;
     if (it.checked) {
         // A check mark in the left margin.
         int x0 = r.left + 2, yb = r.top + r.height() / 2 + 3;
@@ -139,12 +126,7 @@ void WinLook::popup_item(Canvas& c, const Rect& r, const MenuItemView& it) const
         for (int k = 0; k < 6; ++k)
             c.fill(Rect{x0 + 3 + k, yb - 2 - k, x0 + 5 + k, yb - k}, kBlack);
     }
-    size_t tab = it.text.find('\t');
-    c.text(r.left + char_width() * 2, ty, it.text.substr(0, tab), fg, false);
-    if (tab != std::string_view::npos) {
-        std::string_view sc = it.text.substr(tab + 1);
-        c.text(r.right - char_width() - width_of(sc, false), ty, sc, fg, false, false);
-    }
+    popup_item_text(c, r, it.text, fg);
     if (it.selected) c.invert(r);
 }
 

@@ -49,6 +49,7 @@ std::vector<ui::ControlView> Views(const std::vector<Wnd*>& all) {
 
 class WinScriptHost : public ui::ScriptHost {
   public:
+    WinScriptHost() : ScriptHost(Q(), P()) {}
     bool waiting_dialog(Dialog& out) override {
         Wnd* dlg = WaitingDialog();
         if (!dlg) return false;
@@ -100,9 +101,6 @@ class WinScriptHost : public ui::ScriptHost {
     void cancel() override {
         if (Wnd* dlg = WaitingDialog()) PostMessage(dlg->hwnd, WM_COMMAND, IDCANCEL, 0);
     }
-    bool has_timers() override { return Q().has_timers(); }
-    void hide_pointer() override { P().hide(); }
-    void present() override { Present(); }
 };
 
 }  // namespace

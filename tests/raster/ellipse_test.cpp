@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <random>
+#include <vector>
 
 #include "geom_test_util.h"
 #include "raster/shape_internal.h"
@@ -248,6 +249,44 @@ TEST(Ellipses, DirectDrawingMatchesReference) {
                 }
     }
     detail::allow_ellipse_avx512(true);
+}
+}  // namespace
+
+namespace {
+// Whole circles walk one octant and write it eight ways: every diameter up
+// to 130 and some large ones, odd and even, so that the middle row and
+// column (odd) and the diagonal are each written once under an xor pen,
+// on every format, against the reference.
+TEST(Ellipses, DirectCirclesMatchReference) {
+    std::vector<int> sizes;
+    for (int d = 0; d <= 130; ++d) sizes.push_back(d);
+    for (int d : {255, 256, 399, 400}) sizes.push_back(d);
+    const Rop2 rops[] = {rop2::XorPen, rop2::CopyPen, rop2::MaskPen};
+    for (Format f : geomtest::kFormats)
+        for (int d : sizes)
+            for (Rop2 rop : rops) {
+                if (d > 130 && rop.code != rop2::XorPen.code) continue;
+                std::mt19937 rng(static_cast<uint32_t>(d * 3 + rop.code));
+                const Surface base = geomtest::noise_surface(rng, d + 6, d + 5, f);
+                LinePen pen;
+                pen.color = geomtest::random_pixel(rng, f);
+                pen.rop = rop;
+                const Rect box =
+                    Rect::from_xywh(static_cast<int>(rng() % 7), static_cast<int>(rng() % 6), d, d);
+                Surface fast = base.clone(), ref = base.clone();
+                {
+                    FastPaths on(true);
+                    outline_ellipse(fast, box, pen, nullptr);
+                }
+                {
+                    FastPaths off(false);
+                    outline_ellipse(ref, box, pen, nullptr);
+                }
+                int fx = 0, fy = 0;
+                ASSERT_TRUE(geomtest::same_pixels(fast, ref, &fx, &fy))
+                    << geomtest::format_name(f) << " diameter " << d << " rop " << int(rop.code)
+                    << " at " << fx << "," << fy;
+            }
 }
 }  // namespace
 

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "raster/font.h"
+#include "ui/list.h"
 
 namespace {
 
@@ -92,5 +93,52 @@ TEST(Looks, APmHighlightInvertsColoursOn256Colours) {
         pm.popup_item(c, r, ui::MenuItemView{"", false, false, false, true});
         EXPECT_EQ(raster::pixel_rgb(cs, s.pixel(50, 10)), 0x000000u);
         EXPECT_EQ(raster::pixel_rgb(cs, s.pixel(5, 10)), 0xFFFFFFu);
+    }
+}
+
+// Both looks draw a scroll bar's parts where the bar's hit test finds them:
+// arrows one thickness square at the ends, the thumb over Thumb's zone.
+TEST(Looks, ScrollBarPartsLieWhereTheirZonesAre) {
+    struct Case {
+        int length, thickness, lo, hi, pos;
+        bool thumb;
+    };
+    const Case cases[] = {
+        {100, 16, 0, 10, 0, true}, {100, 16, 0, 10, 10, true}, {100, 16, -5, 5, 2, true},
+        {200, 17, 0, 3, 1, true},  {100, 16, 0, 0, 0, false},  {48, 16, 0, 10, 5, false},
+        {40, 16, 0, 10, 5, false},
+    };
+    for (const Case& c : cases) {
+        for (bool vertical : {true, false}) {
+            const ui::Rect r = vertical ? ui::Rect{10, 20, 10 + c.thickness, 20 + c.length}
+                                        : ui::Rect{10, 20, 10 + c.length, 20 + c.thickness};
+            const ui::ScrollBarParts p = ui::scroll_bar_parts(r, vertical, c.lo, c.hi, c.pos);
+            // Along the bar from its start, whichever way it runs.
+            auto along = [&](const ui::Rect& a) {
+                return vertical ? std::pair{a.top - r.top, a.bottom - r.top}
+                                : std::pair{a.left - r.left, a.right - r.left};
+            };
+            auto across = [&](const ui::Rect& a) {
+                return vertical ? std::pair{a.left, a.right} : std::pair{a.top, a.bottom};
+            };
+            const auto full = across(r);
+            const std::string what = "length " + std::to_string(c.length) + " pos " +
+                                     std::to_string(c.pos) +
+                                     (vertical ? " vertical" : " horizontal");
+            EXPECT_EQ(along(p.up), std::pair(0, c.thickness)) << what;
+            EXPECT_EQ(along(p.down), std::pair(c.length - c.thickness, c.length)) << what;
+            EXPECT_EQ(across(p.up), full) << what;
+            EXPECT_EQ(across(p.down), full) << what;
+            ASSERT_EQ(!p.thumb.empty(), c.thumb) << what;
+            if (!c.thumb) continue;
+            EXPECT_EQ(across(p.thumb), full) << what;
+            const auto [from, to] = along(p.thumb);
+            // One thickness, and the line it shares with what lies before it.
+            EXPECT_EQ(to - from, c.thickness + 1) << what;
+            for (int a = from + 1; a < to; ++a)
+                EXPECT_EQ(ui::scroll_zone(a, c.length, c.thickness, c.lo, c.hi, c.pos),
+                          ui::Scroll::Thumb)
+                    << what << " at " << a;
+        }
     }
 }

@@ -2,109 +2,23 @@
 """Draws the program's pictures and writes them as XBM files beside this script.
 
 Every picture is built from a few shapes (discs, rings, thick lines, boxes,
-polygons and a 5x7 block alphabet) on a boolean canvas, then stored with the
-polarity its user expects: in a bitmap a 1 bit is white when it is copied to
-the screen with the default colours, in an icon or cursor image a 1 bit is
-black and the mask marks the opaque pixels.
+polygons and a 5x7 block alphabet) on the boolean canvas of
+scripts/mono_pictures.py, then stored with the polarity its user expects: in
+a bitmap a 1 bit is white when it is copied to the screen with the default
+colours, in an icon or cursor image a 1 bit is black and the mask marks the
+opaque pixels.
 
     python3 draw.py            # rewrite the .xbm files
     python3 draw.py --png DIR  # also write PNG previews into DIR
 """
 import math
 import os
-import struct
 import sys
-import zlib
 
 HERE = os.path.dirname(os.path.abspath(__file__))
-
-FONT = {  # 5 x 7 block letters, rows top to bottom, '#' is ink
-    'A': [" ### ", "#   #", "#   #", "#####", "#   #", "#   #", "#   #"],
-    'B': ["#### ", "#   #", "#   #", "#### ", "#   #", "#   #", "#### "],
-    'E': ["#####", "#    ", "#    ", "#### ", "#    ", "#    ", "#####"],
-    'K': ["#   #", "#  # ", "# #  ", "##   ", "# #  ", "#  # ", "#   #"],
-    'L': ["#    ", "#    ", "#    ", "#    ", "#    ", "#    ", "#####"],
-    'N': ["#   #", "##  #", "# # #", "#  ##", "#   #", "#   #", "#   #"],
-    'O': [" ### ", "#   #", "#   #", "#   #", "#   #", "#   #", " ### "],
-    'R': ["#### ", "#   #", "#   #", "#### ", "# #  ", "#  # ", "#   #"],
-    'S': [" ####", "#    ", "#    ", " ### ", "    #", "    #", "#### "],
-    'V': ["#   #", "#   #", "#   #", "#   #", "#   #", " # # ", "  #  "],
-}
-
-
-class Canvas:
-    def __init__(self, w, h):
-        self.w, self.h = w, h
-        self.px = [[False] * w for _ in range(h)]
-
-    def set(self, x, y, v=True):
-        if 0 <= x < self.w and 0 <= y < self.h:
-            self.px[y][x] = v
-
-    def each(self, test, v=True):
-        for y in range(self.h):
-            for x in range(self.w):
-                if test(x + 0.5, y + 0.5):
-                    self.px[y][x] = v
-
-    def disc(self, cx, cy, r, v=True):
-        self.each(lambda x, y: (x - cx) ** 2 + (y - cy) ** 2 <= r * r, v)
-
-    def ring(self, cx, cy, r, width, v=True):
-        self.each(lambda x, y: (r - width) ** 2 <= (x - cx) ** 2 + (y - cy) ** 2 <= r * r, v)
-
-    def box(self, x0, y0, x1, y1, v=True):  # half-open
-        for y in range(max(0, y0), min(self.h, y1)):
-            for x in range(max(0, x0), min(self.w, x1)):
-                self.px[y][x] = v
-
-    def frame(self, x0, y0, x1, y1, t, v=True):
-        self.box(x0, y0, x1, y0 + t, v)
-        self.box(x0, y1 - t, x1, y1, v)
-        self.box(x0, y0, x0 + t, y1, v)
-        self.box(x1 - t, y0, x1, y1, v)
-
-    def line(self, x0, y0, x1, y1, width, v=True):
-        dx, dy = x1 - x0, y1 - y0
-        length2 = dx * dx + dy * dy or 1e-9
-        half = width / 2.0
-
-        def near(x, y):
-            t = max(0.0, min(1.0, ((x - x0) * dx + (y - y0) * dy) / length2))
-            px, py = x0 + t * dx, y0 + t * dy
-            return (x - px) ** 2 + (y - py) ** 2 <= half * half
-        self.each(near, v)
-
-    def polygon(self, pts, v=True):
-        def inside(x, y):
-            c = False
-            n = len(pts)
-            for i in range(n):
-                (ax, ay), (bx, by) = pts[i], pts[(i + 1) % n]
-                if (ay > y) != (by > y) and x < ax + (y - ay) * (bx - ax) / (by - ay):
-                    c = not c
-            return c
-        self.each(inside, v)
-
-    def text(self, s, x, y, scale, v=True, gap=1):
-        for ch in s:
-            rows = FONT.get(ch)
-            if rows:
-                for j, row in enumerate(rows):
-                    for i, c in enumerate(row):
-                        if c == '#':
-                            self.box(x + i * scale, y + j * scale, x + (i + 1) * scale, y + (j + 1) * scale, v)
-            x += (5 + gap) * scale
-
-    @staticmethod
-    def text_width(s, scale, gap=1):
-        return len(s) * (5 + gap) * scale - gap * scale
-
-    def invert(self):
-        for row in self.px:
-            for x in range(len(row)):
-                row[x] = not row[x]
-        return self
+sys.dont_write_bytecode = True  # nothing left behind in scripts/
+sys.path.insert(0, os.path.join(HERE, "..", "..", "..", "scripts"))
+from mono_pictures import Canvas, preview_folder, write_png, write_xbm  # noqa: E402
 
 
 def stopwatch(c, cx, cy, r, stroke, ticks=True):
@@ -204,39 +118,8 @@ def draw_kelvane_logo(w, h, scale, stroke, framed):
     return c
 
 
-def xbm(name, canvas, one_is_ink):
-    lines = ["#define %s_width %d" % (name, canvas.w), "#define %s_height %d" % (name, canvas.h),
-             "static const unsigned char %s_bits[] = {" % name]
-    data = []
-    for row in canvas.px:
-        for b in range(0, canvas.w, 8):
-            v = 0
-            for i in range(8):
-                x = b + i
-                if x < canvas.w and (row[x] == one_is_ink):
-                    v |= 1 << i
-            data.append(v)
-    for i in range(0, len(data), 12):
-        lines.append("   " + ", ".join("0x%02x" % v for v in data[i:i + 12]) + ",")
-    lines.append("};")
-    with open(os.path.join(HERE, name + ".xbm"), "w") as f:
-        f.write("\n".join(lines) + "\n")
-
-
-def png(path, canvas, ink=(0, 0, 0), paper=(255, 255, 255)):
-    raw = b""
-    for row in canvas.px:
-        raw += b"\0" + b"".join(bytes(ink if p else paper) for p in row)
-
-    def chunk(kind, body):
-        return struct.pack(">I", len(body)) + kind + body + struct.pack(">I", zlib.crc32(kind + body) & 0xFFFFFFFF)
-    with open(path, "wb") as f:
-        f.write(b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", struct.pack(">IIBBBBB", canvas.w, canvas.h, 8, 2, 0, 0, 0))
-                + chunk(b"IDAT", zlib.compress(raw)) + chunk(b"IEND", b""))
-
-
 def main():
-    preview = sys.argv[2] if len(sys.argv) > 2 and sys.argv[1] == "--png" else None
+    preview = preview_folder()
     hires, hires_mask = draw_icon(bold=False)
     lores, lores_mask = draw_icon(bold=True)
     cursor, cursor_mask = draw_cursor()
@@ -253,10 +136,9 @@ def main():
         ("BenchCursor", cursor, True), ("BenchCursor_mask", cursor_mask, True),
     ]
     for name, canvas, one_is_ink in pictures:
-        xbm(name, canvas, one_is_ink)
+        write_xbm(HERE, name, canvas, one_is_ink)
         if preview:
-            os.makedirs(preview, exist_ok=True)
-            png(os.path.join(preview, name + ".png"), canvas)
+            write_png(os.path.join(preview, name + ".png"), canvas)
 
 
 if __name__ == "__main__":

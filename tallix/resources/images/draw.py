@@ -2,11 +2,12 @@
 """Draws tallix's pictures and writes them beside this script.
 
 Every picture is built from a few shapes (discs, rings, thick lines, boxes,
-polygons and a 5x7 block alphabet) on a boolean canvas where True is ink.
-Monochrome bitmaps are stored with 1 bits as ink: the platform draws set
-bits in the foreground colour and clear bits in the background colour (the
-logo shows white on red, bitmap 500 black on white). Pointers are stored
-as an image (1 = black) and a mask (1 = opaque), with their hot spot.
+polygons and a 5x7 block alphabet) on the boolean canvas of
+scripts/mono_pictures.py, where True is ink. Monochrome bitmaps are stored
+with 1 bits as ink: the platform draws set bits in the foreground colour and
+clear bits in the background colour (the logo shows white on red, bitmap 500
+black on white). Pointers are stored as an image (1 = black) and a mask
+(1 = opaque), with their hot spot.
 The image of the Image Data test goes out as C data, one bit a pel, the
 leftmost pel in the high bit, top row first.
 
@@ -15,101 +16,12 @@ leftmost pel in the high bit, top row first.
 """
 import math
 import os
-import struct
 import sys
-import zlib
 
 HERE = os.path.dirname(os.path.abspath(__file__))
-
-FONT = {  # 5 x 7 block letters, rows top to bottom, '#' is ink
-    'A': [" ### ", "#   #", "#   #", "#####", "#   #", "#   #", "#   #"],
-    'B': ["#### ", "#   #", "#   #", "#### ", "#   #", "#   #", "#### "],
-    'E': ["#####", "#    ", "#    ", "#### ", "#    ", "#    ", "#####"],
-    'I': ["#####", "  #  ", "  #  ", "  #  ", "  #  ", "  #  ", "#####"],
-    'K': ["#   #", "#  # ", "# #  ", "##   ", "# #  ", "#  # ", "#   #"],
-    'L': ["#    ", "#    ", "#    ", "#    ", "#    ", "#    ", "#####"],
-    'M': ["#   #", "## ##", "# # #", "# # #", "#   #", "#   #", "#   #"],
-    'N': ["#   #", "##  #", "# # #", "#  ##", "#   #", "#   #", "#   #"],
-    'O': [" ### ", "#   #", "#   #", "#   #", "#   #", "#   #", " ### "],
-    'P': ["#### ", "#   #", "#   #", "#### ", "#    ", "#    ", "#    "],
-    'R': ["#### ", "#   #", "#   #", "#### ", "# #  ", "#  # ", "#   #"],
-    'S': [" ####", "#    ", "#    ", " ### ", "    #", "    #", "#### "],
-    'T': ["#####", "  #  ", "  #  ", "  #  ", "  #  ", "  #  ", "  #  "],
-    'V': ["#   #", "#   #", "#   #", "#   #", "#   #", " # # ", "  #  "],
-    'X': ["#   #", "#   #", " # # ", "  #  ", " # # ", "#   #", "#   #"],
-}
-
-
-class Canvas:
-    def __init__(self, w, h):
-        self.w, self.h = w, h
-        self.px = [[False] * w for _ in range(h)]
-
-    def set(self, x, y, v=True):
-        if 0 <= x < self.w and 0 <= y < self.h:
-            self.px[y][x] = v
-
-    def each(self, test, v=True):
-        for y in range(self.h):
-            for x in range(self.w):
-                if test(x + 0.5, y + 0.5):
-                    self.px[y][x] = v
-
-    def disc(self, cx, cy, r, v=True):
-        self.each(lambda x, y: (x - cx) ** 2 + (y - cy) ** 2 <= r * r, v)
-
-    def ring(self, cx, cy, r, width, v=True):
-        self.each(lambda x, y: (r - width) ** 2 <= (x - cx) ** 2 + (y - cy) ** 2 <= r * r, v)
-
-    def box(self, x0, y0, x1, y1, v=True):  # half-open
-        for y in range(max(0, int(y0)), min(self.h, int(y1))):
-            for x in range(max(0, int(x0)), min(self.w, int(x1))):
-                self.px[y][x] = v
-
-    def frame(self, x0, y0, x1, y1, t, v=True):
-        self.box(x0, y0, x1, y0 + t, v)
-        self.box(x0, y1 - t, x1, y1, v)
-        self.box(x0, y0, x0 + t, y1, v)
-        self.box(x1 - t, y0, x1, y1, v)
-
-    def line(self, x0, y0, x1, y1, width, v=True):
-        dx, dy = x1 - x0, y1 - y0
-        length2 = dx * dx + dy * dy or 1e-9
-        half = width / 2.0
-
-        def near(x, y):
-            t = max(0.0, min(1.0, ((x - x0) * dx + (y - y0) * dy) / length2))
-            px, py = x0 + t * dx, y0 + t * dy
-            return (x - px) ** 2 + (y - py) ** 2 <= half * half
-        self.each(near, v)
-
-    def polygon(self, pts, v=True):
-        def inside(x, y):
-            c = False
-            n = len(pts)
-            for i in range(n):
-                (ax, ay), (bx, by) = pts[i], pts[(i + 1) % n]
-                if (ay > y) != (by > y) and x < ax + (y - ay) * (bx - ax) / (by - ay):
-                    c = not c
-            return c
-        self.each(inside, v)
-
-    def text(self, s, x, y, scale, v=True, gap=1):
-        for ch in s:
-            rows = FONT.get(ch)
-            if rows:
-                for j, row in enumerate(rows):
-                    for i, c in enumerate(row):
-                        if c == '#':
-                            self.box(x + i * scale, y + j * scale, x + (i + 1) * scale, y + (j + 1) * scale, v)
-            x += (5 + gap) * scale
-
-    def centred_text(self, s, y, scale, v=True):
-        self.text(s, (self.w - Canvas.text_width(s, scale)) // 2, y, scale, v)
-
-    @staticmethod
-    def text_width(s, scale, gap=1):
-        return len(s) * (5 + gap) * scale - gap * scale
+sys.dont_write_bytecode = True  # nothing left behind in scripts/
+sys.path.insert(0, os.path.join(HERE, "..", "..", "..", "scripts"))
+from mono_pictures import Canvas, preview_folder, write_png, write_xbm  # noqa: E402
 
 
 def gauge(c, cx, cy, r, stroke, needle_deg):
@@ -260,25 +172,6 @@ def draw_chart_icon():   # icon 557, left of OK
     return c, m
 
 
-def xbm(name, canvas):
-    lines = ["#define %s_width %d" % (name, canvas.w), "#define %s_height %d" % (name, canvas.h),
-             "static const unsigned char %s_bits[] = {" % name]
-    data = []
-    for row in canvas.px:
-        for b in range(0, canvas.w, 8):
-            v = 0
-            for i in range(8):
-                x = b + i
-                if x < canvas.w and row[x]:
-                    v |= 1 << i
-            data.append(v)
-    for i in range(0, len(data), 12):
-        lines.append("   " + ", ".join("0x%02x" % v for v in data[i:i + 12]) + ",")
-    lines.append("};")
-    with open(os.path.join(HERE, name + ".xbm"), "w") as f:
-        f.write("\n".join(lines) + "\n")
-
-
 def c_image(name, canvas):
     data = []
     for row in canvas.px:
@@ -296,20 +189,8 @@ def c_image(name, canvas):
         f.write("\n".join(lines) + "\n")
 
 
-def png(path, canvas, ink=(0, 0, 0), paper=(255, 255, 255)):
-    raw = b""
-    for row in canvas.px:
-        raw += b"\0" + b"".join(bytes(ink if p else paper) for p in row)
-
-    def chunk(kind, body):
-        return struct.pack(">I", len(body)) + kind + body + struct.pack(">I", zlib.crc32(kind + body) & 0xFFFFFFFF)
-    with open(path, "wb") as f:
-        f.write(b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", struct.pack(">IIBBBBB", canvas.w, canvas.h, 8, 2, 0, 0, 0))
-                + chunk(b"IDAT", zlib.compress(raw)) + chunk(b"IEND", b""))
-
-
 def main():
-    preview = sys.argv[2] if len(sys.argv) > 2 and sys.argv[1] == "--png" else None
+    preview = preview_folder()
     icon, icon_mask = draw_program_icon()
     pointer, pointer_mask = draw_test_pointer()
     watch, watch_mask = draw_stopwatch_icon()
@@ -327,13 +208,12 @@ def main():
         ("Icon557", chart), ("Icon557_mask", chart_mask),
     ]
     for name, canvas in pictures:
-        xbm(name, canvas)
+        write_xbm(HERE, name, canvas)
     test_image = draw_test_image()
     c_image("TestImage", test_image)
     if preview:
-        os.makedirs(preview, exist_ok=True)
         for name, canvas in pictures + [("TestImage", test_image)]:
-            png(os.path.join(preview, name + ".png"), canvas)
+            write_png(os.path.join(preview, name + ".png"), canvas)
 
 
 if __name__ == "__main__":
