@@ -204,10 +204,13 @@ TEST_F(DialogTest, DisablingAWindowKeepsWhatItDrew) {
 }
 
 // Dialogs keep the screen under them (CS_SAVEBITS): a test's drawing comes
-// back whole when its dialog goes, unless the dialog moved meanwhile.
+// back whole when its dialog goes, unless the dialog or a window below it
+// moved meanwhile, which makes the kept bits out of date.
 TEST_F(DialogTest, AClosedDialogPutsBackWhatWasUnderIt) {
-    for (bool moved : {false, true}) {
-        SCOPED_TRACE(moved ? "moved" : "in place");
+    enum Change { None, DialogMoved, BelowResized };
+    for (Change change : {None, DialogMoved, BelowResized}) {
+        SCOPED_TRACE(change);
+        SetWindowPos(main_, nullptr, 0, 0, 600, 400, SWP_NOZORDER);
         HDC dc = GetDC(main_);
         RECT all;
         GetClientRect(main_, &all);
@@ -222,15 +225,22 @@ TEST_F(DialogTest, AClosedDialogPutsBackWhatWasUnderIt) {
         GetWindowRect(dlg, &at);
         POINT mid{(at.left + at.right) / 2, (at.top + at.bottom) / 2};
         ScreenToClient(main_, &mid);
-        if (moved) SetWindowPos(dlg, nullptr, at.left + 40, at.top + 30, 0, 0, SWP_NOSIZE | SWP_NOZORDER);
+        if (change == DialogMoved)
+            SetWindowPos(dlg, nullptr, at.left + 40, at.top + 30, 0, 0, SWP_NOSIZE | SWP_NOZORDER);
+        if (change == BelowResized)
+            SetWindowPos(main_, nullptr, 0, 0, 620, 410, SWP_NOMOVE | SWP_NOZORDER);
         Drain();
+        dc = GetDC(main_);
+        all.right = 620, all.bottom = 410;
+        FillRect(dc, &all, (HBRUSH)GetStockObject(BLACK_BRUSH));  // what a test draws meanwhile
+        ReleaseDC(main_, dc);
         DestroyWindow(dlg);
         RECT update;
-        EXPECT_EQ(GetUpdateRect(main_, &update, FALSE) != 0, moved);
+        EXPECT_EQ(GetUpdateRect(main_, &update, FALSE) != 0, change != None);
         Drain();
         dc = GetDC(main_);
         // Put back, or repainted in the class's white.
-        EXPECT_EQ(GetPixel(dc, mid.x, mid.y), moved ? RGB(255, 255, 255) : 0u);
+        EXPECT_EQ(GetPixel(dc, mid.x, mid.y), change != None ? RGB(255, 255, 255) : 0u);
         ReleaseDC(main_, dc);
     }
 }
