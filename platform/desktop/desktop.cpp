@@ -140,10 +140,11 @@ void Desktop::set_rects(Node& n, const Rect& frame, const Rect& client) {
     expose(before);
 }
 
-void Desktop::set_visible(Node& n, bool visible) {
+void Desktop::set_visible(Node& n, bool visible, const Region* restored) {
     if (n.visible == visible) return;
     if (!visible) {
         Region was = covered(n);
+        if (restored) was.subtract(*restored);
         n.visible = false;
         ++epoch_;
         if (focus && (focus == &n || is_descendant(focus, &n))) focus = nullptr;

@@ -90,7 +90,9 @@ class Desktop {
     // Changes a node's rectangles (screen coordinates), moving its children
     // and update regions with it, and exposes what changed.
     void set_rects(Node& n, const raster::Rect& frame, const raster::Rect& client);
-    void set_visible(Node& n, bool visible);
+    // `restored` (screen coordinates), when hiding: the part of the screen
+    // the caller puts back from saved bits, which needs no repainting.
+    void set_visible(Node& n, bool visible, const raster::Region* restored = nullptr);
 
     // Whether the node and all its ancestors are visible.
     bool shown(const Node& n) const;

@@ -58,6 +58,7 @@ struct Wnd : Object {
     std::vector<uint8_t> words;  // window extra bytes
     bool maximized = false, minimized = false;
     raster::Rect normal_rect{};  // frame before maximising
+    desktop::SavedBits saved_under;  // the screen under a shown CS_SAVEBITS window
     bool destroying = false;
     bool created = false;
     bool in_paint = false;

@@ -185,6 +185,7 @@ Rect FrameRect(Wnd* w) { return w->node.frame; }
 Rect ClientRect(Wnd* w) { return w->node.client; }
 
 static void SetFrame(Wnd* w, const Rect& frame) {
+    if (frame != w->node.frame) w->saved_under = {};  // what was under it is out of date
     D().set_rects(w->node, frame, ClientFor(w, frame));
     GeometryChanged();
 }
@@ -431,6 +432,39 @@ static void FreeTree(Wnd* w) {
 
 }  // namespace win::user
 
+// A top-level window whose class has CS_SAVEBITS (dialogs) keeps the
+// screen under it while it shows, and puts it back when it goes: what the
+// windows below drew stays as it was, and is not repainted. The bits go back
+// only while the window has kept its frame and no other window in front of
+// it covers any of it; otherwise what lies below is repainted as usual.
+static void SaveBitsUnder(Wnd* w) {
+    w->saved_under = {};
+    if (!IsTopLevel(w) || !(w->cls && (w->cls->wc.style & CS_SAVEBITS))) return;
+    P().hide();
+    w->saved_under = desktop::save_bits(Screen(), w->node.frame);
+}
+
+// Hides a shown window, with its saved bits put back where they may be.
+static void HideNode(Wnd* w) {
+    desktop::Desktop& d = D();
+    const desktop::SavedBits saved = std::move(w->saved_under);
+    w->saved_under = {};
+    bool can_return = saved.bits.valid() && saved.rect == w->node.frame;
+    for (desktop::Node* n : d.root().children) {
+        if (!can_return || n == &w->node) break;
+        if (n->visible && !n->frame.intersected(saved.rect).empty()) can_return = false;
+    }
+    if (!can_return) {
+        d.set_visible(w->node, false);
+        return;
+    }
+    const raster::Region restored(saved.rect);
+    d.set_visible(w->node, false, &restored);
+    P().hide();
+    desktop::restore_bits(Screen(), saved);
+    Present();
+}
+
 BOOL FAR PASCAL DestroyWindow(HWND h) {
     Wnd* w = W(h);
     if (!w || w->destroying) return FALSE;
@@ -450,7 +484,7 @@ BOOL FAR PASCAL DestroyWindow(HWND h) {
             d.focus = nullptr;
             if (Wnd* fw = W(f)) Send(fw, WM_KILLFOCUS, 0, 0);
         }
-        d.set_visible(w->node, false);
+        HideNode(w);
         GeometryChanged();
     }
     if (!(w = W(h))) return TRUE;
@@ -522,7 +556,7 @@ BOOL FAR PASCAL ShowWindow(HWND h, int cmd) {
         desktop::Desktop& d = D();
         bool active = d.active == &w->node;
         if (d.focus && (d.focus == &w->node || d.is_descendant(d.focus, &w->node))) SetFocus(nullptr);
-        d.set_visible(w->node, false);
+        HideNode(w);
         GeometryChanged();
         if (active && top) {
             d.active = nullptr;
@@ -546,6 +580,7 @@ BOOL FAR PASCAL ShowWindow(HWND h, int cmd) {
     }
     if (!(w = W(h))) return FALSE;
     if (!w->node.visible) {
+        SaveBitsUnder(w);
         D().set_visible(w->node, true);
         GeometryChanged();
     }

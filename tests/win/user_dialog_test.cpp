@@ -203,6 +203,38 @@ TEST_F(DialogTest, DisablingAWindowKeepsWhatItDrew) {
     }
 }
 
+// Dialogs keep the screen under them (CS_SAVEBITS): a test's drawing comes
+// back whole when its dialog goes, unless the dialog moved meanwhile.
+TEST_F(DialogTest, AClosedDialogPutsBackWhatWasUnderIt) {
+    for (bool moved : {false, true}) {
+        SCOPED_TRACE(moved ? "moved" : "in place");
+        HDC dc = GetDC(main_);
+        RECT all;
+        GetClientRect(main_, &all);
+        FillRect(dc, &all, (HBRUSH)GetStockObject(BLACK_BRUSH));
+        ReleaseDC(main_, dc);
+        Drain();
+        HWND dlg = CreateDialog(nullptr, "Test", main_, Proc());
+        ASSERT_TRUE(dlg);
+        ShowWindow(dlg, SW_SHOWNORMAL);
+        UpdateWindow(dlg);
+        RECT at;
+        GetWindowRect(dlg, &at);
+        POINT mid{(at.left + at.right) / 2, (at.top + at.bottom) / 2};
+        ScreenToClient(main_, &mid);
+        if (moved) SetWindowPos(dlg, nullptr, at.left + 40, at.top + 30, 0, 0, SWP_NOSIZE | SWP_NOZORDER);
+        Drain();
+        DestroyWindow(dlg);
+        RECT update;
+        EXPECT_EQ(GetUpdateRect(main_, &update, FALSE) != 0, moved);
+        Drain();
+        dc = GetDC(main_);
+        // Put back, or repainted in the class's white.
+        EXPECT_EQ(GetPixel(dc, mid.x, mid.y), moved ? RGB(255, 255, 255) : 0u);
+        ReleaseDC(main_, dc);
+    }
+}
+
 TEST_F(DialogTest, EnterPressesTheDefaultButtonAndEscapeCancels) {
     Press("Enter");
     EXPECT_EQ(DialogBox(nullptr, "Test", main_, Proc()), IDOK);
