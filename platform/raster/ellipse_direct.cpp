@@ -265,19 +265,20 @@ void outline_t(uint8_t* const base, const ptrdiff_t stride, const Geometry& g, c
 // so that a pixel is p[k], p[j] or their left mirrors p[L(k)], p[L(j)]
 // (L(k) = -k, or -1 - k when D is even). Few values live (the pointers, k,
 // j, f): nothing spills, and the error term advances by one add per row and
-// a conditional add for the column, with no multiply on its chain. The
+// one per column step, with no multiply on its chain. The
 // middle row and column of an odd circle and the diagonal pixel mirror onto
 // themselves and are written once (xor pens stay right).
 template <Format F, int M, bool Odd>
 void circle_t(uint8_t* const base, const ptrdiff_t stride, const Geometry& g, const uint32_t a,
               const uint32_t x) {
     using T = std::conditional_t<F == Format::Xrgb32, uint32_t, uint8_t>;
+    using Row = uint8_t*;
     constexpr bool bits = F == Format::Mono1;
     const ptrdiff_t h = g.W >> 1;
     // The centre's right column and lower row, and its left column and upper row.
     const ptrdiff_t xr0 = (g.xc2 + 1) >> 1, yb0 = (g.yc2 + 1) >> 1, yt0 = g.yc2 >> 1;
     const ptrdiff_t col = bits ? 0 : xr0 * static_cast<ptrdiff_t>(sizeof(T));
-    auto px = [&](uint8_t * r, ptrdiff_t i) __attribute__((always_inline)) {
+    auto px = [&](Row r, ptrdiff_t i) __attribute__((always_inline)) {
         if constexpr (bits)
             pixel<F, M>(r, xr0 + i, a, x);
         else
@@ -295,17 +296,18 @@ void circle_t(uint8_t* const base, const ptrdiff_t stride, const Geometry& g, co
     auto step = [&]() __attribute__((always_inline)) {
         f += 8 * j + 4 + 4 * p;  // v += 2
         ++j, rb += stride, rt -= stride;
-        // u -= 2 when (u, v) is now outside, without a branch (which would
-        // be mispredicted about half the time near the diagonal).
+        // u -= 2 when (u, v) is now outside. (The compiler branches on f
+        // here; that measured no slower than masks or a conditional move,
+        // also for circles of changing size.)
         const int64_t fu = f - (8 * k - 4 + 4 * p);
         const ptrdiff_t m = -static_cast<ptrdiff_t>(f > 0);
-        f = f > 0 ? fu : f;  // (a conditional move: the shortest chain)
+        f = f > 0 ? fu : f;
         k += m;
         cb -= stride & m, ct += stride & m;
-        while (f > 0 && k >= 0) [[unlikely]] {
-                f -= 8 * k - 4 + 4 * p, --k;
-                cb -= stride, ct += stride;
-            }
+        while (__builtin_expect(f > 0 && k >= 0, 0)) {  // (never seen)
+            f -= 8 * k - 4 + 4 * p, --k;
+            cb -= stride, ct += stride;
+        }
     };
     if (Odd) {
         px(rb, k);
