@@ -11,8 +11,8 @@
 //
 // The steppers (line_step.cpp) are chosen once per call: the surface format
 // times the write mode of the ROP2 (store, xor, general and/xor) times solid
-// or dashed. Horizontal lines are row runs. A solid, unclipped line with both
-// ends on the surface (most lines drawn) skips all of this: quick_line sets
+// or dashed. Horizontal lines are row runs. An unclipped line with both ends
+// on the surface (most lines drawn) skips all of this: quick_line sets
 // it up straight from its ends and runs the same loops.
 #include "line.h"
 
@@ -124,9 +124,7 @@ void draw_line_reference(Surface& dst, Point a, Point b, const LinePen& pen, con
 
 void draw_line(Surface& dst, Point a, Point b, const LinePen& pen, const Region* clip,
                LineStyleState* style) {
-    if (!clip && (!pen.dash || pen.dash->solid()) && fast_paths() &&
-        detail::quick_line(dst, a, b, pen, style))
-        return;
+    if (!clip && fast_paths() && detail::quick_line(dst, a, b, pen, style)) return;
     draw_line_general(dst, a, b, pen, clip, style);
 }
 

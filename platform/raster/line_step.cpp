@@ -72,8 +72,9 @@ inline void put(uint8_t* p, T a, T x) {
 // per format and mode for every caller, aligned so that the short loop sits
 // in one 64-byte block of code (split over two it ran up to a tenth slower).
 template <typename T, int M>
-[[gnu::noinline, gnu::aligned(64)]] void step_pixels(uint8_t* p, ptrdiff_t dmaj, ptrdiff_t dmin, int64_t n, int64_t r,
-                        int64_t inc, int64_t thr, T a, T x) {
+[[gnu::noinline, gnu::aligned(64)]] void step_pixels(uint8_t* p, ptrdiff_t dmaj, ptrdiff_t dmin,
+                                                     int64_t n, int64_t r, int64_t inc, int64_t thr,
+                                                     T a, T x) {
     for (int64_t k = 0; k < n; ++k) {
         put<T, M>(p, a, x);
         p += dmaj;
@@ -257,55 +258,50 @@ void solid_mode(Surface& dst, const LineSetup& s, int64_t i0, int64_t i1, const 
     }
 }
 
-// The dash mask cut into runs of equal bits, and where a dash position falls.
-struct DashRuns {
-    uint8_t len[32];
-    bool on[32];
-    int n = 0;
-    explicit DashRuns(const DashPattern& dp) {
-        const uint32_t l = dp.length ? dp.length : 1;
-        for (uint32_t p = 0; p < l;) {
-            bool b = dp.on(p);
-            uint32_t q = p;
-            while (q < l && dp.on(q) == b) ++q;
-            on[n] = b;
-            len[n++] = static_cast<uint8_t>(q - p);
-            p = q;
-        }
+// The dash bits of the steps from phase ph on, bit 0 first: the mask
+// repeated out to 64 + length bits, so any phase yields 64 steps' bits.
+struct DashBits {
+    unsigned __int128 rep;
+    uint32_t len;
+    explicit DashBits(const DashPattern& dp)
+        : rep(dp.bits & dp.mask()), len(dp.length ? dp.length : 1) {
+        for (uint32_t w = len; w < 64 + len; w *= 2) rep |= rep << w;
     }
-    // Run index of pos and the pixels left in that run from pos.
-    void locate(uint32_t pos, int& ri, int64_t& left) const {
-        ri = 0;
-        while (pos >= len[ri]) pos -= len[ri++];
-        left = len[ri] - pos;
-    }
+    uint64_t at(uint32_t ph) const { return static_cast<uint64_t>(rep >> ph); }
 };
 
-// Dashed 8- and 32-bit lines run by run of the mask: each run is stepped
-// through with one writer (or none), so the inner loop is the solid one, and
-// a gap that is left alone is skipped in one jump.
-template <typename T, int M>
-void dashed_wide(Surface& dst, const LineSetup& s, int64_t i0, int64_t i1, const RopPair& on,
-                 const RopPair* gap, const DashPattern& dp, uint32_t pos0) {
-    const ptrdiff_t stride = dst.stride(), bpp = sizeof(T);
-    const uint32_t len = dp.length ? dp.length : 1;
-    const DashRuns runs(dp);
-    int ri;
-    int64_t left;
-    runs.locate(pos0 % len, ri, left);
-    const T oa = static_cast<T>(on.a), ox = static_cast<T>(on.x);
-    const T ga = gap ? static_cast<T>(gap->a) : T{0}, gx = gap ? static_cast<T>(gap->x) : T{0};
-    Start st = start_at(s, i0);
-    uint8_t* p = dst.row(st.y) + st.x * bpp;
-    const ptrdiff_t dmaj = s.xmajor ? s.sm * bpp : s.sm * stride,
-                    dmin = s.xmajor ? s.sn * stride : s.sn * bpp;
-    const int64_t inc = 2 * s.d, thr = 2 * s.D;
-    int64_t r = st.r;
-    int64_t remaining = i1 - i0 + 1;
-    int64_t jump_n = -1, jq = 0, jr = 0;
-    auto walk = [&](int64_t n, auto write) {
-        for (int64_t k = 0; k < n; ++k) {
-            write(p);
+// How a dashed line writes: Skip, the pen's store with gaps left alone (a
+// gap pixel goes to a scratch pixel, chosen without a branch); Pick, stores
+// of the pen's or the gap's value; Mix, any and/xor pair for each, chosen per
+// pixel by masks (a gap left alone is and ~0, xor 0).
+enum DashKind { Skip, Pick, Mix };
+
+// The dashed Bresenham loop: a per-pixel loop like step_pixels, the dash bit
+// selecting the write without a branch (a loop of its own per dash run
+// mispredicts its exit at every run).
+template <typename T, int K>
+[[gnu::noinline, gnu::aligned(64)]] void dash_pixels(uint8_t* p, ptrdiff_t dmaj, ptrdiff_t dmin,
+                                                     int64_t n, int64_t r, int64_t inc, int64_t thr,
+                                                     const DashBits& db, uint32_t ph, T oa, T ox,
+                                                     T ga, T gx) {
+    T sink[1];
+    for (;;) {
+        uint64_t w = db.at(ph);
+        const int64_t k = n < 64 ? n : 64;
+        for (int64_t j = 0; j < k; ++j) {
+            const T on = static_cast<T>(0 - static_cast<T>(w & 1));
+            if constexpr (K == Skip) {
+                T* q = (w & 1) ? reinterpret_cast<T*>(p) : sink;
+                *q = ox;
+            } else if constexpr (K == Pick) {
+                *reinterpret_cast<T*>(p) = static_cast<T>((ox & on) | (gx & ~on));
+            } else {
+                T* q = reinterpret_cast<T*>(p);
+                const T A = static_cast<T>((oa & on) | (ga & ~on)),
+                        X = static_cast<T>((ox & on) | (gx & ~on));
+                *q = static_cast<T>((*q & A) ^ X);
+            }
+            w >>= 1;
             p += dmaj;
             r += inc;
             if (r >= thr) {
@@ -313,49 +309,45 @@ void dashed_wide(Surface& dst, const LineSetup& s, int64_t i0, int64_t i1, const
                 p += dmin;
             }
         }
-    };
-    while (remaining > 0) {
-        int64_t n = std::min(left, remaining);
-        remaining -= n;
-        if (runs.on[ri]) {
-            walk(n, [&](uint8_t* q) { put<T, M>(q, oa, ox); });
-        } else if (gap) {
-            walk(n, [&](uint8_t* q) { put<T, RopPair::General>(q, ga, gx); });
-        } else if (remaining > 0) {
-            // Skip the gap: n steps at once. n * 2d = jq * 2D + jr is kept
-            // for the gap length last seen (a mask rarely has two).
-            if (n != jump_n) {
-                jump_n = n;
-                jq = n * inc / thr;
-                jr = n * inc - jq * thr;
-            }
-            int64_t minor = jq;
-            r += jr;
-            if (r >= thr) {
-                r -= thr;
-                ++minor;
-            }
-            p += n * dmaj + minor * dmin;
-        }
-        if (++ri == runs.n) ri = 0;
-        left = runs.len[ri];
+        n -= k;
+        if (n == 0) return;
+        ph = (ph + 64) % db.len;
     }
 }
 
+// n dashed steps from p: the writer chosen once from the pairs.
 template <typename T>
-void dashed_wide_t(Surface& dst, const LineSetup& s, int64_t i0, int64_t i1, const RopPair& on,
-                   const RopPair* gap, const DashPattern& dp, uint32_t pos0) {
-    switch (on.mode) {
-        case RopPair::Store:
-            dashed_wide<T, RopPair::Store>(dst, s, i0, i1, on, gap, dp, pos0);
-            break;
-        case RopPair::Xor:
-            dashed_wide<T, RopPair::Xor>(dst, s, i0, i1, on, gap, dp, pos0);
-            break;
-        default:
-            dashed_wide<T, RopPair::General>(dst, s, i0, i1, on, gap, dp, pos0);
-            break;
+void dash_steps(uint8_t* p, ptrdiff_t dmaj, ptrdiff_t dmin, int64_t n, int64_t r, int64_t inc,
+                int64_t thr, const RopPair& on, const RopPair* gap, const DashPattern& dp,
+                uint32_t pos0) {
+    const DashBits db(dp);
+    const uint32_t ph = pos0 % db.len;
+    const T oa = static_cast<T>(on.a), ox = static_cast<T>(on.x);
+    if (!gap) {
+        if (on.mode == RopPair::Noop) return;
+        if (on.mode == RopPair::Store)
+            dash_pixels<T, Skip>(p, dmaj, dmin, n, r, inc, thr, db, ph, oa, ox, T{0}, T{0});
+        else
+            dash_pixels<T, Mix>(p, dmaj, dmin, n, r, inc, thr, db, ph, oa, ox,
+                                static_cast<T>(~T{0}), T{0});
+        return;
     }
+    const T ga = static_cast<T>(gap->a), gx = static_cast<T>(gap->x);
+    if (on.mode == RopPair::Store && gap->mode == RopPair::Store)
+        dash_pixels<T, Pick>(p, dmaj, dmin, n, r, inc, thr, db, ph, oa, ox, ga, gx);
+    else
+        dash_pixels<T, Mix>(p, dmaj, dmin, n, r, inc, thr, db, ph, oa, ox, ga, gx);
+}
+
+template <typename T>
+void dashed_wide(Surface& dst, const LineSetup& s, int64_t i0, int64_t i1, const RopPair& on,
+                 const RopPair* gap, const DashPattern& dp, uint32_t pos0) {
+    const ptrdiff_t stride = dst.stride(), bpp = sizeof(T);
+    Start st = start_at(s, i0);
+    uint8_t* p = dst.row(st.y) + st.x * bpp;
+    const ptrdiff_t dmaj = s.xmajor ? s.sm * bpp : s.sm * stride,
+                    dmin = s.xmajor ? s.sn * stride : s.sn * bpp;
+    dash_steps<T>(p, dmaj, dmin, i1 - i0 + 1, st.r, 2 * s.d, 2 * s.D, on, gap, dp, pos0);
 }
 
 // Mono1 dashed: the dash bit picks the pen's or the gap's pair per pixel.
@@ -418,14 +410,16 @@ bool quick_line(Surface& dst, Point a, Point b, const LinePen& pen, LineStyleSta
     if (f == Format::Mono1 || static_cast<unsigned>(a.x) >= w || static_cast<unsigned>(b.x) >= w ||
         static_cast<unsigned>(a.y) >= h || static_cast<unsigned>(b.y) >= h)
         return false;
+    const DashPattern* dp = pen.dash && !pen.dash->solid() ? pen.dash : nullptr;
     const int dx = b.x - a.x, dy = b.y - a.y, adx = dx < 0 ? -dx : dx, ady = dy < 0 ? -dy : dy;
     const bool xmajor = adx >= ady;
     const int D = xmajor ? adx : ady, d = xmajor ? ady : adx;
     const int n = pen.last_pixel ? D + 1 : D;
+    const uint32_t pos0 = style ? style->pos : 0;
     if (style) style->pos += static_cast<uint32_t>(n);
     if (n <= 0) return true;
     const RopPair rp = rop_pair(pen.rop, pen.color, f);
-    if (d == 0 && xmajor) {  // horizontal: one run
+    if (d == 0 && xmajor && !dp) {  // horizontal: one run
         const int x0 = dx < 0 ? a.x - n + 1 : a.x;
         pen_run(dst, a.y, x0, x0 + n, rp);
         return true;
@@ -437,10 +431,20 @@ bool quick_line(Surface& dst, Point a, Point b, const LinePen& pen, LineStyleSta
     const ptrdiff_t stride = dst.stride(), bpp = f == Format::Index8 ? 1 : 4;
     const ptrdiff_t sx = dx < 0 ? -bpp : bpp, sy = dy < 0 ? -stride : stride;
     uint8_t* p = dst.row(a.y) + a.x * bpp;
+    const ptrdiff_t dmaj = xmajor ? sx : sy, dmin = xmajor ? sy : sx;
+    if (dp) {
+        const RopPair gap = pen.opaque_gaps ? rop_pair(pen.rop, pen.gap_color, f) : RopPair{};
+        const RopPair* g = pen.opaque_gaps ? &gap : nullptr;
+        if (f == Format::Index8)
+            dash_steps<uint8_t>(p, dmaj, dmin, n, D - adj, 2 * d, 2 * D, rp, g, *dp, pos0);
+        else
+            dash_steps<uint32_t>(p, dmaj, dmin, n, D - adj, 2 * d, 2 * D, rp, g, *dp, pos0);
+        return true;
+    }
     if (f == Format::Index8)
-        quick_steps<uint8_t>(p, xmajor ? sx : sy, xmajor ? sy : sx, n, D - adj, 2 * d, 2 * D, rp);
+        quick_steps<uint8_t>(p, dmaj, dmin, n, D - adj, 2 * d, 2 * D, rp);
     else
-        quick_steps<uint32_t>(p, xmajor ? sx : sy, xmajor ? sy : sx, n, D - adj, 2 * d, 2 * D, rp);
+        quick_steps<uint32_t>(p, dmaj, dmin, n, D - adj, 2 * d, 2 * D, rp);
     return true;
 }
 
@@ -473,10 +477,10 @@ void draw_steps_dashed(Surface& dst, const LineSetup& s, int64_t i0, int64_t i1,
             dashed_mono(dst, s, i0, i1, on, gap, dp, pos0);
             break;
         case Format::Index8:
-            dashed_wide_t<uint8_t>(dst, s, i0, i1, on, gap, dp, pos0);
+            dashed_wide<uint8_t>(dst, s, i0, i1, on, gap, dp, pos0);
             break;
         case Format::Xrgb32:
-            dashed_wide_t<uint32_t>(dst, s, i0, i1, on, gap, dp, pos0);
+            dashed_wide<uint32_t>(dst, s, i0, i1, on, gap, dp, pos0);
             break;
     }
 }
