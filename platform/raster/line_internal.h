@@ -70,8 +70,8 @@ inline Start start_at(const LineSetup& s, int64_t i) {
 
 // The steppers (line_step.cpp): steps [i0, i1], all inside the surface.
 struct RopPair;
-// A line (solid or dashed) without a clip whose ends both lie on an 8- or
-// 32-bit surface, drawn without the general set-up (most of a short line's cost);
+// A line without a clip whose ends both lie on the surface (solid, or
+// dashed on an 8- or 32-bit surface), drawn without the general set-up (most of a short line's cost);
 // false if the line is not such a line, and nothing was done.
 bool quick_line(Surface& dst, Point a, Point b, const LinePen& pen, LineStyleState* style);
 void draw_steps_solid(Surface& dst, const LineSetup& s, int64_t i0, int64_t i1, const RopPair& rp);

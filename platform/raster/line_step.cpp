@@ -7,8 +7,10 @@
 // The loops are Bresenham's, one per format and write mode, with the minor
 // step as a branch: on this work (lines at every slope, one after another)
 // the branch predicts well, and conditional-move and precomputed-offset
-// variants measured slower. Dashed lines are stepped dash run by dash run.
-// Mono1 x-major lines of slope up to 1/2 gather the pixels of each row into
+// variants measured slower. Dashed lines use the same loop, the dash bit of
+// each step choosing the write without a branch (a loop per dash run
+// mispredicted every run's end).
+// Mono1 x-major lines of slope up to 1/8 gather the pixels of each row into
 // a run and write the run at once (see solid_mono_xmajor).
 #include <algorithm>
 #include <cstdint>
@@ -148,18 +150,13 @@ inline void mono_run(uint8_t* row, int xa, int xb, int row_bytes, uint64_t A, ui
 // read-modify-write per pixel would chain each pixel to the last through
 // memory; its pixels are gathered into the horizontal run of each row
 // instead, and each run is written at once when the line leaves the row.
+// row, x: the first pixel; sm: the x step; dmin: the row step.
 template <int M>
-void solid_mono_xmajor(Surface& dst, const LineSetup& s, int64_t i0, int64_t i1, uint8_t aa,
-                       uint8_t xx) {
-    Start st = start_at(s, i0);
-    uint8_t* row = dst.row(st.y);
-    const ptrdiff_t dmin = s.sn * static_cast<ptrdiff_t>(dst.stride());
-    const int sm = s.sm, row_bytes = (dst.width() + 7) >> 3;
+void solid_mono_xmajor(uint8_t* row, int x, int sm, ptrdiff_t dmin, int64_t n, int64_t r,
+                       int64_t inc, int64_t thr, int row_bytes, uint8_t aa, uint8_t xx) {
     const uint64_t A = aa ? ~0ull : 0, X = xx ? ~0ull : 0;
-    const int64_t inc = 2 * s.d, thr = 2 * s.D;
-    int64_t r = st.r;
-    int x = st.x, run0 = st.x;
-    for (int64_t i = i0; i < i1; ++i) {
+    int run0 = x;
+    for (int64_t i = 1; i < n; ++i) {
         r += inc;
         if (r >= thr) {
             r -= thr;
@@ -172,67 +169,98 @@ void solid_mono_xmajor(Surface& dst, const LineSetup& s, int64_t i0, int64_t i1,
     mono_run<M>(row, std::min(run0, x), std::max(run0, x), row_bytes, A, X);
 }
 
-// Mono1, pixel by pixel: y-major lines (one pixel a row) and steep x-major ones.
-template <int M>
-void solid_mono_pixels(Surface& dst, const LineSetup& s, int64_t i0, int64_t i1, uint8_t aa,
-                       uint8_t xx) {
-    Start st = start_at(s, i0);
-    // The byte and the bit mask of the pixel; x moves by shifting the mask.
-    uint8_t* p = dst.row(st.y) + (st.x >> 3);
-    uint8_t m = static_cast<uint8_t>(0x80u >> (st.x & 7));
-    const ptrdiff_t stride = dst.stride();
-    const int64_t inc = 2 * s.d, thr = 2 * s.D;
-    int64_t r = st.r;
-    auto move_x = [&](int dir) {
-        if (dir > 0) {
-            m = static_cast<uint8_t>(m >> 1);
-            if (!m) {
-                m = 0x80;
-                ++p;
-            }
+// Mono1, pixel by pixel: y-major lines (one pixel a row) and steep x-major
+// ones. The pixel is a byte pointer and a one-bit mask; an x step rotates
+// the mask and carries into the pointer without a branch (a branch on the
+// byte change every eight pixels was one the predictor missed). All the
+// state is in locals, so the byte stores do not make the compiler reload it.
+// Op: 0 set, 1 clear, 2 flip, 3 the general and/xor pair (aa, xx).
+// XMajor: x steps every step and the row by dmin on the minor step; y-major:
+// the row steps by dmaj and x on the minor step. Right: x steps to the right.
+template <int Op, bool XMajor, bool Right>
+[[gnu::noinline, gnu::aligned(64)]] void mono_pixels(uint8_t* p, uint8_t m, ptrdiff_t rstep,
+                                                     int64_t n, int64_t r, int64_t inc, int64_t thr,
+                                                     uint8_t aa, uint8_t xx) {
+    auto step_x = [](uint8_t*& q, uint8_t& mm) {
+        if constexpr (Right) {
+            q += mm & 1;
+            mm = static_cast<uint8_t>((mm >> 1) | (mm << 7));
         } else {
-            m = static_cast<uint8_t>(m << 1);
-            if (!m) {
-                m = 0x01;
-                --p;
-            }
+            q -= mm >> 7;
+            mm = static_cast<uint8_t>((mm << 1) | (mm >> 7));
         }
     };
-    auto put = [&] {
-        if constexpr (M == RopPair::Store) {
-            if (xx)
-                *p |= m;
-            else
-                *p &= static_cast<uint8_t>(~m);
-        } else if constexpr (M == RopPair::Xor) {
+    for (int64_t k = 0; k < n; ++k) {
+        if constexpr (Op == 0)
+            *p |= m;
+        else if constexpr (Op == 1)
+            *p &= static_cast<uint8_t>(~m);
+        else if constexpr (Op == 2)
             *p ^= m;
-        } else {
+        else
             *p = static_cast<uint8_t>((*p & ~m) | (((*p & aa) ^ xx) & m));
+        if constexpr (XMajor)
+            step_x(p, m);
+        else
+            p += rstep;
+        r += inc;
+        if (r >= thr) {
+            r -= thr;
+            if constexpr (XMajor)
+                p += rstep;
+            else
+                step_x(p, m);
         }
-    };
-    if (s.xmajor) {
-        const ptrdiff_t dmin = s.sn * stride;
-        const int sm = s.sm;
-        for (int64_t i = i0; i <= i1; ++i) {
-            put();
-            move_x(sm);
-            r += inc;
-            if (r >= thr) {
-                r -= thr;
-                p += dmin;
-            }
-        }
+    }
+}
+
+template <int Op>
+void mono_pixels_op(uint8_t* p, uint8_t m, bool xmajor, bool right, ptrdiff_t rstep, int64_t n,
+                    int64_t r, int64_t inc, int64_t thr, uint8_t aa, uint8_t xx) {
+    if (xmajor) {
+        if (right)
+            mono_pixels<Op, true, true>(p, m, rstep, n, r, inc, thr, aa, xx);
+        else
+            mono_pixels<Op, true, false>(p, m, rstep, n, r, inc, thr, aa, xx);
     } else {
-        const ptrdiff_t dmaj = s.sm * stride;
-        const int sn = s.sn;
-        for (int64_t i = i0; i <= i1; ++i) {
-            put();
-            p += dmaj;
-            r += inc;
-            if (r >= thr) {
-                r -= thr;
-                move_x(sn);
-            }
+        if (right)
+            mono_pixels<Op, false, true>(p, m, rstep, n, r, inc, thr, aa, xx);
+        else
+            mono_pixels<Op, false, false>(p, m, rstep, n, r, inc, thr, aa, xx);
+    }
+}
+
+// A solid Mono1 line of n steps from (x, y).
+template <int M>
+void solid_mono(Surface& dst, int x, int y, bool xmajor, int sm, int sn, int64_t D, int64_t d,
+                int64_t n, int64_t r, const RopPair& rp) {
+    uint8_t* row = dst.row(y);
+    const ptrdiff_t stride = dst.stride();
+    const uint8_t aa = rp.a ? 0xFF : 0, xx = rp.x ? 0xFF : 0;
+    // Runs pay off once they average eight pixels or more (measured: at two
+    // to eight the pixel loop below is faster).
+    if (xmajor && 8 * d <= D)
+        solid_mono_xmajor<M>(row, x, sm, sn * stride, n, r, 2 * d, 2 * D, (dst.width() + 7) >> 3,
+                             aa, xx);
+    else {
+        uint8_t* p = row + (x >> 3);
+        const uint8_t m = static_cast<uint8_t>(0x80u >> (x & 7));
+        const bool right = (xmajor ? sm : sn) > 0;
+        const ptrdiff_t rstep = (xmajor ? sn : sm) * stride;
+        const int op = M == RopPair::Store ? (xx ? 0 : 1) : M == RopPair::Xor ? 2 : 3;
+        switch (op) {
+            case 0:
+                mono_pixels_op<0>(p, m, xmajor, right, rstep, n, r, 2 * d, 2 * D, aa, xx);
+                break;
+            case 1:
+                mono_pixels_op<1>(p, m, xmajor, right, rstep, n, r, 2 * d, 2 * D, aa, xx);
+                break;
+            case 2:
+                mono_pixels_op<2>(p, m, xmajor, right, rstep, n, r, 2 * d, 2 * D, aa, xx);
+                break;
+            default:
+                mono_pixels_op<3>(p, m, xmajor, right, rstep, n, r, 2 * d, 2 * D, aa, xx);
+                break;
         }
     }
 }
@@ -248,11 +276,8 @@ void solid_mode(Surface& dst, const LineSetup& s, int64_t i0, int64_t i1, const 
             solid_wide<uint32_t, M>(dst, s, i0, i1, rp.a, rp.x);
             break;
         case Format::Mono1: {
-            // Runs pay off once they average two pixels or more.
-            if (s.xmajor && 2 * s.d <= s.D)
-                solid_mono_xmajor<M>(dst, s, i0, i1, rp.a ? 0xFF : 0, rp.x ? 0xFF : 0);
-            else
-                solid_mono_pixels<M>(dst, s, i0, i1, rp.a ? 0xFF : 0, rp.x ? 0xFF : 0);
+            const Start st = start_at(s, i0);
+            solid_mono<M>(dst, st.x, st.y, s.xmajor, s.sm, s.sn, s.D, s.d, i1 - i0 + 1, st.r, rp);
             break;
         }
     }
@@ -407,10 +432,11 @@ bool quick_line(Surface& dst, Point a, Point b, const LinePen& pen, LineStyleSta
     const Format f = dst.format();
     const unsigned w = static_cast<unsigned>(dst.width()), h = static_cast<unsigned>(dst.height());
     // Both ends on the surface put every pixel between them on it too.
-    if (f == Format::Mono1 || static_cast<unsigned>(a.x) >= w || static_cast<unsigned>(b.x) >= w ||
+    if (static_cast<unsigned>(a.x) >= w || static_cast<unsigned>(b.x) >= w ||
         static_cast<unsigned>(a.y) >= h || static_cast<unsigned>(b.y) >= h)
         return false;
     const DashPattern* dp = pen.dash && !pen.dash->solid() ? pen.dash : nullptr;
+    if (dp && f == Format::Mono1) return false;
     const int dx = b.x - a.x, dy = b.y - a.y, adx = dx < 0 ? -dx : dx, ady = dy < 0 ? -dy : dy;
     const bool xmajor = adx >= ady;
     const int D = xmajor ? adx : ady, d = xmajor ? ady : adx;
@@ -428,6 +454,23 @@ bool quick_line(Surface& dst, Point a, Point b, const LinePen& pen, LineStyleSta
     const int octant = (xmajor ? 0 : 1) | (dy < 0 ? 2 : 0) | (dx < 0 ? 4 : 0);
     const bool minor_down = (xmajor ? dy : dx) < 0;
     const int adj = (((pen.tie_bias >> octant) & 1) != minor_down) ? 0 : 1;
+    if (f == Format::Mono1) {
+        const int sm = (xmajor ? dx : dy) < 0 ? -1 : 1, sn = minor_down ? -1 : 1;
+        switch (rp.mode) {
+            case RopPair::Store:
+                solid_mono<RopPair::Store>(dst, a.x, a.y, xmajor, sm, sn, D, d, n, D - adj, rp);
+                break;
+            case RopPair::Xor:
+                solid_mono<RopPair::Xor>(dst, a.x, a.y, xmajor, sm, sn, D, d, n, D - adj, rp);
+                break;
+            case RopPair::General:
+                solid_mono<RopPair::General>(dst, a.x, a.y, xmajor, sm, sn, D, d, n, D - adj, rp);
+                break;
+            case RopPair::Noop:
+                break;
+        }
+        return true;
+    }
     const ptrdiff_t stride = dst.stride(), bpp = f == Format::Index8 ? 1 : 4;
     const ptrdiff_t sx = dx < 0 ? -bpp : bpp, sy = dy < 0 ? -stride : stride;
     uint8_t* p = dst.row(a.y) + a.x * bpp;

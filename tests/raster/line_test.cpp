@@ -161,7 +161,7 @@ TEST(Lines, DashContinuesAlongPolyline) {
 
 // Lines that start far outside a small surface (the stepping starts with a
 // division at the first visible step: 32- and 64-bit forms), short lines in
-// every octant, and dashes whose gaps are skipped in one jump, against the
+// every octant, and dashed lines, against the
 // reference for every format and a store, an xor and a general ROP.
 TEST(Lines, FastMatchesReferenceOnLongAndShortLines) {
     struct Case {
@@ -210,6 +210,50 @@ TEST(Lines, FastMatchesReferenceOnLongAndShortLines) {
                             ASSERT_EQ(s0.pos, s1.pos);
                         }
                     }
+}
+
+// Unclipped lines with both ends on the surface take the quick path: dashed
+// lines longer than 64 steps (the dash bits are taken 64 steps at a time)
+// from several dash positions, with gaps left alone or drawn, and lines in
+// every direction across 1-bit byte boundaries, against the reference.
+TEST(Lines, QuickPathMatchesReference) {
+    const Point vs[] = {{32, 13}, {-13, 32}, {64, -27}, {-64, -64}, {27, 64}, {64, 3}, {-5, 64}};
+    const DashPattern* const dashes[] = {nullptr, &kDash18of24, &kDot3of6, &kAlternate};
+    const Rop2 rops[] = {rop2::CopyPen, Rop2{0x2}};
+    for (Format f : geomtest::kFormats)
+        for (Point v : vs)
+            for (const DashPattern* dash : dashes)
+                for (bool opaque : {false, true})
+                    for (Rop2 rop : rops)
+                        for (bool last : {false, true})
+                            for (uint32_t pos : {0u, 100003u}) {
+                                std::mt19937 rng(static_cast<uint32_t>(v.x * 31 + v.y + pos));
+                                Surface base = geomtest::noise_surface(rng, 139, 133, f);
+                                LinePen pen;
+                                pen.color = geomtest::random_pixel(rng, f);
+                                pen.gap_color = geomtest::random_pixel(rng, f);
+                                pen.opaque_gaps = opaque;
+                                pen.rop = rop;
+                                pen.last_pixel = last;
+                                pen.dash = dash;
+                                const Point a{69 - v.x, 66 - v.y}, b{69 + v.x, 66 + v.y};
+                                Surface fast = base.clone(), ref = base.clone();
+                                LineStyleState s0{pos}, s1{pos};
+                                {
+                                    FastPaths on(true);
+                                    draw_line(fast, a, b, pen, nullptr, &s0);
+                                }
+                                {
+                                    FastPaths off(false);
+                                    draw_line(ref, a, b, pen, nullptr, &s1);
+                                }
+                                int x = 0, y = 0;
+                                ASSERT_TRUE(geomtest::same_pixels(fast, ref, &x, &y))
+                                    << geomtest::format_name(f) << " " << a.x << "," << a.y
+                                    << " -> " << b.x << "," << b.y << " rop " << int(rop.code)
+                                    << " pos " << pos << " differs at " << x << "," << y;
+                                ASSERT_EQ(s0.pos, s1.pos);
+                            }
 }
 
 }  // namespace
