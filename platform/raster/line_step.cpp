@@ -13,6 +13,7 @@
 // Mono1 x-major lines of slope up to 1/8 gather the pixels of each row into
 // a run and write the run at once (see solid_mono_xmajor).
 #include <algorithm>
+#include <array>
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
@@ -288,9 +289,17 @@ void solid_mode(Surface& dst, const LineSetup& s, int64_t i0, int64_t i1, const 
 struct DashBits {
     unsigned __int128 rep;
     uint32_t len;
+    uint32_t adv63;  // 63 mod len, without a division
     explicit DashBits(const DashPattern& dp)
-        : rep(dp.bits & dp.mask()), len(dp.length ? dp.length : 1) {
+        // (length is 1..32; a larger one is taken as 32)
+        : rep(dp.bits & dp.mask()), len(std::clamp<uint32_t>(dp.length, 1, 32)) {
         for (uint32_t w = len; w < 64 + len; w *= 2) rep |= rep << w;
+        static constexpr auto kMod63 = [] {
+            std::array<uint8_t, 33> t{};
+            for (uint32_t l = 1; l <= 32; ++l) t[l] = static_cast<uint8_t>(63 % l);
+            return t;
+        }();
+        adv63 = kMod63[len];
     }
     uint64_t at(uint32_t ph) const { return static_cast<uint64_t>(rep >> ph); }
 };
@@ -311,9 +320,11 @@ template <typename T, int K>
                                                      T ga, T gx) {
     T sink[1];
     for (;;) {
-        uint64_t w = db.at(ph);
-        const int64_t k = n < 64 ? n : 64;
-        for (int64_t j = 0; j < k; ++j) {
+        // 63 steps at most, the bit above the last one a sentinel that ends
+        // the loop without a counter.
+        const int64_t k = n < 63 ? n : 63;
+        uint64_t w = (db.at(ph) & ((uint64_t{1} << k) - 1)) | (uint64_t{1} << k);
+        do {
             const T on = static_cast<T>(0 - static_cast<T>(w & 1));
             if constexpr (K == Skip) {
                 T* q = (w & 1) ? reinterpret_cast<T*>(p) : sink;
@@ -333,10 +344,11 @@ template <typename T, int K>
                 r -= thr;
                 p += dmin;
             }
-        }
+        } while (w != 1);
         n -= k;
         if (n == 0) return;
-        ph = (ph + 64) % db.len;
+        ph += db.adv63;
+        if (ph >= db.len) ph -= db.len;
     }
 }
 
@@ -346,7 +358,7 @@ void dash_steps(uint8_t* p, ptrdiff_t dmaj, ptrdiff_t dmin, int64_t n, int64_t r
                 int64_t thr, const RopPair& on, const RopPair* gap, const DashPattern& dp,
                 uint32_t pos0) {
     const DashBits db(dp);
-    const uint32_t ph = pos0 % db.len;
+    const uint32_t ph = pos0 < db.len ? pos0 : pos0 % db.len;
     const T oa = static_cast<T>(on.a), ox = static_cast<T>(on.x);
     if (!gap) {
         if (on.mode == RopPair::Noop) return;
