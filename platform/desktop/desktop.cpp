@@ -162,6 +162,14 @@ bool Desktop::shown(const Node& n) const {
     return true;
 }
 
+bool Desktop::overlapped_in_front(const Node& n, const Rect& r) const {
+    for (const Node* c : root_.children) {
+        if (c == &n) return false;
+        if (c->visible && !c->frame.intersected(r).empty()) return true;
+    }
+    return false;
+}
+
 Region Desktop::visible_region(const Node& n, bool whole_window) const {
     if (!shown(n)) return Region();
     Region out = clipped_by_tree(n, whole_window ? n.frame : n.client);

@@ -96,6 +96,8 @@ class Desktop {
 
     // Whether the node and all its ancestors are visible.
     bool shown(const Node& n) const;
+    // Whether a visible top-level window in front of top-level n overlaps r.
+    bool overlapped_in_front(const Node& n, const raster::Rect& r) const;
     // Screen pixels the node may draw on (client area or whole window).
     raster::Region visible_region(const Node& n, bool whole_window) const;
 

@@ -252,12 +252,8 @@ static void SaveBitsUnder(Wnd* w) {
 // Called while the window still shows: whether no window in front of it
 // (pull-downs included) overlaps it.
 static bool BitsUnderCanReturn(Wnd* w) {
-    if (!w->saved_under.bits.valid()) return false;
-    for (desktop::Node* n : D().root().children) {
-        if (n == &w->node) return true;
-        if (n->visible && !n->frame.intersected(w->saved_under.rect).empty()) return false;
-    }
-    return false;
+    return w->saved_under.bits.valid() && w->node.parent == &D().root() &&
+           !D().overlapped_in_front(w->node, w->saved_under.rect);
 }
 
 static void RestoreBitsUnder(Wnd* w, bool can_return) {

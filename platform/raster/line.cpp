@@ -12,8 +12,8 @@
 // The steppers (line_step.cpp) are chosen once per call: the surface format
 // times the write mode of the ROP2 (store, xor, general and/xor) times solid
 // or dashed. Horizontal lines are row runs. An unclipped line with both ends
-// on the surface (most lines drawn) skips all of this: quick_line sets
-// it up straight from its ends and runs the same loops.
+// on the surface (most lines drawn) skips the clipping and the rest of the
+// general path: quick_line hands it straight to the steppers.
 #include "line.h"
 
 #include <algorithm>
@@ -102,10 +102,6 @@ void draw_line_reference(Surface& dst, Point a, Point b, const LinePen& pen, con
         else
             detail::draw_steps_solid(dst, s, i0, i1, on);
     };
-    if (!clip && !dp && detail::line_inside(s, bounds)) {  // the common case, without the lambda
-        detail::draw_steps_solid(dst, s, 0, s.last, on);
-        return;
-    }
     if (!clip) {
         draw_in(bounds);
         return;

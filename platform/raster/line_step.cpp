@@ -419,87 +419,28 @@ void dashed_mono(Surface& dst, const LineSetup& s, int64_t i0, int64_t i1, const
     }
 }
 
-template <typename T>
-void quick_steps(uint8_t* p, ptrdiff_t dmaj, ptrdiff_t dmin, int n, int r, int inc, int thr,
-                 const RopPair& rp) {
-    const T a = static_cast<T>(rp.a), x = static_cast<T>(rp.x);
-    switch (rp.mode) {
-        case RopPair::Store:
-            step_pixels<T, RopPair::Store>(p, dmaj, dmin, n, r, inc, thr, a, x);
-            break;
-        case RopPair::Xor:
-            step_pixels<T, RopPair::Xor>(p, dmaj, dmin, n, r, inc, thr, a, x);
-            break;
-        case RopPair::General:
-            step_pixels<T, RopPair::General>(p, dmaj, dmin, n, r, inc, thr, a, x);
-            break;
-        case RopPair::Noop:
-            break;
-    }
-}
-
 }  // namespace
 
 bool quick_line(Surface& dst, Point a, Point b, const LinePen& pen, LineStyleState* style) {
-    const Format f = dst.format();
     const unsigned w = static_cast<unsigned>(dst.width()), h = static_cast<unsigned>(dst.height());
     // Both ends on the surface put every pixel between them on it too.
     if (static_cast<unsigned>(a.x) >= w || static_cast<unsigned>(b.x) >= w ||
         static_cast<unsigned>(a.y) >= h || static_cast<unsigned>(b.y) >= h)
         return false;
     const DashPattern* dp = pen.dash && !pen.dash->solid() ? pen.dash : nullptr;
-    if (dp && f == Format::Mono1) return false;
-    const int dx = b.x - a.x, dy = b.y - a.y, adx = dx < 0 ? -dx : dx, ady = dy < 0 ? -dy : dy;
-    const bool xmajor = adx >= ady;
-    const int D = xmajor ? adx : ady, d = xmajor ? ady : adx;
-    const int n = pen.last_pixel ? D + 1 : D;
+    if (dp && dst.format() == Format::Mono1) return false;
+    const LineSetup s = line_setup(a, b, pen.last_pixel, pen.tie_bias);
     const uint32_t pos0 = style ? style->pos : 0;
-    if (style) style->pos += static_cast<uint32_t>(n);
-    if (n <= 0) return true;
-    const RopPair rp = rop_pair(pen.rop, pen.color, f);
-    if (d == 0 && xmajor && !dp) {  // horizontal: one run
-        const int x0 = dx < 0 ? a.x - n + 1 : a.x;
-        pen_run(dst, a.y, x0, x0 + n, rp);
-        return true;
+    if (style) style->pos += static_cast<uint32_t>(s.last + 1);
+    if (s.last < 0) return true;
+    const RopPair rp = rop_pair(pen.rop, pen.color, dst.format());
+    if (!dp) {
+        draw_steps_solid(dst, s, 0, s.last, rp);
+    } else {
+        const RopPair gap =
+            pen.opaque_gaps ? rop_pair(pen.rop, pen.gap_color, dst.format()) : RopPair{};
+        draw_steps_dashed(dst, s, 0, s.last, rp, pen.opaque_gaps ? &gap : nullptr, *dp, pos0);
     }
-    // Exact halves: see LinePen::tie_bias and line_setup.
-    const int octant = (xmajor ? 0 : 1) | (dy < 0 ? 2 : 0) | (dx < 0 ? 4 : 0);
-    const bool minor_down = (xmajor ? dy : dx) < 0;
-    const int adj = (((pen.tie_bias >> octant) & 1) != minor_down) ? 0 : 1;
-    if (f == Format::Mono1) {
-        const int sm = (xmajor ? dx : dy) < 0 ? -1 : 1, sn = minor_down ? -1 : 1;
-        switch (rp.mode) {
-            case RopPair::Store:
-                solid_mono<RopPair::Store>(dst, a.x, a.y, xmajor, sm, sn, D, d, n, D - adj, rp);
-                break;
-            case RopPair::Xor:
-                solid_mono<RopPair::Xor>(dst, a.x, a.y, xmajor, sm, sn, D, d, n, D - adj, rp);
-                break;
-            case RopPair::General:
-                solid_mono<RopPair::General>(dst, a.x, a.y, xmajor, sm, sn, D, d, n, D - adj, rp);
-                break;
-            case RopPair::Noop:
-                break;
-        }
-        return true;
-    }
-    const ptrdiff_t stride = dst.stride(), bpp = f == Format::Index8 ? 1 : 4;
-    const ptrdiff_t sx = dx < 0 ? -bpp : bpp, sy = dy < 0 ? -stride : stride;
-    uint8_t* p = dst.row(a.y) + a.x * bpp;
-    const ptrdiff_t dmaj = xmajor ? sx : sy, dmin = xmajor ? sy : sx;
-    if (dp) {
-        const RopPair gap = pen.opaque_gaps ? rop_pair(pen.rop, pen.gap_color, f) : RopPair{};
-        const RopPair* g = pen.opaque_gaps ? &gap : nullptr;
-        if (f == Format::Index8)
-            dash_steps<uint8_t>(p, dmaj, dmin, n, D - adj, 2 * d, 2 * D, rp, g, *dp, pos0);
-        else
-            dash_steps<uint32_t>(p, dmaj, dmin, n, D - adj, 2 * d, 2 * D, rp, g, *dp, pos0);
-        return true;
-    }
-    if (f == Format::Index8)
-        quick_steps<uint8_t>(p, dmaj, dmin, n, D - adj, 2 * d, 2 * D, rp);
-    else
-        quick_steps<uint32_t>(p, dmaj, dmin, n, D - adj, 2 * d, 2 * D, rp);
     return true;
 }
 

@@ -468,10 +468,7 @@ static void HideNode(Wnd* w) {
         can_return = now == w->layout_under;
     }
     w->layout_under.clear();
-    for (desktop::Node* n : d.root().children) {
-        if (!can_return || n == &w->node) break;
-        if (n->visible && !n->frame.intersected(saved.rect).empty()) can_return = false;
-    }
+    can_return = can_return && !d.overlapped_in_front(w->node, saved.rect);
     if (!can_return) {
         d.set_visible(w->node, false);
         return;
