@@ -161,7 +161,8 @@ void remove_stale_temps(const std::string& dir, const std::string& base) {
     ::closedir(d);
 }
 
-bool replace_file(const std::string& path, const void* data, size_t size, std::string* error) {
+bool replace_file(const std::string& path, const void* data, size_t size, std::string* error,
+                  Flush flush) {
     auto fail = [&](const std::string& what) {
         if (error) *error = what;
         return false;
@@ -176,7 +177,9 @@ bool replace_file(const std::string& path, const void* data, size_t size, std::s
     int fd = create_temp(dir, base, tmp);
     if (fd < 0)
         return fail(std::string("cannot create a file in ") + dir + ": " + std::strerror(errno));
-    bool ok = ::fchmod(fd, new_file_mode()) == 0 && write_all(fd, data, size) && ::fsync(fd) == 0;
+    const bool durable = flush == Flush::Durable;
+    bool ok = ::fchmod(fd, new_file_mode()) == 0 && write_all(fd, data, size) &&
+              (!durable || ::fsync(fd) == 0);
     int saved = errno;
     if (::close(fd) != 0 && ok) {
         ok = false;
@@ -190,7 +193,7 @@ bool replace_file(const std::string& path, const void* data, size_t size, std::s
         ::unlink(tmp.c_str());
         return fail(std::strerror(saved));
     }
-    fsync_folder(dir);
+    if (durable) fsync_folder(dir);
     return true;
 }
 

@@ -20,6 +20,7 @@
 #include <sys/types.h>
 
 #include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <string>
 
@@ -71,6 +72,14 @@ mode_t new_file_mode();
 
 // Replaces (or creates) the file at `path` with `data` through a temporary
 // beside it, mode new_file_mode(). A link at `path` is replaced, not followed;
+// a folder there is an error. False with `error` ("reason"). Durable: the
+// data and the rename are flushed to the disk before it returns. Atomic
+// only: no flush, so a reader still never sees half a file, but a crash may
+// lose it; for what the next run makes again (pictures), where two flushes
+// cost more than making the file.
+enum class Flush : uint8_t { Durable, AtomicOnly };
+bool replace_file(const std::string& path, const void* data, size_t size,
+                  std::string* error = nullptr, Flush flush = Flush::Durable);
 // a folder there is an error. False with `error` ("reason").
 bool replace_file(const std::string& path, const void* data, size_t size,
                   std::string* error = nullptr);

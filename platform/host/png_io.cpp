@@ -193,9 +193,11 @@ bool write_png(const std::string& path, const raster::Surface& s, const raster::
     png.chunk("IDAT", idat.data(), idat.size());
     png.chunk("IEND", nullptr, 0);
     // Written through an exclusive temporary renamed over the name: a link
-    // planted at the name is replaced, never followed.
+    // planted at the name is replaced, never followed. Not flushed to the
+    // disk: a picture a crash loses is taken again by the next run, and two
+    // flushes a picture took longer than all the rest of it.
     std::string why;
-    if (!replace_file(path, png.out.data(), png.out.size(), &why)) {
+    if (!replace_file(path, png.out.data(), png.out.size(), &why, Flush::AtomicOnly)) {
         set_error(error, path + ": " + why);
         return false;
     }
