@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "raster/reference.h"
 #include "raster/span.h"
 #include "raster_random.h"
@@ -16,7 +18,8 @@ TEST(Fill, RectsAndSpansMatchReference) {
         Surface a = rt::random_surface(r, f, w, h, planes);
         Surface b = a.clone();
         Pattern pat = rt::random_pattern(r, f, planes);
-        Paint paint{&pat, Point{r.in(-9, 9), r.in(-9, 9)}, Rop2{static_cast<uint8_t>(r.in(0, 15))}, planes};
+        Paint paint{&pat, Point{r.in(-9, 9), r.in(-9, 9)}, Rop2{static_cast<uint8_t>(r.in(0, 15))},
+                    planes};
         Region storage;
         const Region* clip = rt::random_clip(r, w, h, storage);
         if (r.chance(50)) {
@@ -48,7 +51,8 @@ TEST(Fill, InvertStaysInsideThePlanes) {
     Surface s(16, 1, Format::Index8);
     for (int x = 0; x < 16; ++x) s.set_pixel(x, 0, x);
     Pattern p = Pattern::solid_pixel(0);
-    fill_rect(s, Rect{0, 0, 16, 1}, Paint{&p, {}, rop2::Not, plane_mask({Format::Index8, &standard_palette_16()})},
+    fill_rect(s, Rect{0, 0, 16, 1},
+              Paint{&p, {}, rop2::Not, plane_mask({Format::Index8, &standard_palette_16()})},
               nullptr);
     for (int x = 0; x < 16; ++x) EXPECT_EQ(s.pixel(x, 0), 15u - x);
 }
@@ -97,4 +101,20 @@ TEST(Color, DitheredGreysMixNeighbours) {
     for (Pixel px : half.px) ones += px;
     EXPECT_NEAR(ones, 32, 1);
     EXPECT_TRUE(Pattern::solid_color(ColorSpace{Format::Xrgb32, nullptr}, 0x123456).solid);
+}
+
+// Kept dithers are the dithers: many colours asked for twice (more than the
+// memo holds), and a palette changed in place between two requests.
+TEST(Color, KeptDithersMatchFreshOnes) {
+    Palette pal = standard_palette_16();
+    const ColorSpace cs{Format::Index8, &pal};
+    for (int round = 0; round < 2; ++round)
+        for (Rgb c = 0x102030; c < 0x102030 + 200 * 0x010305; c += 0x010305)
+            ASSERT_EQ(Pattern::solid_color(cs, c).px, Pattern::dither_color(cs, c).px) << c;
+    const Rgb c = 0x6A5A4A;
+    const Pattern before = Pattern::solid_color(cs, c);
+    std::reverse(pal.entries.begin(), pal.entries.begin() + pal.size);
+    const Pattern after = Pattern::solid_color(cs, c);
+    EXPECT_EQ(after.px, Pattern::dither_color(cs, c).px);
+    EXPECT_NE(after.px, before.px);
 }
