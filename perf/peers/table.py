@@ -59,8 +59,8 @@ GPI_OVER_ENGINE = [
     ("text 80", "BM_gpi_charstringat80", "BM_raster_text80", "BM_gdi_textout80"),
     ("polymarker 100", "BM_gpi_polymarker100", "BM_raster_marker100", None),
 ]
-# GPI/GDI pairs the figures should have and engine_perf does not measure yet
-# (looked for as BM_pair/gpi_<name>).
+# GPI/GDI pairs the figures should have, looked for as BM_pair/gpi_<name>;
+# the table names those engine_perf does not measure yet.
 WANTED_PAIRS = [
     ("partial arc", "arc"), ("pattern fill", "pattern"), ("polyline", "polyline"),
     ("pattern block transfer against PatBlt", "patblt"), ("stretch", "stretch"), ("opaque text", "text"),
@@ -197,7 +197,7 @@ def main():
                 g.append(a), w.append(b), r.append(a / b)
         print("%-24s %10s %10s  %s" % (n, us(g), us(w), spread(r) if r else "error: %s" % err))
     missing = [what for what, key in WANTED_PAIRS if not any(key in n for n in names)]
-    print("# not measured as pairs yet: " + (", ".join(missing) if missing else "none"))
+    print("# not measured as checked pairs yet: " + (", ".join(missing) if missing else "none"))
 
     print()
     print("# GPI over the engine alone (gpi_perf.cpp: the GPI call and the raster call it comes to);")

@@ -40,7 +40,7 @@ for label, _bench, fig, _x, _inproc in table.FIGURES:
     ours, limit = row["pels ours/limit/cairo/pixman"].split()[0].split("/")[:2]
     if not fig.startswith("circle") and ours != limit:
         failures.append("%s: the engine lights %s pixels, the limit %s" % (label, ours, limit))
-if "# not measured as pairs yet:" not in out:
+if "# not measured as checked pairs yet:" not in out:
     failures.append("the missing GPI/GDI pairs are not named")
 if failures:
     print(out)
