@@ -21,7 +21,7 @@ struct Brush {
 };
 
 void BM_fellipse(benchmark::State& st, Format f, int d, raster::Rop2 rop, const char* anchor,
-                 const char* limit = nullptr) {
+                 const char* limit = nullptr, const char* cairo = nullptr) {
     perf::Screen scr(f);
     Brush b(f, rop);
     Rect box = Rect::from_xywh(200, 100, d, d * 3 / 4 + 1);
@@ -29,11 +29,11 @@ void BM_fellipse(benchmark::State& st, Format f, int d, raster::Rop2 rop, const 
         raster::fill_ellipse(scr.surface, box, b.paint, nullptr);
         perf::touch(scr.surface);
     }
-    perf::compare(st, {anchor, limit});
+    perf::compare(st, {anchor, limit, cairo});
 }
 
 void BM_circle(benchmark::State& st, Format f, int d, const char* anchor,
-               const char* limit = nullptr) {
+               const char* limit = nullptr, const char* cairo = nullptr) {
     perf::Screen scr(f);
     raster::LinePen pen;
     pen.color = f == Format::Index8 ? 9 : 0xFF0000;
@@ -42,18 +42,18 @@ void BM_circle(benchmark::State& st, Format f, int d, const char* anchor,
         raster::outline_ellipse(scr.surface, box, pen, nullptr);
         perf::touch(scr.surface);
     }
-    perf::compare(st, {anchor, limit});
+    perf::compare(st, {anchor, limit, cairo});
 }
 
 void BM_polygon(benchmark::State& st, Format f, std::vector<Point> pts, raster::FillRule rule,
-                const char* anchor, const char* limit = nullptr) {
+                const char* anchor, const char* limit = nullptr, const char* cairo = nullptr) {
     perf::Screen scr(f);
     Brush b(f);
     for (auto _ : st) {
         raster::fill_polygon(scr.surface, pts.data(), pts.size(), rule, b.paint, nullptr);
         perf::touch(scr.surface);
     }
-    perf::compare(st, {anchor, limit});
+    perf::compare(st, {anchor, limit, cairo});
 }
 
 const std::vector<Point> kTriangle = {{100, 100}, {200, 100}, {150, 200}};
@@ -69,7 +69,8 @@ BENCHMARK_CAPTURE(BM_fellipse, fellipse100_i8, Format::Index8, 100, CopyPen,
                   "x11perf.fellipse100.8", "run:BM_limit_spans/fellipse100_i8")
 US;
 BENCHMARK_CAPTURE(BM_fellipse, fellipse100_x32, Format::Xrgb32, 100, CopyPen,
-                  "x11perf.fellipse100.24", "run:BM_limit_spans/fellipse100_x32")
+                  "x11perf.fellipse100.24", "run:BM_limit_spans/fellipse100_x32",
+                  "run:BM_cairo_fellipse/fellipse100_x32")
 US;
 BENCHMARK_CAPTURE(BM_fellipse, fellipse100xor_i8, Format::Index8, 100, XorPen,
                   "x11perf.fellipse100.xor.8")
@@ -78,13 +79,14 @@ BENCHMARK_CAPTURE(BM_fellipse, fellipse500_i8, Format::Index8, 500, CopyPen,
                   "x11perf.fellipse500.8.full", "run:BM_limit_spans/fellipse500_i8")
 US;
 BENCHMARK_CAPTURE(BM_fellipse, fellipse500_x32, Format::Xrgb32, 500, CopyPen,
-                  "x11perf.fellipse500.24", "run:BM_limit_spans/fellipse500_x32")
+                  "x11perf.fellipse500.24", "run:BM_limit_spans/fellipse500_x32",
+                  "run:BM_cairo_fellipse/fellipse500_x32")
 US;
 BENCHMARK_CAPTURE(BM_circle, circle100_i8, Format::Index8, 100, "x11perf.circle100.8",
                   "run:BM_limit_spans/circle100_i8")
 US;
 BENCHMARK_CAPTURE(BM_circle, circle100_x32, Format::Xrgb32, 100, "x11perf.circle100.24",
-                  "run:BM_limit_spans/circle100_x32")
+                  "run:BM_limit_spans/circle100_x32", "run:BM_cairo_circle/circle100_x32")
 US;
 BENCHMARK_CAPTURE(BM_circle, circle500_i8, Format::Index8, 500, "x11perf.circle500.8") US;
 // The same circle against x11perf with its whole 600x600 window visible (on
@@ -96,11 +98,12 @@ BENCHMARK_CAPTURE(BM_polygon, triangle100_i8, Format::Index8, kTriangle,
 US;
 BENCHMARK_CAPTURE(BM_polygon, triangle100_x32, Format::Xrgb32, kTriangle,
                   raster::FillRule::Alternate, "x11perf.triangle100.24",
-                  "run:BM_limit_spans/triangle100_x32")
+                  "run:BM_limit_spans/triangle100_x32", "run:BM_cairo_polygon/triangle100_x32")
 US;
 BENCHMARK_CAPTURE(BM_polygon, complex100_i8, Format::Index8, kComplex, raster::FillRule::Alternate,
                   "x11perf.complex100.8", "run:BM_limit_spans/complex100_i8")
 US;
 BENCHMARK_CAPTURE(BM_polygon, complex100_x32, Format::Xrgb32, kComplex, raster::FillRule::Winding,
-                  "x11perf.complex100.24", "run:BM_limit_spans/complex100_x32")
+                  "x11perf.complex100.24", "run:BM_limit_spans/complex100_x32",
+                  "run:BM_cairo_polygon/complex100_x32")
 US;
