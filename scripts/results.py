@@ -14,50 +14,99 @@
   results.py check-file PROGRAM FILE
       Checks one results file of PROGRAM for every section and value.
 """
+import json
 import os
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
-from ravix_results import compare, measurements, report, resultsfile, summary  # noqa: E402
+from ravix_results import (compare, identity, measurements, report, resultsfile,  # noqa: E402
+                           safefile, score, summary)
 
 
-def finish(folder, repeats=None, options=None):
-    programs, problems, lines = [], [], []
+def fill_labels(name, d, records):
+    """Rows the results file names by a text the machine decides (the fonts
+    it has) get that text as their label, from the first run's file."""
+    layout = resultsfile.LAYOUTS.get(name)
+    if not layout or all(r["label"] for r in records):
+        return
+    labels = {}
+    resultsfile.parse(os.path.join(d, layout.results_file), layout, labels)
+    for r in records:
+        if not r["label"]:
+            r["label"] = labels.get((r["section"], r["row"]), "")
+
+
+def finish(folder, repeats=None, options=None, start=None):
+    # Everything is read and checked first: a folder with a bad file is
+    # refused before anything is written.
+    loaded = []
     for d in measurements.program_folders(folder):
+        data = measurements.merged(d)
+        fill_labels(os.path.basename(d), d, data["records"])
+        loaded.append((d, data))
+    end = identity.conditions()
+    reference = score.load_reference()
+    programs, problems, lines = [], [], []
+    for d, data in loaded:
         name = os.path.basename(d)
-        runs = len(measurements.repeat_folders(d))
-        records = measurements.merge(d)
-        machine, _ = measurements.load(d)
+        records = data["records"]
         rows = measurements.rows(records)
+        machine = data["machine"] = identity.complete(data["machine"], start, end, rows)
+        measurements.write_merged(d, data)
         summary.write_summary(d, rows)
-        problems += resultsfile.check(d, name, records, repeats or runs)
-        programs.append((name, d, machine, rows, runs))
+        problems += resultsfile.check(d, name, records, repeats or data["repeats"])
+        programs.append((name, d, machine, rows, data["repeats"]))
         lines += [""] + summary.table(name, rows, machine)
         layout = resultsfile.LAYOUTS.get(name)
         lines.append(summary.resolution_line(
             name, rows, os.path.join(d, layout.results_file if layout else "its results file"), d))
+        lines.append(score.line(name, rows, reference))
     if not programs:
         problems.append(f"{folder}: no program left measurements")
-    report.write_report(folder, programs, options)
-    print("\n".join(lines), file=sys.stderr)
+    path = report.write_report(folder, programs, options, reference)
+    machine = programs[0][2] if programs else identity.complete({}, start, end, [])
+    head = [identity.summary_line(machine)]
+    note = identity.loaded(machine)
+    if note:
+        head.append(note)
+    print("\n".join(head + lines), file=sys.stderr)
     for p in problems:
         print(f"error: {p}", file=sys.stderr)
+    print(f"report: {path}", file=sys.stderr)
     return 1 if problems else 0
+
+
+def guarded(command, fn, *args):
+    """fn(*args), with a bad file of ours or a failed write told in one line:
+    exit 2 for bad content (nothing was written), 1 for a failed write."""
+    try:
+        return fn(*args)
+    except measurements.FolderError as e:
+        print(f"{command}: {e}", file=sys.stderr)
+        return 2
+    except safefile.WriteError as e:
+        print(f"{command}: {e}", file=sys.stderr)
+        return 1
 
 
 def main(argv):
     if len(argv) >= 2 and argv[0] == "finish":
-        repeats, options = None, None
+        repeats, options, start = None, None, None
         for a in argv[2:]:
             if a.startswith("--repeats=") and a[10:].isdigit():
                 repeats = int(a[10:])
             elif a.startswith("--options="):
                 options = a[10:]
+            elif a.startswith("--start="):
+                start = identity.parse_conditions(a[8:])
             else:
                 print(f"results.py finish: unexpected argument {a!r}", file=sys.stderr)
                 return 2
-        return finish(argv[1], repeats, options)
+        return guarded("finish", finish, argv[1], repeats, options, start)
+    if argv == ["conditions"]:
+        print(json.dumps(identity.conditions()))
+        return 0
     if len(argv) == 3 and argv[0] == "compare":
         try:
             print("\n".join(compare.compare(argv[1], argv[2])))

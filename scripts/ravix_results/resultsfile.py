@@ -153,9 +153,10 @@ def _heading(line):
     return _unquote(line[:-1] if line.endswith("\t") else line)
 
 
-def parse(path, layout):
+def parse(path, layout, labels=None):
     """(values, problems): the values keyed by (section, label), and what is
-    missing or wrong, each as one line naming the file."""
+    missing or wrong, each as one line naming the file. labels, if given,
+    gets the text of each line of ROWS, keyed (section, K)."""
     problems = []
     try:
         with open(path, "rb") as f:
@@ -211,6 +212,8 @@ def parse(path, layout):
                     k += 1
                     label, _, value = lines[i].partition("\t")
                     take(group, f"row {k}", value, f"row {k} ({_unquote(label).strip()})")
+                    if labels is not None:
+                        labels[(title, k)] = " ".join(_unquote(label).split())
                     i += 1
                 if not k:
                     problems.append(f"{where}: no value lines")

@@ -1,15 +1,16 @@
 #!/usr/bin/env python3
-"""Opens a results folder's report.html in a real headless Chromium, from
+"""Opens a page the results tools wrote in a real headless Chromium, from
 the file system, and checks what a reader sees: the page loads without a
-console error or failed request, every image it names loads, and each chart
-has one bar per row of its family in the folder's summary.csv.
+console error or failed request, every image it names loads, and every row
+is labelled in full.
 
-  report_browser_check.py FOLDER
+  page_check.py FOLDER [SHOT.png [TOP]]   FOLDER/report.html (and a screenshot of
+                                          1600 pixels of it from TOP)
 
 The browser is driven through its DevTools protocol on a pipe (file
 descriptors 3 and 4 of the child), so nothing listens on a port.
 """
-import csv
+import base64
 import json
 import os
 import shutil
@@ -18,12 +19,8 @@ import sys
 import tempfile
 import time
 
-FAMILIES = ["BitBlt", "Curves", "Lines", "Polygons", "Rectangles", "Text", "Misc",
-            "User Interface", "Clipping"]
-
-
 class Browser:
-    def __init__(self, binary, profile):
+    def __init__(self, binary, profile, flags):
         to_child_r, self.to_child = os.pipe()
         self.from_child, from_child_w = os.pipe()
 
@@ -36,8 +33,8 @@ class Browser:
             os.dup2(w, 4)
 
         self.proc = subprocess.Popen(
-            [binary, "--headless", "--no-sandbox", "--disable-gpu", "--no-first-run",
-             "--remote-debugging-pipe", f"--user-data-dir={profile}", "about:blank"],
+            [binary, *flags, "--remote-debugging-pipe", f"--user-data-dir={profile}",
+             "about:blank"],
             preexec_fn=fds, close_fds=False,
             stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
         os.close(to_child_r)
@@ -96,57 +93,60 @@ class Browser:
             self.proc.kill()
 
 
-def expected_bars(folder):
-    """The rows of each family, in report order, from every summary.csv."""
-    out = []
-    for name in sorted(os.listdir(folder)):
-        path = os.path.join(folder, name, "summary.csv")
-        if not os.path.isfile(path):
-            continue
-        with open(path, newline="", encoding="utf-8") as f:
-            families = []
-            for r in csv.DictReader(f):
-                fam = int(r["command"]) & 15
-                if not families or families[-1][0] != fam:
-                    families.append([fam, 0])
-                families[-1][1] += 1
-        out += [n for _, n in families]
-    return out
-
+BROWSER_FLAGS = ["--headless", "--disable-gpu", "--disable-quic", "--no-first-run",
+                 "--disable-background-networking", "--disable-component-update",
+                 "--disable-sync", "--hide-scrollbars"]
 
 PAGE_CHECK = """(() => {
   const images = [...document.images];
   return JSON.stringify({
     images: images.length,
     broken: images.filter(i => !(i.complete && i.naturalWidth > 0)).map(i => i.getAttribute('src')),
-    charts: [...document.querySelectorAll('svg.chart')].map(s => s.querySelectorAll('rect.bar').length),
-    tables: [...document.querySelectorAll('table.values')].map(t => t.rows.length - 1),
+    labels: [...document.querySelectorAll('td.label')].map(t => t.textContent),
+    text: document.body.innerText,
+    height: document.documentElement.scrollHeight,
   });
 })()"""
 
 
-def check(folder):
-    report = os.path.join(os.path.abspath(folder), "report.html")
-    if not os.path.isfile(report):
-        return [f"{report}: missing"]
+def open_page(path, screenshot=None, width=1400, top=0, height=1600):
+    """(page, problems): what the page shows (images, broken images, the
+    text of its label cells, its text) and its console errors and failed
+    loads; screenshot: a PNG of the page from top, height pixels, is written there."""
+    page_path = os.path.abspath(path)
+    if not os.path.isfile(page_path):
+        return None, [f"{page_path}: missing"]
     binary = shutil.which("chromium") or shutil.which("chromium-browser")
     if not binary:
-        return ["no chromium on this machine (scripts/deps.sh installs it)"]
+        return None, ["no chromium on this machine (scripts/deps.sh installs it)"]
     problems = []
     with tempfile.TemporaryDirectory() as profile:
-        b = Browser(binary, profile)
+        flags = BROWSER_FLAGS + (["--no-sandbox"] if os.geteuid() == 0 else [])
+        b = Browser(binary, profile, flags)
         try:
             target = b.send("Target.createTarget", {"url": "about:blank"})["targetId"]
             session = b.send("Target.attachToTarget", {"targetId": target, "flatten": True})["sessionId"]
             for domain in ("Page", "Runtime", "Log", "Network"):
                 b.send(f"{domain}.enable", session=session)
-            b.send("Page.navigate", {"url": "file://" + report}, session=session)
+            b.send("Emulation.setDeviceMetricsOverride",
+                   {"width": width, "height": 900, "deviceScaleFactor": 1, "mobile": False},
+                   session=session)
+            b.send("Page.navigate", {"url": "file://" + page_path}, session=session)
             b.wait_event("Page.loadEventFired")
             result = b.send("Runtime.evaluate", {"expression": PAGE_CHECK, "returnByValue": True},
                             session=session)
             page = json.loads(result["result"]["value"])
             time.sleep(0.2)  # late console messages
             b.send("Runtime.evaluate", {"expression": "1"}, session=session)
+            if screenshot:
+                shot = b.send("Page.captureScreenshot",
+                              {"format": "png", "captureBeyondViewport": True,
+                               "clip": {"x": 0, "y": top, "width": width,
+                                        "height": max(1, min(page["height"] - top, height)),
+                                        "scale": 1}},
+                              session=session)
+                with open(screenshot, "wb") as f:
+                    f.write(base64.b64decode(shot["data"]))
         finally:
             b.close()
     for m in b.events:
@@ -159,25 +159,57 @@ def check(folder):
             problems.append(f"console error: {p['entry'].get('text')} {p['entry'].get('url', '')}")
         elif method == "Network.loadingFailed":
             problems.append(f"failed to load: {p.get('errorText')}")
-    if page["images"] == 0:
-        problems.append("the report shows no pictures")
     for src in page["broken"]:
         problems.append(f"image does not load: {src}")
-    want = expected_bars(folder)
-    if page["charts"] != want:
-        problems.append(f"bars per chart {page['charts']}, rows per family {want}")
-    if page["tables"] != want:
-        problems.append(f"rows per value table {page['tables']}, rows per family {want}")
+    return page, problems
+
+
+def expected_labels(folder):
+    """Per program folder, every row as "test: label" from its merged
+    measurements (run 1), the way a reader must find it in full."""
+    out = []
+    for name in sorted(os.listdir(folder)):
+        path = os.path.join(folder, name, "measurements.json")
+        if not os.path.isfile(path):
+            continue
+        with open(path, encoding="utf-8") as f:
+            records = json.load(f)["records"]
+        first = min(int(r["repeat"]) for r in records)
+        for r in records:
+            if int(r["repeat"]) == first:
+                group = r["section"].split(" / ", 1)[1] + ": " if " / " in r["section"] else ""
+                out.append(f"{r['test']}: {group}{r['label']}")
+    return out
+
+
+def missing_labels(page, labels):
+    """The labels no label cell of the page shows in full."""
+    cells = page["labels"]
+    return [want for want in labels if not any(c.startswith(want) for c in cells)]
+
+
+def check(folder, screenshot=None, top=0):
+    """The problems a reader of FOLDER/report.html would meet."""
+    page, problems = open_page(os.path.join(folder, "report.html"), screenshot, top=top)
+    if page is None:
+        return problems
+    if page["images"] == 0:
+        problems.append("the report shows no pictures")
+    for want in missing_labels(page, expected_labels(folder)):
+        problems.append(f"no row labelled in full {want!r}")
+    if "noisy" not in page["text"] or "log scale" not in page["text"]:
+        problems.append("the report has no legend")
     return problems
 
 
 if __name__ == "__main__":
-    if len(sys.argv) != 2:
+    if len(sys.argv) not in (2, 3, 4):
         print(__doc__.strip(), file=sys.stderr)
         sys.exit(2)
-    found = check(sys.argv[1])
+    found = check(sys.argv[1], sys.argv[2] if len(sys.argv) > 2 else None,
+                  int(sys.argv[3]) if len(sys.argv) > 3 else 0)
     for p in found:
         print(f"error: {p}", file=sys.stderr)
     if not found:
-        print(f"{sys.argv[1]}/report.html: loads cleanly, every image and chart in place")
+        print(f"{sys.argv[1]}/report.html: loads cleanly, every image and label in place")
     sys.exit(1 if found else 0)

@@ -1,0 +1,9 @@
+"""The rows bench (GDI) and tallix (GPI) measure with the same work."""
+
+
+def html_table(rows_by_program):
+    return ""
+
+
+def lines(rows_by_program):
+    return []
