@@ -16,11 +16,13 @@
 """
 import json
 import os
+import shutil
 import sys
+import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
-from ravix_results import (compare, identity, measurements, report, resultsfile,  # noqa: E402
+from ravix_results import (compare, history, identity, measurements, report, resultsfile,  # noqa: E402
                            safefile, score, summary)
 
 
@@ -77,6 +79,42 @@ def finish(folder, repeats=None, options=None, start=None):
     return 1 if problems else 0
 
 
+def run_compare(a, b, parent):
+    """compare A B: the text on stdout, then the folder with compare.csv and
+    compare.html (a new one under parent, default results/), last."""
+    compare.load(a, b)  # bad input stops here, before a folder is made
+    out = safefile.new_folder(parent or os.path.join(identity.REPO, "results"),
+                              "compare-" + time.strftime("%Y%m%d-%H%M%S"))
+    try:
+        lines = compare.compare(a, b, out)
+    except BaseException:
+        shutil.rmtree(out, ignore_errors=True)
+        raise
+    print("\n".join(lines))
+    print(f"compare.html: {os.path.join(out, 'compare.html')}", file=sys.stderr)
+    print(out)
+    return 0
+
+
+def run_history(folders, parent):
+    """history [FOLDER...]: the marked rows on stdout, then the folder with
+    history.csv and history.html, last."""
+    results_dir = os.path.join(identity.REPO, "results")
+    strict = bool(folders)
+    folders = folders or history.default_folders(results_dir)
+    history.load(folders, strict)  # bad input stops here, before a folder is made
+    out = safefile.new_folder(parent or results_dir, "history-" + time.strftime("%Y%m%d-%H%M%S"))
+    try:
+        lines, _ = history.history(folders, out, strict)
+    except BaseException:
+        shutil.rmtree(out, ignore_errors=True)
+        raise
+    print("\n".join(lines))
+    print(f"history.html: {os.path.join(out, 'history.html')}", file=sys.stderr)
+    print(out)
+    return 0
+
+
 def guarded(command, fn, *args):
     """fn(*args), with a bad file of ours or a failed write told in one line:
     exit 2 for bad content (nothing was written), 1 for a failed write."""
@@ -107,13 +145,23 @@ def main(argv):
     if argv == ["conditions"]:
         print(json.dumps(identity.conditions()))
         return 0
-    if len(argv) == 3 and argv[0] == "compare":
-        try:
-            print("\n".join(compare.compare(argv[1], argv[2])))
-        except measurements.FolderError as e:
-            print(f"compare: {e}", file=sys.stderr)
+    if len(argv) in (3, 4) and argv[0] == "compare":
+        if len(argv) == 4 and not argv[3].startswith("--out="):
+            print(f"results.py compare: unexpected argument {argv[3]!r}", file=sys.stderr)
             return 2
-        return 0
+        out = argv[3][6:] if len(argv) == 4 else None
+        return guarded("compare", run_compare, argv[1], argv[2], out)
+    if argv and argv[0] == "history":
+        parent, folders = None, []
+        for a in argv[1:]:
+            if a.startswith("--out="):
+                parent = a[6:]
+            elif a.startswith("-"):
+                print(f"results.py history: unexpected argument {a!r}", file=sys.stderr)
+                return 2
+            else:
+                folders.append(a)
+        return guarded("history", run_history, folders, parent)
     if len(argv) == 3 and argv[0] == "check-file":
         layout = resultsfile.LAYOUTS.get(argv[1])
         if not layout:

@@ -23,7 +23,7 @@ table { border-collapse: collapse; font-size: 0.85em; }
 td, th { padding: 2px 8px; text-align: left; border-bottom: 1px solid #ddd; vertical-align: middle; }
 th { background: #eef; }
 td.num { text-align: right; font-variant-numeric: tabular-nums; white-space: nowrap; }
-td.label { max-width: 28em; }
+td.label { max-width: 34em; }
 tr.noisy td { background: #fff3d6; }
 .bar { position: relative; width: 260px; height: 14px; background: #f4f4f8; }
 .bar .fill { position: absolute; left: 0; top: 2px; height: 10px; background: #4a6fa5; }
@@ -92,11 +92,12 @@ class LogScale:
         return f'<div class="axis">{"".join(spans)}</div>'
 
 
-def bar(r, scale):
+def bar(r, scale, cls=""):
     w = max(1.0, scale.x(r.median))
     lo, hi = scale.x(r.low), scale.x(r.high)
     title = (f"median {time_text(r.median)}, runs from {time_text(r.low)} to {time_text(r.high)}")
-    return (f'<div class="bar" title="{_e(title)}"><div class="fill" style="width:{w:.1f}px">'
+    return (f'<div class="{("bar " + cls).strip()}" title="{_e(title)}">'
+            f'<div class="fill" style="width:{w:.1f}px">'
             f'</div><div class="range" style="left:{lo:.1f}px;width:{max(1.0, hi - lo):.1f}px">'
             f"</div></div>")
 

@@ -4,13 +4,14 @@ the file system, and checks what a reader sees: the page loads without a
 console error or failed request, every image it names loads, and every row
 is labelled in full.
 
-  page_check.py FOLDER [SHOT.png [TOP]]   FOLDER/report.html (and a screenshot of
-                                          1600 pixels of it from TOP)
+  page_check.py PAGE.html [SHOT.png [TOP]]   report.html, compare.html or history.html
+                                             (and a screenshot of 1600 pixels from TOP)
 
 The browser is driven through its DevTools protocol on a pipe (file
 descriptors 3 and 4 of the child), so nothing listens on a port.
 """
 import base64
+import csv
 import json
 import os
 import shutil
@@ -188,17 +189,35 @@ def missing_labels(page, labels):
     return [want for want in labels if not any(c.startswith(want) for c in cells)]
 
 
-def check(folder, screenshot=None, top=0):
-    """The problems a reader of FOLDER/report.html would meet."""
-    page, problems = open_page(os.path.join(folder, "report.html"), screenshot, top=top)
+def csv_labels(path):
+    """Every row of a compare.csv or history.csv as "test: label"."""
+    out = []
+    with open(path, newline="", encoding="utf-8") as f:
+        for r in csv.DictReader(f):
+            group = r["section"].split(" / ", 1)[1] + ": " if " / " in r["section"] else ""
+            out.append(f"{r['test']}: {group}{r['label'] or 'row ' + r['row']}")
+    return out
+
+
+def check(page_path, screenshot=None, top=0):
+    """The problems a reader of a report.html, compare.html or history.html
+    would meet; each row's label is taken from the files beside the page."""
+    page, problems = open_page(page_path, screenshot, top=top)
     if page is None:
         return problems
-    if page["images"] == 0:
-        problems.append("the report shows no pictures")
-    for want in missing_labels(page, expected_labels(folder)):
+    folder, name = os.path.split(os.path.abspath(page_path))
+    if name == "report.html":
+        labels = expected_labels(folder)
+        if page["images"] == 0:
+            problems.append("the report shows no pictures")
+    else:
+        labels = csv_labels(os.path.join(folder, name.replace(".html", ".csv")))
+    if not labels:
+        problems.append("no rows to look for")
+    for want in missing_labels(page, labels):
         problems.append(f"no row labelled in full {want!r}")
-    if "noisy" not in page["text"] or "log scale" not in page["text"]:
-        problems.append("the report has no legend")
+    if "noisy" not in page["text"] and "noise" not in page["text"]:
+        problems.append("the page has no legend")
     return problems
 
 
@@ -211,5 +230,5 @@ if __name__ == "__main__":
     for p in found:
         print(f"error: {p}", file=sys.stderr)
     if not found:
-        print(f"{sys.argv[1]}/report.html: loads cleanly, every image and label in place")
+        print(f"{sys.argv[1]}: loads cleanly, every image and label in place")
     sys.exit(1 if found else 0)

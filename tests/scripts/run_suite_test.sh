@@ -35,7 +35,7 @@ if ls "$folder/bench" | grep -q ' '; then
     exit 1
 fi
 
-python3 "$src/tests/scripts/page_check.py" "$folder"
+python3 "$src/tests/scripts/page_check.py" "$folder/report.html"
 
 python3 "$src/scripts/results.py" compare "$folder" "$folder" > "$work/compare.txt"
 grep -q '^  Alignment .* 1\.00 ~$' "$work/compare.txt" ||
