@@ -18,6 +18,7 @@ import json
 import os
 import shutil
 import sys
+import textwrap
 import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
@@ -68,10 +69,10 @@ def finish(folder, repeats=None, options=None, start=None):
         problems.append(f"{folder}: no program left measurements")
     path = report.write_report(folder, programs, options, reference)
     machine = programs[0][2] if programs else identity.complete({}, start, end, [])
-    head = [identity.summary_line(machine)]
+    head = textwrap.wrap(identity.summary_line(machine), summary.WIDTH, subsequent_indent="  ")
     note = identity.loaded(machine)
     if note:
-        head.append(note)
+        head += textwrap.wrap(note, summary.WIDTH, subsequent_indent="  ")
     print("\n".join(head + lines), file=sys.stderr)
     for p in problems:
         print(f"error: {p}", file=sys.stderr)

@@ -339,8 +339,8 @@ class Identity(unittest.TestCase):
             self.assertIn(key, machine)
         lines = err.splitlines()
         self.assertTrue(lines[0].startswith("run: commit "), lines[0])
-        self.assertIn("load 9.50 3.00 1.00 -> ", lines[0])
-        self.assertTrue(lines[1].startswith("note: the machine was loaded"), lines[1])
+        self.assertIn("load 9.50 3.00 1.00 -> ", " ".join(line.strip() for line in lines[:4]))
+        self.assertTrue(any(line.startswith("note: the machine was loaded") for line in lines[1:4]), lines)
         self.assertEqual(sum("loaded" in line for line in lines), 1)
 
     def test_conditions_that_say_nothing_read_unknown(self):
