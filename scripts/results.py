@@ -23,8 +23,8 @@ import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
-from ravix_results import (compare, history, identity, measurements, report, resultsfile,  # noqa: E402
-                           safefile, score, summary)
+from ravix_results import (compare, history, identity, measurements, menus,  # noqa: E402
+                           report, resultsfile, safefile, score, summary)
 
 
 def fill_labels(name, d, records):
@@ -40,7 +40,23 @@ def fill_labels(name, d, records):
             r["label"] = labels.get((r["section"], r["row"]), "")
 
 
-def finish(folder, repeats=None, options=None, start=None):
+def check(d, name, records, repeats, only):
+    """The checks of a program folder; a run of some tests only (only: the
+    --only names) is held to the sections those tests measured, and each of
+    its tests must have been measured in every run."""
+    if not only or name not in resultsfile.LAYOUTS:
+        return resultsfile.check(d, name, records, repeats)
+    layout = resultsfile.partial(resultsfile.LAYOUTS[name],
+                                 {r["section"].split(" / ", 1)[0] for r in records})
+    problems = resultsfile.check(d, name, records, repeats, layout)
+    for test in menus.expected_tests(name, only):
+        for k in range(1, repeats + 1):
+            if not any(r["test"] == test and r["repeat"] == k for r in records):
+                problems.append(f"{name} run {k}: {test} was chosen but not measured")
+    return problems
+
+
+def finish(folder, repeats=None, options=None, start=None, only=None):
     # Everything is read and checked first: a folder with a bad file is
     # refused before anything is written.
     loaded = []
@@ -58,7 +74,7 @@ def finish(folder, repeats=None, options=None, start=None):
         machine = data["machine"] = identity.complete(data["machine"], start, end, rows)
         measurements.write_merged(d, data)
         summary.write_summary(d, rows)
-        problems += resultsfile.check(d, name, records, repeats or data["repeats"])
+        problems += check(d, name, records, repeats or data["repeats"], only)
         programs.append((name, d, machine, rows, data["repeats"]))
         lines += [""] + summary.table(name, rows, machine)
         layout = resultsfile.LAYOUTS.get(name)
@@ -67,6 +83,8 @@ def finish(folder, repeats=None, options=None, start=None):
         lines.append(score.line(name, rows, reference))
     if not programs:
         problems.append(f"{folder}: no program left measurements")
+    if only:
+        options = f"{options or ''} --only={','.join(only)}".strip()
     path = report.write_report(folder, programs, options, reference)
     machine = programs[0][2] if programs else identity.complete({}, start, end, [])
     head = textwrap.wrap(identity.summary_line(machine), summary.WIDTH, subsequent_indent="  ")
@@ -131,7 +149,7 @@ def guarded(command, fn, *args):
 
 def main(argv):
     if len(argv) >= 2 and argv[0] == "finish":
-        repeats, options, start = None, None, None
+        repeats, options, start, only = None, None, None, None
         for a in argv[2:]:
             if a.startswith("--repeats=") and a[10:].isdigit():
                 repeats = int(a[10:])
@@ -139,10 +157,12 @@ def main(argv):
                 options = a[10:]
             elif a.startswith("--start="):
                 start = identity.parse_conditions(a[8:])
+            elif a.startswith("--only="):
+                only = [n for n in a[7:].split("\n") if n]
             else:
                 print(f"results.py finish: unexpected argument {a!r}", file=sys.stderr)
                 return 2
-        return guarded("finish", finish, argv[1], repeats, options, start)
+        return guarded("finish", finish, argv[1], repeats, options, start, only)
     if argv == ["conditions"]:
         print(json.dumps(identity.conditions()))
         return 0
@@ -152,6 +172,16 @@ def main(argv):
             return 2
         out = argv[3][6:] if len(argv) == 4 else None
         return guarded("compare", run_compare, argv[1], argv[2], out)
+    if len(argv) >= 3 and argv[0] == "only":
+        # only NAMES PROGRAM...: NAMES one a line; prints the script lines of
+        # the first program (none when it has none of the names).
+        try:
+            plan = menus.plan(argv[2:], [n for n in argv[1].split("\n") if n])
+        except menus.OnlyError as e:
+            print(f"run: {e}", file=sys.stderr)
+            return 2
+        print(plan.get(argv[2], ""), end="")
+        return 0
     if argv and argv[0] == "history":
         parent, folders = None, []
         for a in argv[1:]:

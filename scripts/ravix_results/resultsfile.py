@@ -18,6 +18,7 @@ name as "HEADING / group" (without its colon); a value alone has the label "",
 and a line of ROWS "row K", K counted from 1 like the measurements' rows. To add
 a program, add its Layout to LAYOUTS.
 """
+import copy
 import os
 import re
 
@@ -266,10 +267,18 @@ def agreement(record, text, stamp_ms=STAMP_MS):
     return None
 
 
-def check(program_dir, program, records, repeats):
+def partial(layout, titles):
+    """The layout of a run of some tests only: the sections whose titles
+    are given, in the layout's order."""
+    out = copy.copy(layout)
+    out.sections = [s for s in layout.sections if (s[0] if s[0] is not None else s[1][0]) in titles]
+    return out
+
+
+def check(program_dir, program, records, repeats, layout=None):
     """Problems with a program folder: results files missing or incomplete,
     measurements missing, disagreeing with the file, or not above zero."""
-    layout = LAYOUTS.get(program)
+    layout = layout or LAYOUTS.get(program)
     problems = []
     by_repeat = {}
     for r in records:

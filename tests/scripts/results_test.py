@@ -15,8 +15,8 @@ from contextlib import redirect_stderr
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "scripts"))
 
 import results  # noqa: E402
-from ravix_results import (compare, history, identity, measurements, resultsfile,  # noqa: E402
-                           safefile, score, summary)
+from ravix_results import (compare, history, identity, measurements, menus,  # noqa: E402
+                           resultsfile, safefile, score, summary)
 
 LAYOUT = resultsfile.BENCH
 FONTS = ["System Prop 14 pt  7w 16h   80 chars/line", "       Helv 10 pt  6w 16h   80 chars/line"]
@@ -373,6 +373,35 @@ class Score(unittest.TestCase):
             _, rows = measurements.load_rows(fast.bench)
             self.assertAlmostEqual(score.score(rows, reference["bench"])[0], 200.0)
             self.assertIn("bench: score 200.0 over", score.line("bench", rows, reference))
+
+
+class Only(unittest.TestCase):
+    def test_names_resolve_to_the_programs_own_menu_commands(self):
+        cases = [
+            (["Lines"], "bench", [("Lines", "All")]),
+            (["Wide Lines", "Alignment"], "bench", [("BitBlt", "Alignment"), ("Lines", "Wide Lines")]),
+            (["Screen/Memory"], "tallix", [("BitBlt", "Screen/Memory")]),
+            (["Clipping"], "bench", [("Clipping", "Region Clipping")]),  # a menu without All
+            (["Text/All", "Image Fonts"], "tallix", [("Text", "Image Fonts"), ("Text", "All")]),
+            (["Markers"], "bench", []),
+        ]
+        for names, program, want in cases:
+            got, _ = menus.resolve(program, names)
+            self.assertEqual(sorted(got), sorted(want), names)
+        self.assertIn('menu "Lines" "All"\nwait idle\n', menus.plan(["bench"], ["Lines"])["bench"])
+        self.assertEqual(list(menus.plan(["bench", "tallix"], ["Markers"])), ["tallix"])
+        for bad in (["Nope"], ["All"], [""], ['Lines" "x']):
+            with self.assertRaises(menus.OnlyError, msg=bad):
+                menus.plan(["bench", "tallix"], bad)
+
+    def test_a_chosen_test_that_was_not_measured_fails_the_check(self):
+        with tempfile.TemporaryDirectory() as root:
+            f = Folder(root, 1, lambda k, i: 100.0)
+            err = io.StringIO()
+            with redirect_stderr(err):
+                rc = results.finish(f.path, 1, only=["Alignment"])
+        self.assertEqual(rc, 1, err.getvalue())
+        self.assertIn("error: bench run 1: Alignment was chosen but not measured", err.getvalue())
 
 
 class SafeWrites(unittest.TestCase):
