@@ -10,6 +10,7 @@ import subprocess
 import sys
 import tempfile
 import unittest
+from unittest import mock
 from contextlib import redirect_stderr
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "scripts"))
@@ -290,12 +291,12 @@ class History(unittest.TestCase):
         self.root = os.path.join(self.tmp.name, "results")
 
     def test_slower_rows_are_marked_within_comparable_runs(self):
-        # Five runs of one mode, in an order of names unlike their dates; the
+        # Six runs of one mode, in an order of names unlike their dates; the
         # fourth made row 3 slower, the fifth kept it so; an svga run apart.
         dates = ["2027-01-03T10:00", "2027-01-01T10:00", "2027-01-02T10:00", "2027-01-05T10:00",
-                 "2027-01-06T10:00"]
+                 "2027-01-06T10:00", "2027-01-07T10:00"]
         for n, date in enumerate(dates):
-            slow = date >= "2027-01-05"
+            slow = "2027-01-05" <= date < "2027-01-07"  # the last run is fast again: no mark
             f = Folder(self.root, 2, lambda k, i, slow=slow: (300.0 if slow and i == 3 else 100.0) + k,
                        name=f"run-{n}", machine={"cpu": "test", "date": date, "display": "vga",
                                                  "clock": "real"})
@@ -311,7 +312,8 @@ class History(unittest.TestCase):
         self.assertEqual([s.title for s in series], ["bench, svga, Multiplier 5, real clock",
                                                      "bench, vga, Multiplier 5, real clock"])
         vga = series[1]
-        self.assertEqual([r.name for r in vga.runs], ["run-1", "run-2", "run-0", "run-3", "run-4"])
+        self.assertEqual([r.name for r in vga.runs],
+                         ["run-1", "run-2", "run-0", "run-3", "run-4", "run-5"])
         self.assertEqual([(i, k[0]) for i, k in vga.marks], [(3, "Test 3")])  # the 4th run
         marked = [line for line in lines if "->" in line]
         self.assertEqual(len(marked), 1)
@@ -319,7 +321,7 @@ class History(unittest.TestCase):
         self.assertIn("101.5 ns -> 301.5 ns (2.97 x)", marked[0])
         with open(os.path.join(out, "history.csv")) as fh:
             rows = list(csv.DictReader(fh))
-        self.assertEqual(len(rows), 6 * len(layout_keys()))
+        self.assertEqual(len(rows), 7 * len(layout_keys()))
         self.assertEqual(sum(r["slower_than_before"] == "yes" for r in rows), 1)
 
 
@@ -431,6 +433,18 @@ class SafeWrites(unittest.TestCase):
             self.assertEqual(f.read(), "keep")
         self.assertTrue(os.path.islink(os.path.join(self.root, "link")))
         self.assertEqual(sorted(n for n in os.listdir(self.root) if n.endswith(".tmp")), [])
+
+    def test_a_link_planted_at_the_temporary_name_is_not_followed(self):
+        victim = os.path.join(self.root, "victim")
+        write(victim, "keep")
+        names = iter(["planted", "free"])
+        os.symlink(victim, os.path.join(self.root, ".summary.csv.planted.tmp"))
+        with mock.patch.object(safefile.secrets, "token_hex", lambda n: next(names)):
+            safefile.write_file(os.path.join(self.root, "summary.csv"), "new")
+        with open(victim) as f:
+            self.assertEqual(f.read(), "keep")
+        with open(os.path.join(self.root, "summary.csv")) as f:
+            self.assertEqual(f.read(), "new")
 
     @unittest.skipUnless(os.geteuid() == 0 and shutil.which("mount"), "needs root for a tmpfs")
     def test_full_disk_keeps_the_old_file(self):
