@@ -24,7 +24,7 @@ import time
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
 from ravix_results import (compare, history, identity, measurements, menus,  # noqa: E402
-                           report, resultsfile, safefile, score, summary)
+                           pairs, report, resultsfile, safefile, score, summary)
 
 
 def fill_labels(name, d, records):
@@ -83,6 +83,7 @@ def finish(folder, repeats=None, options=None, start=None, only=None):
         lines.append(score.line(name, rows, reference))
     if not programs:
         problems.append(f"{folder}: no program left measurements")
+    lines += pairs.lines({p[0]: p[3] for p in programs})
     if only:
         options = f"{options or ''} --only={','.join(only)}".strip()
     path = report.write_report(folder, programs, options, reference)

@@ -35,7 +35,7 @@ tr.noisy .bar .fill { background: #d99a2b; }
 .axis { position: relative; width: 260px; height: 14px; font-size: 10px; font-weight: normal; }
 .axis span { position: absolute; transform: translateX(-50%); white-space: nowrap; }
 .axis span.first { transform: none; }
-td.pic img { width: 64px; border: 1px solid #aaa; display: block; }
+td.pic img { width: 48px; border: 1px solid #aaa; display: block; }
 .machine td:first-child, .scores td:first-child { font-weight: bold; }
 .legend { border: 1px solid #ccd; padding: 0.5em 1em; background: #fafaff; max-width: 60em; }
 .swatch { display: inline-block; width: 2em; height: 0.8em; vertical-align: middle; }

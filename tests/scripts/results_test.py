@@ -17,7 +17,7 @@ sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."
 
 import results  # noqa: E402
 from ravix_results import (compare, history, identity, measurements, menus,  # noqa: E402
-                           resultsfile, safefile, score, summary)
+                           pairs, resultsfile, safefile, score, summary)
 
 LAYOUT = resultsfile.BENCH
 FONTS = ["System Prop 14 pt  7w 16h   80 chars/line", "       Helv 10 pt  6w 16h   80 chars/line"]
@@ -404,6 +404,28 @@ class Only(unittest.TestCase):
                 rc = results.finish(f.path, 1, only=["Alignment"])
         self.assertEqual(rc, 1, err.getvalue())
         self.assertIn("error: bench run 1: Alignment was chosen but not measured", err.getvalue())
+
+
+class Pairs(unittest.TestCase):
+    def test_every_pair_names_a_row_of_both_programs(self):
+        bench, tallix = set(layout_keys(resultsfile.BENCH)), set(layout_keys(resultsfile.TALLIX))
+        found = pairs.load()
+        self.assertTrue(found)
+        for bs, bl, ts, tl in found:
+            self.assertIn((bs, bl), bench)
+            self.assertIn((ts, tl), tallix)
+        self.assertEqual(len(set(found)), len(found))
+
+    def test_pairs_are_shown_gpi_over_gdi(self):
+        with tempfile.TemporaryDirectory() as root:
+            b = Folder(root, 1, lambda k, i: 100.0, name="x", program="bench")
+            t = Folder(root, 1, lambda k, i: 300.0, name="x", program="tallix")
+            self.assertEqual(b.path, t.path)
+            rc, err = finish(b.path, 1)
+        self.assertEqual(rc, 0, err)
+        self.assertIn(f"GPI (tallix) / GDI (bench) over {len(pairs.load())} rows, geometric mean"
+                      " 3.00 (GPI costs more)", err)
+        self.assertRegex(err, r"\n  Test \d+: 105x105 +100\.0 ns +300\.0 ns +3\.00\n")
 
 
 class SafeWrites(unittest.TestCase):
