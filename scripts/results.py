@@ -1,18 +1,35 @@
 #!/usr/bin/env python3
 """Tools over results folders (python3 alone, no packages).
 
-  results.py finish FOLDER [--repeats=N] [--options=TEXT]
+  results.py finish FOLDER [--repeats=N] [--options=TEXT] [--start=JSON] [--only=NAMES]
       For every program folder in FOLDER (FOLDER/bench, FOLDER/tallix, ...):
       merges the runs' measurements (repeat-K/) into measurements.csv and
-      measurements.json, writes summary.csv, checks that every results file
-      is there and complete and that the measurements agree with it; then
-      writes FOLDER/report.html and prints the table on stderr. Exit 1 with
-      one line per problem when a check fails. TEXT: the machine options of
-      the run, for the report.
-  results.py compare A B
-      Prints A against B per program, test and row.
+      measurements.json (with the run's identity), writes summary.csv,
+      checks that every results file is there and complete and that the
+      measurements agree with it; then writes FOLDER/report.html and prints
+      the table on stderr. Exit 1 with one line per problem when a check
+      fails. TEXT: the machine options of the run, for the report; JSON:
+      what `conditions` printed at the start; NAMES: the --only names.
+  results.py compare A B [--out=DIR]
+      Prints A against B: identities, summary lines, per program and row;
+      writes compare.csv and compare.html into a new folder under DIR
+      (default results/), printed last.
+  results.py history [--out=DIR] [FOLDER...]
+      Every folder under results/ (or those named) in order of date; writes
+      history.csv and history.html into a new folder under DIR, printed last.
+  results.py conditions
+      The load now, as one JSON line for finish --start.
+  results.py only NAMES PROGRAM...
+      The script lines that run the --only NAMES (one a line) through the
+      first PROGRAM's menus; exit 2 when a name is in no PROGRAM's menus.
+  results.py make-reference FOLDER
+      Makes reference/ (the score's 100) from a results folder.
   results.py check-file PROGRAM FILE
       Checks one results file of PROGRAM for every section and value.
+
+A file of ours with bad content (measurements, a folder that is no results
+folder) stops every command with one line naming it and exit 2, before
+anything is written; a file that cannot be written, with exit 1.
 """
 import json
 import os
@@ -194,6 +211,8 @@ def main(argv):
             else:
                 folders.append(a)
         return guarded("history", run_history, folders, parent)
+    if len(argv) == 2 and argv[0] == "make-reference":
+        return guarded("make-reference", score.make_reference, argv[1]) or 0
     if len(argv) == 3 and argv[0] == "check-file":
         layout = resultsfile.LAYOUTS.get(argv[1])
         if not layout:
