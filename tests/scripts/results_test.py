@@ -210,6 +210,18 @@ class ResultsTools(unittest.TestCase):
         self.assertEqual(rc, 1)
         self.assertIn("IMAGE FONTS: row 2: the file says '0.95 ms'", err)
 
+    def test_rows_are_labelled_by_the_programs_own_text(self):
+        f = Folder(self.root, 1, lambda k, i: 1000.0, name="fonts", program="tallix")
+        self.assertEqual(finish(f.path, 1)[0], 0)
+        with open(os.path.join(f.bench, "measurements.json")) as fh:
+            labels = [r["label"] for r in json.load(fh)["records"] if r["section"] == "IMAGE FONTS"]
+        self.assertEqual(labels, ["System Prop 14 pt 7w 16h 80 chars/line",
+                                  "Helv 10 pt 6w 16h 80 chars/line"])
+        with open(os.path.join(f.path, "report.html"), encoding="utf-8") as fh:
+            page = fh.read()
+        self.assertTrue(re.search(r">Test \d+: Helv 10 pt 6w 16h 80 chars/line<", page),
+                        "the font row is not labelled by its font in the report")
+
     def test_measurements_must_agree_with_the_file(self):
         r = {"calls": "4", "ns_per_call": "250000.0"}
         self.assertIsNone(resultsfile.agreement(r, "0.25 ms"))
