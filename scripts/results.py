@@ -119,11 +119,11 @@ def finish(folder, repeats=None, options=None, start=None, only=None):
 def run_compare(a, b, parent):
     """compare A B: the text on stdout, then the folder with compare.csv and
     compare.html (a new one under parent, default results/), last."""
-    compare.load(a, b)  # bad input stops here, before a folder is made
+    loaded = compare.load(a, b)  # bad input stops here, before a folder is made
     out = safefile.new_folder(parent or os.path.join(identity.REPO, "results"),
                               "compare-" + time.strftime("%Y%m%d-%H%M%S"))
     try:
-        lines = compare.compare(a, b, out)
+        lines = compare.compare(a, b, out, loaded)
     except BaseException:
         shutil.rmtree(out, ignore_errors=True)
         raise
@@ -139,10 +139,10 @@ def run_history(folders, parent):
     results_dir = os.path.join(identity.REPO, "results")
     strict = bool(folders)
     folders = folders or history.default_folders(results_dir)
-    history.load(folders, strict)  # bad input stops here, before a folder is made
+    loaded = history.load(folders, strict)  # bad input stops here, before a folder is made
     out = safefile.new_folder(parent or results_dir, "history-" + time.strftime("%Y%m%d-%H%M%S"))
     try:
-        lines, _ = history.history(folders, out, strict)
+        lines, _ = history.history(folders, out, strict, loaded)
     except BaseException:
         shutil.rmtree(out, ignore_errors=True)
         raise

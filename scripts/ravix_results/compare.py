@@ -273,12 +273,12 @@ def html_page(folder_a, folder_b, programs, alone, reference):
             "\n".join(body) + "\n</body></html>\n")
 
 
-def compare(folder_a, folder_b, out=None):
+def compare(folder_a, folder_b, out=None, loaded=None):
     """The lines to print; with out, also writes compare.csv and
     compare.html into that folder. Raises FolderError for bad input before
-    anything is written."""
+    anything is written. loaded: what load() returned, if it was called."""
     reference = score.load_reference()
-    programs, alone = load(folder_a, folder_b)
+    programs, alone = loaded or load(folder_a, folder_b)
     lines = text_lines(folder_a, folder_b, programs, alone, reference)
     if out:
         safefile.write_file(os.path.join(out, "compare.csv"), csv_text(programs))

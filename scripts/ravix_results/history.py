@@ -261,10 +261,11 @@ def html_page(series_list, warnings):
             "\n".join(body) + "\n</body></html>\n")
 
 
-def history(folders, out, strict=True):
+def history(folders, out, strict=True, loaded=None):
     """(lines, series): reads every folder (FolderError before anything is
-    written), then writes history.csv and history.html into out."""
-    runs, warnings = load(folders, strict)
+    written), then writes history.csv and history.html into out. loaded:
+    what load() returned, if it was called."""
+    runs, warnings = loaded or load(folders, strict)
     series_list = build(runs)
     lines = text_lines(series_list, warnings)
     if out:
