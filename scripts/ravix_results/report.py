@@ -34,7 +34,6 @@ tr.noisy .bar .fill { background: #d99a2b; }
   border-top: 1px solid #222; }
 .axis { position: relative; width: 260px; height: 14px; font-size: 10px; font-weight: normal; }
 .axis span { position: absolute; transform: translateX(-50%); white-space: nowrap; }
-.axis span.first { transform: none; }
 td.pic img { width: 48px; border: 1px solid #aaa; display: block; }
 .machine td:first-child, .scores td:first-child { font-weight: bold; }
 .legend { border: 1px solid #ccd; padding: 0.5em 1em; background: #fafaff; max-width: 60em; }
@@ -56,7 +55,9 @@ def full_labels(rows):
     row number."""
     out = {}
     for r in rows:
-        out[id(r)] = f"{r.test}: {r.shown_label}" if r.shown_label else f"{r.test}: row {r.row}"
+        # A value alone under its heading is named by the heading.
+        own = r.shown_label or r.section.split(" / ", 1)[0]
+        out[id(r)] = f"{r.test}: {own}" if own else f"{r.test}: row {r.row}"
     counts = {}
     for text in out.values():
         counts[text] = counts.get(text, 0) + 1
@@ -84,12 +85,17 @@ class LogScale:
         spans = []
         for d in range(self.lo, self.hi + 1):
             x = self.x(10 ** d)
-            cls = ' class="first"' if d == self.lo else ""
-            style = f"left:{x:.0f}px" if d < self.hi else "right:0"
-            spans.append(f'<span{cls} style="{style};transform:'
-                         f'{"none" if d in (self.lo, self.hi) else "translateX(-50%)"}">'
-                         f"{_e(time_text(10 ** d))}</span>")
+            shift = "0" if d == self.lo else "-100%" if d == self.hi else "-50%"
+            spans.append(f'<span style="left:{x:.0f}px;transform:translateX({shift})">'
+                         f"{_e(decade_text(d))}</span>")
         return f'<div class="axis">{"".join(spans)}</div>'
+
+
+def decade_text(d):
+    """10^d nanoseconds, short: 1 ns, 10 ns, ... 1 µs, ... 1 s."""
+    units = ["ns", "µs", "ms", "s"]
+    i = min(max(d // 3, 0), len(units) - 1)
+    return f"{10 ** (d - 3 * i):g} {units[i]}"
 
 
 def bar(r, scale, cls=""):

@@ -179,7 +179,8 @@ def expected_labels(folder):
         for r in records:
             if int(r["repeat"]) == first:
                 group = r["section"].split(" / ", 1)[1] + ": " if " / " in r["section"] else ""
-                out.append(f"{r['test']}: {group}{r['label']}")
+                own = r["label"] or ("" if group else r["section"])
+                out.append(f"{r['test']}: {group}{own}")
     return out
 
 
@@ -195,7 +196,8 @@ def csv_labels(path):
     with open(path, newline="", encoding="utf-8") as f:
         for r in csv.DictReader(f):
             group = r["section"].split(" / ", 1)[1] + ": " if " / " in r["section"] else ""
-            out.append(f"{r['test']}: {group}{r['label'] or 'row ' + r['row']}")
+            own = r["label"] or ("" if group else r["section"]) or "row " + r["row"]
+            out.append(f"{r['test']}: {group}{own}")
     return out
 
 
