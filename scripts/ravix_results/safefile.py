@@ -18,10 +18,12 @@ class WriteError(Exception):
 
 
 def _refuse_unless_regular(path):
+    """The old file's status (None when there is none); WriteError for
+    anything but a regular file."""
     try:
         st = os.lstat(path)
     except FileNotFoundError:
-        return
+        return None
     except OSError as e:
         raise WriteError(f"{path}: cannot be written ({e.strerror})") from None
     if not stat.S_ISREG(st.st_mode):
@@ -29,13 +31,14 @@ def _refuse_unless_regular(path):
                 "a folder" if stat.S_ISDIR(st.st_mode) else
                 "a FIFO" if stat.S_ISFIFO(st.st_mode) else "not a regular file")
         raise WriteError(f"{path}: is {kind}; left alone") from None
+    return st
 
 
 def write_file(path, content):
     """Writes content (str, as UTF-8, or bytes) to path as described above."""
     data = content.encode("utf-8") if isinstance(content, str) else content
     folder = os.path.dirname(os.path.abspath(path))
-    _refuse_unless_regular(path)
+    old = _refuse_unless_regular(path)
     flags = os.O_WRONLY | os.O_CREAT | os.O_EXCL | os.O_NOFOLLOW | os.O_CLOEXEC
     for _ in range(100):
         tmp = os.path.join(folder, f".{os.path.basename(path)}.{secrets.token_hex(6)}.tmp")
@@ -50,6 +53,8 @@ def write_file(path, content):
         raise WriteError(f"{path}: no free temporary name beside it")
     try:
         try:
+            if old is not None:
+                os.fchmod(fd, stat.S_IMODE(old.st_mode))  # the new file keeps the old one's mode
             view = memoryview(data)
             while view:
                 view = view[os.write(fd, view):]

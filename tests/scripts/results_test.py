@@ -453,6 +453,7 @@ class SafeWrites(unittest.TestCase):
         safefile.write_file(target, "new")
         with open(target) as f:
             self.assertEqual(f.read(), "new")
+        self.assertEqual(os.stat(target).st_mode & 0o777, 0o600)
         victim = os.path.join(self.root, "victim")
         write(victim, "keep")
         spoilers = {"fifo": lambda p: os.mkfifo(p), "link": lambda p: os.symlink(victim, p),
