@@ -259,7 +259,7 @@ class ResultsTools(unittest.TestCase):
         self.assertTrue(second.endswith("2.00"), second)     # 210 against 105
         # Every row of the fixture carries its full label, the end that tells it apart kept.
         self.assertIn("Test 15: Source Not Aligned Destination Not Aligned: 256x256", "\n".join(lines))
-        g = 2 ** ((n - 1) / n)
+        g = (109 / 105 * 2 ** (n - 1)) ** (1 / n)
         self.assertIn(f"bench: B / A = {g:.3f} (geometric mean over {n} rows; B slower);"
                       f" 0 rows faster, {n - 1} slower beyond the noise of either folder, 1 within it",
                       lines)
