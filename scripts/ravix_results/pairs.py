@@ -1,13 +1,12 @@
 """The rows bench (through GDI) and tallix (through GPI) measure with the
 same work on the same engine: pairs.csv beside this file names each pair by
 results-file section and label. A pair is listed only where both tests
-draw the same objects at the same sizes (block transfers by size,
-alignment and raster operation, single lines along the same segments, the
-star of lines, boxes, stretched copies, text backgrounds, the current
-position, scrolling, clearing the window, clipping to a region of four
-rectangles); rows whose work differs between the two (polylines of 200
-points against 100, wide lines drawn as paths, other patterns and fonts)
-are left out."""
+draw the same shapes at the same sizes, as scripts/pairs_pixels.py checks on
+their loop pictures: block transfers from an aligned source by size, single
+lines along the same segments, the star of lines, boxes, text backgrounds,
+the current position, clearing the window. Rows whose pictures part (a
+source of other content, other grid layouts, other clip regions, other
+fonts or patterns) are left out."""
 import csv
 import html
 import math

@@ -438,7 +438,7 @@ class Pairs(unittest.TestCase):
         self.assertEqual(rc, 0, err)
         self.assertIn(f"GPI (tallix) / GDI (bench) over {len(pairs.load())} rows, geometric mean"
                       " 3.00 (GPI costs more)", err)
-        self.assertRegex(err, r"\n  Test \d+: 105x105 +100\.0 ns +300\.0 ns +3\.00\n")
+        self.assertRegex(err, r"\n  Test \d+: Set +100\.0 ns +300\.0 ns +3\.00\n")
 
 
 class SafeWrites(unittest.TestCase):
