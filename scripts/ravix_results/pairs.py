@@ -3,10 +3,10 @@ same work on the same engine: pairs.csv beside this file names each pair by
 results-file section and label. A pair is listed only where both tests
 draw the same shapes at the same sizes, as scripts/pairs_pixels.py checks on
 their loop pictures: block transfers from an aligned source by size, single
-lines along the same segments, the star of lines, boxes, text backgrounds,
+lines along the same segments, the star of lines, text backgrounds,
 the current position, clearing the window. Rows whose pictures part (a
 source of other content, other grid layouts, other clip regions, other
-fonts or patterns) are left out."""
+fonts or patterns, a loop that also erases) are left out."""
 import csv
 import html
 import math
@@ -74,7 +74,7 @@ def html_table(rows_by_program):
     if not pairs:
         return ""
     g = mean_ratio(pairs)
-    out = [f"<details><summary>GPI (tallix) / GDI (bench) over {len(pairs)} rows that do the"
+    out = [f"<details open><summary>GPI (tallix) / GDI (bench) over {len(pairs)} rows that do the"
            f" same work: geometric mean <b>{g:.2f}</b> ({'GPI' if g > 1 else 'GDI'} costs more for"
            " the same pixels); open for each pair</summary>",
            '<table class="values pairs"><tr><th>work</th><th>GDI (bench)</th>'

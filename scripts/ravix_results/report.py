@@ -36,7 +36,9 @@ tr.noisy .bar .fill { background: #d99a2b; }
 .axis span { position: absolute; transform: translateX(-50%); white-space: nowrap; }
 td.pic img { width: 48px; border: 1px solid #aaa; display: block; }
 .machine td:first-child, .scores td:first-child { font-weight: bold; }
-.legend { border: 1px solid #ccd; padding: 0.5em 1em; background: #fafaff; max-width: 60em; }
+.legend { border: 1px solid #ccd; padding: 0.5em 1em; background: #fafaff; max-width: 60em;
+  margin: 1em 0; }
+.top p { max-width: 28em; }
 .swatch { display: inline-block; width: 2em; height: 0.8em; vertical-align: middle; }
 .note { color: #a40; font-weight: bold; }
 .top { display: flex; gap: 3em; max-width: 75em; flex-wrap: wrap; align-items: flex-start; }
