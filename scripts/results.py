@@ -80,6 +80,7 @@ def finish(folder, repeats=None, options=None, start=None, only=None):
     for d in measurements.program_folders(folder):
         data = measurements.merged(d)
         fill_labels(os.path.basename(d), d, data["records"])
+        data["machine"].update(identity.earlier(d))
         loaded.append((d, data))
     end = identity.conditions()
     reference = score.load_reference()

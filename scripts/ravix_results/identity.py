@@ -117,6 +117,10 @@ def cpu_model():
     return UNKNOWN
 
 
+TOOLS_KEYS = ("commit", "tree_changes", "kernel", "governor", "boost", "load_start", "load_end",
+              "busy_start", "busy_end")
+
+
 def identity(start, end):
     """The tools' part of the identity; start and end are conditions()."""
     commit = _git("rev-parse", "HEAD")
@@ -146,6 +150,22 @@ def complete(machine, start, end, rows):
     if rows:
         out.setdefault("multiplier", rows[0].multiplier)
     return out
+
+
+def earlier(program_dir):
+    """The tools' part of the identity an earlier finish recorded in the
+    program folder's merged measurements.json, so that finishing a folder
+    again keeps what its run was; empty when there is none to read."""
+    from . import measurements
+    path = os.path.join(program_dir, "measurements.json")
+    if not os.path.isfile(path):
+        return {}
+    try:
+        data, _ = measurements.read_json(path)
+    except measurements.FolderError:
+        return {}
+    machine = data.get("machine", {})
+    return {k: machine[k] for k in TOOLS_KEYS if k in machine} if "commit" in machine else {}
 
 
 def load_figure(machine):

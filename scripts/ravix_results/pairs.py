@@ -76,7 +76,7 @@ def html_table(rows_by_program):
     g = mean_ratio(pairs)
     out = [f"<details open><summary>GPI (tallix) / GDI (bench) over {len(pairs)} rows that do the"
            f" same work: geometric mean <b>{g:.2f}</b> ({'GPI' if g > 1 else 'GDI'} costs more for"
-           " the same pixels); open for each pair</summary>",
+           " the same pixels)</summary>",
            '<table class="values pairs"><tr><th>work</th><th>GDI (bench)</th>'
            "<th>GPI (tallix)</th><th>GPI / GDI</th></tr>"]
     for b, t in pairs:

@@ -352,6 +352,19 @@ class Identity(unittest.TestCase):
         for key in ("commit", "tree_changes", "kernel", "governor", "boost", "load_end",
                     "busy_end", "multiplier"):
             self.assertIn(key, machine)
+        # Finished again later (by hand, on another commit): the run's identity stays.
+        with tempfile.TemporaryDirectory() as root:
+            f = Folder(root, 1, lambda k, i: 100.0)
+            self.assertEqual(tool("finish", f.path, f"--start={start}")[0], 0)
+            path = os.path.join(f.bench, "measurements.json")
+            with open(path) as fh:
+                data = json.load(fh)
+            data["machine"]["commit"] = "0123abc"
+            write(path, json.dumps(data))
+            self.assertEqual(tool("finish", f.path)[0], 0)
+            with open(path) as fh:
+                again = json.load(fh)["machine"]
+        self.assertEqual((again["commit"], again["load_start"]), ("0123abc", "9.50 3.00 1.00"))
         lines = err.splitlines()
         self.assertTrue(lines[0].startswith("run: commit "), lines[0])
         self.assertIn("load 9.50 3.00 1.00 -> ", " ".join(line.strip() for line in lines[:4]))
