@@ -98,7 +98,7 @@ def finish(folder, repeats=None, options=None, start=None, only=None):
         layout = resultsfile.LAYOUTS.get(name)
         lines.append(summary.resolution_line(
             name, rows, os.path.join(d, layout.results_file if layout else "its results file"), d))
-        lines.append(score.line(name, rows, reference))
+        lines.append(score.line(name, rows, reference, machine))
     if not programs:
         problems.append(f"{folder}: no program left measurements")
     lines += pairs.lines({p[0]: p[3] for p in programs})

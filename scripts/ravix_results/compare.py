@@ -130,8 +130,8 @@ def text_lines(folder_a, folder_b, programs, alone, reference):
     if len(programs) > 1:
         out.append(summary_text("overall", all_ratios, total))
     for p in programs:
-        sa, _ = score.score(p.rows_a, reference.get(p.name) or {})
-        sb, _ = score.score(p.rows_b, reference.get(p.name) or {})
+        sa = score.of(p.name, p.rows_a, p.machine_a, reference)[0]
+        sb = score.of(p.name, p.rows_b, p.machine_b, reference)[0]
         if sa is not None and sb is not None:
             out.append(f"{p.name}: score A {sa:.1f}, B {sb:.1f}")
     out += alone
@@ -228,8 +228,8 @@ def html_page(folder_a, folder_b, programs, alone, reference):
     if len(programs) > 1:
         body.append(f"<li>{_e(summary_text('overall', all_ratios, total))}</li>")
     for p in programs:
-        sa, _ = score.score(p.rows_a, reference.get(p.name) or {})
-        sb, _ = score.score(p.rows_b, reference.get(p.name) or {})
+        sa = score.of(p.name, p.rows_a, p.machine_a, reference)[0]
+        sb = score.of(p.name, p.rows_b, p.machine_b, reference)[0]
         if sa is not None and sb is not None:
             body.append(f"<li>{_e(p.name)}: score A {sa:.1f}, B {sb:.1f}</li>")
     body += [f"<li>{_e(t)}</li>" for t in alone]

@@ -23,7 +23,7 @@ class Run:
         self.rows = rows
         self.by_key = {score.row_key(r): r for r in rows}
         self.date = str(machine.get("date", ""))
-        self.score, _ = score.score(rows, reference.get(program) or {})
+        self.score = score.of(program, rows, machine, reference)[0]
         first = rows[0] if rows else None
         self.series = (machine.get("display") or (first.mode if first else "?"),
                        first.multiplier if first else machine.get("multiplier", "?"),

@@ -145,9 +145,9 @@ def machine_table(machine, options):
 
 def scores_table(programs, reference):
     out = ['<table class="scores"><tr><th>program</th><th>score</th><th>over</th></tr>']
-    for name, _, _, rows, _ in programs:
-        value, n = score.score(rows, reference.get(name) or {})
-        shown = f"{value:.1f}" if value is not None else "no reference"
+    for name, _, machine, rows, _ in programs:
+        value, n, why = score.of(name, rows, machine, reference)
+        shown = f"{value:.1f}" if value is not None else f"none: {why}"
         out.append(f'<tr><td>{_e(name)}</td><td class="num">{_e(shown)}</td>'
                    f'<td class="num">{n} of {len(rows)} rows</td></tr>')
     ref = reference.get(None)

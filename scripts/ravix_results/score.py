@@ -40,24 +40,37 @@ def score(rows, ref):
     return 100 * math.exp(sum(logs) / len(logs)), len(logs)
 
 
-def score_text(name, rows, reference):
-    ref = reference.get(name)
-    if not ref:
-        return None
-    value, n = score(rows, ref)
-    return None if value is None else f"{value:.1f}"
+def comparable(rows, machine, reference):
+    """None if a run's times can be scored against the reference, else why
+    not: another display mode or another clock makes other times."""
+    ref = reference.get(None) or {}
+    mode = rows[0].mode if rows else machine.get("display")
+    for what, mine, theirs in (("display", mode, ref.get("display")),
+                               ("clock", machine.get("clock"), ref.get("clock"))):
+        if mine and theirs and mine != theirs:
+            return f"the reference ran {what} {theirs}, this run {mine}"
+    return None
 
 
-def line(name, rows, reference):
+def of(name, rows, machine, reference):
+    """(score or None, rows counted, why there is none)."""
     ref = reference.get(name)
     if not ref:
-        return f"{name}: no score (the reference has no {name})"
+        return None, 0, f"the reference has no {name}"
+    why = comparable(rows, machine or {}, reference)
+    if why:
+        return None, 0, why
     value, n = score(rows, ref)
+    return value, n, None if value is not None else "no row in common with the reference"
+
+
+def line(name, rows, reference, machine=None):
+    value, n, why = of(name, rows, machine, reference)
     if value is None:
-        return f"{name}: no score (no row in common with the reference)"
-    machine = reference.get(None) or {}
+        return f"{name}: no score ({why})"
+    ref = reference.get(None) or {}
     return (f"{name}: score {value:.1f} over {n} of {len(rows)} rows (100 = the reference,"
-            f" {machine.get('cpu', 'its machine')}; higher is faster)")
+            f" {ref.get('cpu', 'its machine')}; higher is faster)")
 
 
 def make_reference(folder, out=REFERENCE):

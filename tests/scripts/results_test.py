@@ -401,6 +401,18 @@ class Score(unittest.TestCase):
             _, rows = measurements.load_rows(fast.bench)
             self.assertAlmostEqual(score.score(rows, reference["bench"])[0], 200.0)
             self.assertIn("bench: score 200.0 over", score.line("bench", rows, reference))
+            # Another clock or display mode makes other times: no score.
+            reference[None] = {"display": "vga", "clock": "real"}
+            svga = Folder(root, 1, lambda k, i: 50.0, name="svga", mode="svga")
+            finish(svga.path)
+            _, svga_rows = measurements.load_rows(svga.bench)
+            for run_rows, machine, want in [
+                    (rows, {"clock": "real"}, "bench: score 200.0"),
+                    (rows, {"clock": "virtual, 100 us per platform call"},
+                     "bench: no score (the reference ran clock real, this run virtual"),
+                    (svga_rows, {"clock": "real"},
+                     "bench: no score (the reference ran display vga, this run svga)")]:
+                self.assertTrue(score.line("bench", run_rows, reference, machine).startswith(want))
 
 
 class Only(unittest.TestCase):
