@@ -106,7 +106,9 @@ ui::KeyIn KeyOf(MPARAM mp1, MPARAM mp2) {
                 k.key = ui::Key::Escape;
                 return k;
             case VK_SPACE:
+                // Space presses a button and types a blank into a field.
                 k.key = ui::Key::Space;
+                if (fs & KC_CHAR) k.ch = ' ';
                 return k;
             case VK_BACKSPACE:
                 k.key = ui::Key::Backspace;

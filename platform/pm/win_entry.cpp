@@ -77,6 +77,8 @@ MRESULT EXPENTRY EntryFieldProc(HWND h, USHORT msg, MPARAM mp1, MPARAM mp2) {
             if (!s || k.release || k.alt || k.ctrl) return WinDefWindowProc(h, msg, mp1, mp2);
             switch (k.key) {
                 case ui::Key::Char:
+                case ui::Key::Space:
+                    if (!k.ch) return WinDefWindowProc(h, msg, mp1, mp2);
                     s->model.chr(s->host, k.ch, Look(), Box(w));
                     break;
                 case ui::Key::Backspace:

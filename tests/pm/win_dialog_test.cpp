@@ -139,3 +139,21 @@ TEST_F(PmDialogTest, ClicksNotifyTheProcedureAndEnterEndsTheLoopWithTheDefault) 
     EXPECT_EQ(WinProcessDlg(dlg), DID_CANCEL);
     WinDestroyWindow(dlg);
 }
+
+// Every printable character a person types, by its key on the keyboard
+// (Shift where the key needs it), reaches the entry field: Space included,
+// which is also the key that presses buttons.
+TEST_F(PmDialogTest, EveryPrintableKeyReachesTheEntryField) {
+    std::string typed;
+    for (int c = ' '; c <= '~'; ++c) typed += static_cast<char>(c);
+    HWND dlg = WinLoadDlg(HWND_DESKTOP, 0, OptionsProc, 0, 41, nullptr);
+    ASSERT_TRUE(dlg);
+    WinSendDlgItemMsg(dlg, 272, EM_SETTEXTLIMIT, MPFROMSHORT(200), 0);
+    host::machine().inject(host::typing_events(typed));  // replaces the selected text
+    Key({host::vk::Return, 0});
+    EXPECT_EQ(WinProcessDlg(dlg), DID_OK);
+    char text[256];
+    WinQueryDlgItemText(dlg, 272, sizeof text, text);
+    EXPECT_EQ(std::string(text), typed);
+    WinDestroyWindow(dlg);
+}
