@@ -2,10 +2,10 @@
 // slots in row order, the header block, CR LF line ends, appending, and a
 // file that cannot be opened.
 #include <gtest/gtest.h>
+#include <signal.h>
 #include <stdio.h>
 #include <stdlib.h>
 #include <string.h>
-#include <signal.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -531,6 +531,19 @@ TEST_F(ResultsFile, ADosNameMapsOntoDriveC) {
     EXPECT_EQ(ss.str(), Expect(FixedSections[0].tab, 32));
     unlink(made.c_str());
     rmdir((dir_ + "/res").c_str());
+}
+
+// An average too long for its slot goes out in the shape of every value
+// line, its number's places filled with stars, and never as an older value.
+TEST_F(ResultsFile, AnAverageThatDidNotFitKeepsTheLineShape) {
+    strcpy(ResultSlot(32, 1), "    1.25\tms");
+    ULONG start = 0, end = 100000;
+    TimePerCall(&end, &start, ResultSlot(32, 1), 1);
+    end = 500;
+    TimePerCall(&end, &start, ResultSlot(32, 2), 1000);
+    WriteTabSection(32);
+    EXPECT_EQ(Read(), CrLf("BITBLT OVERLAP\nHorizontal Overlap: \t********\tms\n"
+                           "Vertical Overlap: \t    0.50\tms\n\n"));
 }
 
 TEST_F(ResultsFile, LongestHeaderGoesOutWhole) {

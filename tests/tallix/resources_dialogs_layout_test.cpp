@@ -5,6 +5,7 @@
 // holds at one cell size can break at another; the check runs in each mode.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -42,8 +43,9 @@ bool Contains(const Rect& outer, const Rect& inner) {
            inner.bottom <= outer.bottom;
 }
 
-// The widest text a result field is given: a full slot, its tab shown as a blank.
-const char* const kWidestResult = "99999.99 ms";
+// The widest texts a result field is given: a full slot and one that says
+// its value did not fit, the tab shown as a blank.
+const char* const kWidestResults[] = {"99999.99 ms", "******** ms"};
 
 // The pels a control's text or image needs, across and down; 0 x 0 for
 // a control that shows neither.
@@ -59,8 +61,11 @@ Need NeedOf(Wnd* c, USHORT dialog_id) {
         case ui::Role::Label:
             // A result field (no text of its own, an id) shows a slot; the
             // font names of Image Fonts (360 on) come from the fonts found.
-            if (text.empty() && c->id != 0xFFFF && !(dialog_id == 21 && c->id > 359))
-                text = kWidestResult;
+            if (text.empty() && c->id != 0xFFFF && !(dialog_id == 21 && c->id > 359)) {
+                int w = 0;
+                for (const char* t : kWidestResults) w = std::max(w, look.width_of(t, false));
+                return {w, ch};
+            }
             if (text.empty()) return {};
             return {look.width_of(text, (c->style & DT_MNEMONIC) != 0), ch};
         case ui::Role::Push:
