@@ -166,7 +166,7 @@ Step save_once(const std::string& target, const std::string& dir, size_t max_byt
             in_place = true;  // the file is someone else's: a new one would change its owner
         if (!in_place) {
             if (::fchmod(f.fd(), exists ? (st.st_mode & 07777) : new_file_mode()) != 0 ||
-                !write_all(f.fd(), text.data(), text.size()) || !f.finish(true)) {
+                !write_all(f.fd(), text.data(), text.size()) || !f.flush()) {
                 why = std::strerror(errno);
                 return Step::Failed;
             }
@@ -174,6 +174,11 @@ Step save_once(const std::string& target, const std::string& dir, size_t max_byt
             FileText now = read_regular_file(target, max_bytes);
             if (now.status != old.status || now.text != old.text || now.inode != old.inode)
                 return Step::Again;
+            // Named only now, just before the rename: a kill leaves a name for the least time.
+            if (!f.finish(true)) {
+                why = std::strerror(errno);
+                return Step::Failed;
+            }
             if (!f.commit(target, exists)) {
                 if (!exists && errno == EEXIST) return Step::Again;  // made meanwhile
                 why = std::strerror(errno);

@@ -193,6 +193,7 @@ void remove_stale_temps(const std::string& dir, const std::string& base) {
 
 bool NewFile::create(const std::string& dir, const std::string& base) {
     drop();
+    flushed_ = false;
     dir_ = dir.empty() ? "." : dir;
     base_ = base;
     // The anonymous file is named through /proc when it is complete.
@@ -214,9 +215,14 @@ bool NewFile::create(const std::string& dir, const std::string& base) {
     return true;
 }
 
+bool NewFile::flush() {
+    flushed_ = fd_ >= 0 && ::fsync(fd_) == 0;
+    return flushed_;
+}
+
 bool NewFile::finish(bool durable) {
     durable_ = durable;
-    bool ok = fd_ >= 0 && (!durable || ::fsync(fd_) == 0);
+    bool ok = fd_ >= 0 && (!durable || flushed_ || ::fsync(fd_) == 0);
     if (ok && anonymous_) {
         // linkat never follows or replaces what is at the new name: a clash is EEXIST.
         const std::string self = "/proc/self/fd/" + std::to_string(fd_);

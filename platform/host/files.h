@@ -65,8 +65,11 @@ class NewFile {
     // False with errno.
     bool create(const std::string& dir, const std::string& base);
     int fd() const { return fd_; }
-    // Flushes the bytes to disk (when `durable`), names the file and closes it.
-    // False with errno; the file is then dropped.
+    // Flushes the bytes to disk, before finish when there is more to do
+    // between the two. False with errno.
+    bool flush();
+    // Flushes the bytes to disk (when `durable` and not flushed yet), names
+    // the file and closes it. False with errno; the file is then dropped.
     bool finish(bool durable);
     const std::string& tmp_path() const { return tmp_; }
     // Renames the finished file to `path`: over a regular file, or to a new
@@ -77,7 +80,7 @@ class NewFile {
     void drop();
     std::string dir_, base_, tmp_;
     int fd_ = -1;
-    bool anonymous_ = false, durable_ = true;
+    bool anonymous_ = false, durable_ = true, flushed_ = false;
 };
 
 // True for a temporary name NewFile makes for `base`.

@@ -359,6 +359,42 @@ TEST_F(ProfileSave, WritableFileInAReadOnlyFolderIsSavedInPlace) {
     EXPECT_EQ(strays(), 0);
 }
 
+// Kills in the middle of saves: the file is always one whole version, and
+// what a kill leaves beside it (only the instant between naming the new file
+// and renaming it) the next save clears.
+TEST_F(ProfileSave, KilledSavesLeaveTheFileWhole) {
+    put(path_, kOther);
+    int leftovers = 0;
+    for (int kill = 0; kill < 30; ++kill) {
+        std::fflush(nullptr);
+        pid_t pid = ::fork();
+        if (pid == 0) {
+            for (int i = 0;; ++i) {
+                std::string value(4000 + (i % 7) * 1000, static_cast<char>('a' + i % 26));
+                WriteProfileString("Bench", "Header", value.c_str());
+            }
+        }
+        ::usleep(static_cast<useconds_t>(2000 + kill * 397 % 5000));
+        ::kill(pid, SIGKILL);
+        ::waitpid(pid, nullptr, 0);
+        const std::string text = slurp(path_);
+        ASSERT_EQ(text.rfind("; the user's own\n[Windows]\nBeep=yes\n[Bench]\n", 0), 0u) << kill;
+        EXPECT_NE(text.find("\n[Other]\nx=1\n"), std::string::npos) << kill;
+        size_t header = text.find("Header=");
+        if (header != std::string::npos) {
+            size_t end = text.find('\n', header);
+            ASSERT_NE(end, std::string::npos);
+            const std::string value = text.substr(header + 7, end - header - 7);
+            EXPECT_EQ(value.find_first_not_of(value[0]), std::string::npos) << kill;
+            EXPECT_EQ(value.size() % 1000, 0u) << kill;
+        }
+        leftovers += strays();
+    }
+    ASSERT_TRUE(WriteProfileString("Bench", "Header", "done"));
+    EXPECT_EQ(strays(), 0);
+    RecordProperty("leftovers_after_30_kills", leftovers);
+}
+
 TEST_F(ProfileSave, ByteOrderMarkIsSkippedAndKept) {
     put(path_, "\xEF\xBB\xBF[Bench]\nMultiplier=4\n");
     EXPECT_EQ(GetProfileInt("Bench", "Multiplier", 1), 4);
