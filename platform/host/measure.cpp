@@ -243,7 +243,7 @@ std::string Recorder::take_picture(const Measurement& m) {
     std::string error;
     if (!write_png(path.string(), kept, colors_, &error)) {
         if (!picture_error_shown_)
-            std::fprintf(stderr, "%s: picture %s: %s\n", program_.c_str(), path.c_str(),
+            std::fprintf(stderr, "%s: loop pictures not written: %s\n", program_.c_str(),
                          error.c_str());
         picture_error_shown_ = true;
         note_output_failure();
