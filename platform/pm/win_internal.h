@@ -26,6 +26,7 @@
 #include "os2.h"
 #include "pm_resources.h"
 #include "raster/font.h"
+#include "ui/frame_track.h"
 #include "raster/region.h"
 #include "ui/menu.h"
 #include "ui/modal_loop.h"
@@ -162,6 +163,16 @@ int FrameBorder(Wnd* frame);
 void MaximizeFrame(Wnd* frame);
 void MinimizeFrame(Wnd* frame);
 void RestoreFrame(Wnd* frame);
+// Moving and sizing (win_track.cpp): the edges to track (all four move; 0
+// from the keyboard: a size that waits for its first arrow).
+void TrackFrame(Wnd* frame, unsigned edges, raster::Point start, bool keyboard);
+bool FrameSizes(Wnd* frame);  // it has a sizing border
+// The smallest and largest frame a track or a script gives the frame.
+ui::TrackLimits TrackLimitsOf(Wnd* frame);
+// Whether the system menu offers the command in the frame's state now.
+bool SysCommandOffered(Wnd* frame, USHORT cmd);
+// The main frame's first show: the restored size and state --main-window asks for.
+void PlaceMainAsAsked(Wnd* frame);
 
 // ---- Messages -----------------------------------------------------------------
 

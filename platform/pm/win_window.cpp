@@ -332,6 +332,8 @@ BOOL APIENTRY WinShowWindow(HWND h, BOOL show) {
             if (Wnd* o = W(w->owner); o && FrameOf(o)->node.visible) Activate(FrameOf(o));
         }
     } else {
+        PlaceMainAsAsked(w);
+        if (!(w = W(h))) return FALSE;
         SaveBitsUnder(w);
         d.set_visible(w->node, true);
     }

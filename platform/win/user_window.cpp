@@ -570,6 +570,11 @@ BOOL FAR PASCAL ShowWindow(HWND h, int cmd) {
     if (!was) {
         Send(w, WM_SHOWWINDOW, TRUE, 0);
         if (!(w = W(h))) return FALSE;
+        if (top && !w->owner && HasCaption(w->style) && !IsDialog(w)) {
+            bool maximized = false;
+            if (PlaceMainAsAsked(w, maximized)) cmd = maximized ? SW_SHOWMAXIMIZED : SW_SHOWNORMAL;
+            if (!(w = W(h))) return FALSE;
+        }
     }
     switch (cmd) {
         case SW_SHOWMAXIMIZED: Maximize(w); break;
