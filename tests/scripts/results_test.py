@@ -427,7 +427,7 @@ class Only(unittest.TestCase):
             (["Wide Lines", "Alignment"], "bench", [("BitBlt", "Alignment"), ("Lines", "Wide Lines")]),
             (["Screen/Memory"], "tallix", [("BitBlt", "Screen/Memory")]),
             (["Clipping"], "bench", [("Clipping", "Region Clipping")]),  # a menu without All
-            (["Text/All", "Image Fonts"], "tallix", [("Text", "Image Fonts"), ("Text", "All")]),
+            (["Text/All", "Image Fonts"], "tallix", [("Text", "All")]),  # not Image Fonts twice
             (["Markers"], "bench", []),
         ]
         for names, program, want in cases:
