@@ -379,6 +379,12 @@ class Identity(unittest.TestCase):
     def test_conditions_that_say_nothing_read_unknown(self):
         for text in ["", "junk", "[1]", '{"load": 5, "busy": "many"}', '{"busy": true}']:
             self.assertEqual(identity.parse_conditions(text), {"load": "unknown", "busy": "unknown"})
+        # A machine whose /proc and /sys say nothing.
+        with mock.patch.object(identity, "_read", lambda path: None), \
+                mock.patch.object(identity.os, "listdir", side_effect=OSError):
+            self.assertEqual(identity.conditions(), {"load": "unknown", "busy": "unknown"})
+            self.assertEqual(identity.frequency_policy(), ("unknown", "unknown"))
+            self.assertEqual(identity.cpu_model(), "unknown")
         quiet = {"cores": 8, "load_start": "0.50 0.4 0.3", "load_end": "1.10 1 1",
                  "busy_start": 0, "busy_end": 1}
         self.assertIsNone(identity.loaded(quiet))
