@@ -198,6 +198,26 @@ bool parse_action(const std::vector<Token>& t, ScriptAction& a, std::string& err
         }
         return true;
     }
+    if (verb == "size" || verb == "move") {
+        // Two whole numbers; a size out of the platform's range is clamped when it runs.
+        a.kind = verb == "size" ? K::Size : K::Move;
+        int v[2] = {0, 0};
+        bool ok = t.size() == 3;
+        for (size_t i = 1; ok && i < 3; ++i) {
+            const std::string& s = t[i].text;
+            auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), v[i - 1]);
+            ok = !t[i].quoted && !t[i].id && !s.empty() && ec == std::errc() &&
+                 end == s.data() + s.size() && v[i - 1] > -32768 && v[i - 1] < 32768;
+        }
+        if (!ok) {
+            error = verb == "size" ? "size takes the client's width and height in pels, e.g. size 136 160"
+                                   : "move takes the window's left and top on the screen in pels, e.g. move 40 30";
+            return false;
+        }
+        a.x = v[0];
+        a.y = v[1];
+        return true;
+    }
     if (verb == "quit") {
         a.kind = K::Quit;
         return no_args(1);
@@ -322,6 +342,10 @@ const char* action_name(ScriptAction::Kind kind) {
             return "screenshot";
         case K::Sleep:
             return "sleep";
+        case K::Size:
+            return "size";
+        case K::Move:
+            return "move";
         case K::Quit:
             return "quit";
     }

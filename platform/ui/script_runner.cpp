@@ -25,6 +25,14 @@ namespace {
     std::exit(status);
 }
 
+// A line on stderr about an action that ran otherwise than written.
+void note(const host::ScriptAction* a, const std::string& what) {
+    const host::Options& o = host::machine().options();
+    std::fprintf(stderr, "%s: script %s:%d: %s\n", o.program.c_str(),
+                 host::printable(o.script).c_str(), a->line, host::printable(what).c_str());
+    std::fflush(stderr);
+}
+
 // A 64-bit FNV-1a hash of the pixels of an area of the screen and where it is.
 uint64_t area_hash(const raster::Surface& s, Rect r) {
     r.left = std::max(r.left, 0);
@@ -63,6 +71,20 @@ Target target_of(const host::ScriptAction& a) {
 }
 
 }  // namespace
+
+Rect fit_client(ScriptHost& h, int w, int hgt) {
+    ScriptHost::MainWindow mw;
+    if (!h.main_window(mw)) return {};
+    return fit_client(
+        [&](Rect& frame, Rect& client) {
+            ScriptHost::MainWindow now;
+            if (h.main_window(now)) {
+                frame = now.frame;
+                client = now.client;
+            }
+        },
+        [&](const Rect& r) { h.place_main(r); }, mw.limits, w, hgt);
+}
 
 void ScriptRunner::capture(ScriptHost& h, const ScriptHost::Dialog& d) {
     host::Machine& mach = host::machine();
@@ -192,6 +214,24 @@ bool ScriptRunner::idle(ScriptHost& h) {
                 std::string err;
                 if (!m.screenshot(a->texts.empty() ? "screenshot.png" : a->texts[0], &err))
                     fail(a, "screenshot: " + err, host::kOutputFailed);
+                return true;
+            }
+            case K::Size: {
+                ++next_;
+                ScriptHost::MainWindow mw;
+                if (!h.main_window(mw)) fail(a, "no main window to size");
+                Rect c = fit_client(h, a->x, a->y);
+                if (c.width() != a->x || c.height() != a->y)
+                    note(a, "size " + std::to_string(a->x) + " " + std::to_string(a->y) +
+                                ": the window cannot take that size; its client is " +
+                                std::to_string(c.width()) + " x " + std::to_string(c.height()));
+                return true;
+            }
+            case K::Move: {
+                ++next_;
+                ScriptHost::MainWindow mw;
+                if (!h.main_window(mw)) fail(a, "no main window to move");
+                h.place_main(mw.frame.translated(a->x - mw.frame.left, a->y - mw.frame.top));
                 return true;
             }
             case K::Sleep:
