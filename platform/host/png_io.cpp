@@ -192,12 +192,12 @@ bool write_png(const std::string& path, const raster::Surface& s, const raster::
     if (img.color_type == 3) png.chunk("PLTE", img.palette.data(), img.palette.size());
     png.chunk("IDAT", idat.data(), idat.size());
     png.chunk("IEND", nullptr, 0);
-    // Written through an exclusive temporary renamed over the name: a link
-    // planted at the name is replaced, never followed. Not flushed to the
-    // disk: a picture a crash loses is taken again by the next run, and two
-    // flushes a picture took longer than all the rest of it.
+    // Written through a temporary renamed over the name when whole (what
+    // replace_file says about links and other files at the name holds). Not
+    // flushed to the disk: a picture a crash loses is taken again by the next
+    // run, and two flushes a picture took longer than all the rest of it.
     std::string why;
-    if (!replace_file(path, png.out.data(), png.out.size(), &why, Flush::AtomicOnly)) {
+    if (!replace_file(path, png.out.data(), png.out.size(), &why, /*durable=*/false)) {
         set_error(error, path + ": " + why);
         return false;
     }
@@ -205,15 +205,26 @@ bool write_png(const std::string& path, const raster::Surface& s, const raster::
 }
 
 raster::Surface read_png(const std::string& path, std::string* error) {
+    FileText f = read_regular_file(path, 64u << 20);
+    if (f.status != ReadStatus::Ok) {
+        set_error(error, path + ": " + f.error);
+        return {};
+    }
+    return read_png_bytes(f.text.data(), f.text.size(), path, error);
+}
+
+raster::Surface read_png_bytes(const void* data, size_t size, const std::string& path,
+                               std::string* error) {
     png_image image;
     std::memset(&image, 0, sizeof image);
     image.version = PNG_IMAGE_VERSION;
-    if (!png_image_begin_read_from_file(&image, path.c_str())) {
+    if (!png_image_begin_read_from_memory(&image, data, size)) {
         set_error(error, path + ": " + image.message);
         png_image_free(&image);
         return {};
     }
-    if (image.width == 0 || image.height == 0 || image.width > 65536 || image.height > 65536) {
+    if (image.width == 0 || image.height == 0 || image.width > 65536 || image.height > 65536 ||
+        static_cast<uint64_t>(image.width) * image.height > (1u << 26)) {
         set_error(error, path + ": image too large");
         png_image_free(&image);
         return {};
