@@ -8,9 +8,12 @@
 //   a stamp    each time the program reads its stopwatch, the machine's
 //              nanosecond clock (the same time base the program's
 //              millisecond reading comes from: wall time on the real clock,
-//              the virtual clock's time with --clock=virtual) is read at the
-//              same moment and kept with the program's millisecond value in
-//              a small ring. One clock read and two stores, nothing else.
+//              the virtual clock's time with --clock=virtual) at that
+//              moment is kept with the program's millisecond value in a
+//              small ring: the very reading the millisecond came from when
+//              the program's last clock read gave it (so a thread held up
+//              between its read and the stamp still gives one moment),
+//              otherwise a new one. Two stores, nothing else.
 //   a record   each time the program turns two stamps into an average, the
 //              two stamps are found in the ring by their millisecond values
 //              (the end stamp the newest with that value, the start stamp the
@@ -123,7 +126,7 @@ class Recorder {
     uint32_t stamp(uint32_t ms) {
         Stamp& s = ring_[next_++ & (kRing - 1)];
         s.ms = ms;
-        s.ns = clock_.now_ns();
+        s.ns = clock_.stamp_ns(ms);
         // The second stamp since the last average ends a timed loop: the
         // screen is what the loop drew (kept now, written with the record).
         if (++since_record_ == 2 && !pictures_dir_.empty()) keep_screen();

@@ -134,7 +134,7 @@ TALLIX = Layout("tallix.txt", [
     ("ERASE WINDOW", [VALUE]),
     ("COMPLEX CLIPPING", _T_CLIPPING),
     ("REGION CLIPPING", _T_CLIPPING),
-], stamp_ms=2.0)
+])
 
 LAYOUTS = {"bench": BENCH, "tallix": TALLIX}
 

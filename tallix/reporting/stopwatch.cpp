@@ -10,11 +10,13 @@
 ULONG StartTime;
 ULONG EndTime;
 
-// The counter is the field msecs at offset 4 of the segment; the system
-// keeps it current, and a 32-bit read takes one consistent value. The
+// The counter is the field msecs at offset 4 of the segment. The system
+// brings it up to date as the stopwatch asks for the count, so the field read
+// is the clock's millisecond at this moment, however busy the machine is. The
 // machine reads its nanosecond clock beside it, for the precise
 // measurements; the value itself is unchanged.
 ULONG ReadMsCounter() {
+    DosReadMsCount();
     return host::measure_stamp(*(volatile ULONG*)((BYTE*)InfoSegment + 4));
 }
 

@@ -3,8 +3,11 @@
 #include <gtest/gtest.h>
 #include <string.h>
 
+#include <chrono>
 #include <string>
+#include <thread>
 
+#include "host/machine.h"
 #include "shell/tallix.h"
 
 namespace {
@@ -91,6 +94,36 @@ TEST(TabToSpace, FirstTabOnlyAndCut) {
     EXPECT_STREQ(TabToSpace("Helv 8"), "Helv 8");
     std::string longText(60, 'w');
     EXPECT_EQ(strlen(TabToSpace(longText.c_str())), 41u);
+}
+
+}  // namespace
+
+namespace {
+
+// The stopwatch on the real clock: a read after a pause of several
+// milliseconds with no platform call in between is the clock's millisecond
+// at that moment, never a value left from before the pause.
+TEST(Stopwatch, ReadsTheClockAfterAPauseWithNoCall) {
+    host::Options o;
+    o.window = host::WindowChoice::Off;
+    o.clock = host::ClockKind::Real;
+    o.program = "tallix_tests";
+    host::start(o);
+    SEL global, local;
+    DosGetInfoSeg(&global, &local);
+    InfoSegment = MAKEP(global, 0);
+    const host::Clock& clock = host::machine().clock();
+    for (int pause_ms : {2, 7, 20}) {
+        ULONG start = ReadMsCounter();
+        std::this_thread::sleep_for(std::chrono::milliseconds(pause_ms));
+        ULONG low = static_cast<ULONG>(clock.now_ns() / 1000000u);
+        ULONG end = ReadMsCounter();
+        ULONG high = static_cast<ULONG>(clock.now_ns() / 1000000u);
+        EXPECT_LE(low, end) << pause_ms;
+        EXPECT_LE(end, high) << pause_ms;
+        EXPECT_GE(end - start, static_cast<ULONG>(pause_ms)) << pause_ms;
+    }
+    host::shutdown();
 }
 
 }  // namespace
