@@ -50,6 +50,7 @@ struct Options {
     int measure_repeat = 1;                    // --measure-repeat=N[/TOTAL]: this run's number
     int measure_repeats = 0;                   //   and how many runs there are (0: not said)
     std::string program;                       // not an option: argv[0]'s base name, the window title
+    std::string program_dir;  // not an option: the program's own folder (empty: the executable's)
 };
 
 struct ParsedOptions {

@@ -4,7 +4,10 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <optional>
+#include <string>
 
+#include "host/dos_path.h"
 #include "host/files.h"
 #include "host/machine.h"
 #include "win_kernel.h"
@@ -12,7 +15,9 @@
 HFILE FAR PASCAL _lopen(LPCSTR lpPathName, int iReadWrite) {
     host::machine().advance_call();
     if (!lpPathName || (iReadWrite & 3) != OF_READ) return HFILE_ERROR;
-    int fd = host::open_regular_file(lpPathName);
+    // A bare name is found as the platform finds files: here, then beside the program.
+    std::optional<std::string> path = host::find_dos_file(lpPathName);
+    int fd = path ? host::open_regular_file(*path) : -1;
     return fd < 0 ? HFILE_ERROR : fd;
 }
 
