@@ -85,6 +85,46 @@ TEST(HelpBox, TheFileIsFoundHereFirstThenBesideTheProgram) {
     HelpLines(nullptr, nullptr);
 }
 
+// The help file the build ships: every line fits the list box in the
+// system font (the widest of the display modes' system fonts: EGA's is
+// narrower), and no line leans on tabs, which the box shows as eight spaces
+// each and so cannot line columns up in a proportional font.
+TEST(HelpBox, TheShippedHelpFitsTheListBox) {
+    const char* src = getenv("RAVIX_SOURCE_DIR");
+    if (!src) GTEST_SKIP() << "RAVIX_SOURCE_DIR is not set (ctest sets it)";
+    FILE* f = fopen((std::string(src) + "/bench/resources/bench.hlp").c_str(), "rb");
+    ASSERT_TRUE(f != NULL);
+    std::string help;
+    char buf[4096];
+    for (size_t n; (n = fread(buf, 1, sizeof buf, f)) > 0;) help.append(buf, n);
+    fclose(f);
+    EXPECT_EQ(help.find('\t'), std::string::npos);
+
+    std::string dir = Platform().dir() + "/help";
+    mkdir(dir.c_str(), 0755);
+    PutFile(dir + "/bench.hlp", &help);
+    char cwd[4096];
+    ASSERT_TRUE(getcwd(cwd, sizeof cwd));
+    ASSERT_EQ(chdir(dir.c_str()), 0);
+    HWND hDlg = Modeless("HelpBox", HELPINFO);
+    EXPECT_EQ(chdir(cwd), 0);
+    ASSERT_TRUE(hDlg != NULL);
+    HWND list = GetDlgItem(hDlg, 2000);
+    RECT client;
+    GetClientRect(list, &client);
+    HDC dc = GetDC(list);
+    HGDIOBJ old = SelectObject(dc, (HGDIOBJ)SendMessage(list, WM_GETFONT, 0, 0L));
+    std::vector<std::string> lines = ListLines(hDlg);
+    EXPECT_GT(lines.size(), 20u);
+    for (const std::string& line : lines)
+        EXPECT_LT((int)LOWORD(GetTextExtent(dc, line.c_str(), (int)line.size())),
+                  client.right - client.left)
+            << line;
+    SelectObject(dc, old);
+    ReleaseDC(list, dc);
+    DestroyWindow(hDlg);
+}
+
 TEST(HelpBox, EmptyFileGivesAnEmptyList) {
     std::string help;
     EXPECT_TRUE(HelpLines(&help).empty());
