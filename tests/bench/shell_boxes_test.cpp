@@ -113,7 +113,7 @@ TEST(HelpBox, TheShippedHelpFitsTheListBox) {
     RECT client;
     GetClientRect(list, &client);
     HDC dc = GetDC(list);
-    HGDIOBJ old = SelectObject(dc, (HGDIOBJ)SendMessage(list, WM_GETFONT, 0, 0L));
+    HGDIOBJ old = SelectObject(dc, GetStockObject(SYSTEM_FONT));  // what the list box draws with
     std::vector<std::string> lines = ListLines(hDlg);
     EXPECT_GT(lines.size(), 20u);
     for (const std::string& line : lines)

@@ -101,10 +101,11 @@ TEST(GpiFonts, TheFirstPublicFontIsTheDefaultFontAndItsStylesDiffer) {
             EXPECT_EQ(now.lMaxBaselineExt, first.lMaxBaselineExt);
             EXPECT_EQ((now.fsSelection & FM_SEL_BOLD) != 0, st.sel == FATTR_SEL_BOLD);
             const int styled = ink_of(st.lcid);
-            if (st.sel == FATTR_SEL_BOLD)
+            if (st.sel == FATTR_SEL_BOLD) {
                 EXPECT_GT(styled, plain + 9);  // at least a column more in each letter
-            else if (st.sel == FATTR_SEL_UNDERSCORE)
+            } else if (st.sel == FATTR_SEL_UNDERSCORE) {
                 EXPECT_GT(styled, plain);
+            }
             GpiSetCharSet(m.hps, LCID_DEFAULT);
             GpiDeleteSetId(m.hps, st.lcid);
         }

@@ -12,10 +12,10 @@ using ui::Target;
 namespace {
 
 Target Text(const char* t) {
-    return Target{-1, t};
+    return Target{-1, t, {}};
 }
 Target Id(int id) {
-    return Target{id, {}};
+    return Target{id, {}, {}};
 }
 
 // The options dialog's kind: two "Yes" buttons, a label, a hidden button.
