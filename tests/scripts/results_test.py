@@ -221,12 +221,13 @@ class ResultsTools(unittest.TestCase):
 
     def test_compare_gives_ratio_and_noise(self):
         a = Folder(self.root, 2, lambda k, i: [100.0, 110.0][k - 1], name="a")
-        b = Folder(self.root, 2, lambda k, i: [104.0, 106.0][k - 1] if i == 0 else 210.0, name="b")
+        b = Folder(self.root, 2, lambda k, i: [108.0, 110.0][k - 1] if i == 0 else 210.0, name="b")
         for f in (a, b):
             self.assertEqual(finish(f.path)[0], 0)
         lines = compare.compare(a.path, b.path)
         first = next(line for line in lines if "Test 0" in line)
-        self.assertTrue(first.endswith("1.00 ~"), first)     # 105 against 105, within 10 ns of noise
+        # 109 against 105: within A's spread of 10 ns, though outside B's of 2 ns.
+        self.assertTrue(first.endswith("1.04 ~"), first)
         second = next(line for line in lines if "Test 1 " in line)
         self.assertTrue(second.endswith("2.00"), second)     # 210 against 105
         with self.assertRaises(measurements.FolderError):
