@@ -9,6 +9,11 @@
 // family has them), the nearest cell height (ties to the smaller cell, then
 // the nearer average width if one was asked for), and synthesises what the
 // chosen face lacks. Glyph sets are cached by (face, code page, synthesis).
+//
+// The system faces come once per system cell a display has (16, and EGA's
+// 12), so a request by the system font's own metrics finds the system font
+// in every mode. PM's default font is the same files under its own family,
+// reported as the normal weight: its bold is emboldened, not itself.
 #include <algorithm>
 #include <cctype>
 #include <cstdlib>
