@@ -26,6 +26,11 @@ def _measure_repeat(value):
     return m.group(2) is None or _int_in(m.group(2), int(m.group(1)), 1000000)
 
 
+def _main_window(value):
+    m = re.fullmatch(r"([0-9]+)x([0-9]+)(,maximized)?", value)
+    return m is not None and _int_in(m.group(1), 1, 32767) and _int_in(m.group(2), 1, 32767)
+
+
 # name: (value: "none" | "required" | "optional", check of a value, what a good value is)
 _OPTIONS = {
     "--display": ("required", lambda v: v in DISPLAYS, "ega, vga, svga, xga or truecolor"),
@@ -44,6 +49,7 @@ _OPTIONS = {
     "--measure-pictures": ("required", bool, None),
     "--measure-repeat": ("required", _measure_repeat,
                          "a run number N or N/TOTAL, 1 <= N <= TOTAL"),
+    "--main-window": ("required", _main_window, "WxH or WxH,maximized, e.g. 320x200"),
     "--help": ("none", None, None),
 }
 

@@ -23,10 +23,14 @@
 //
 // Nothing is added inside a timed loop: the stamp sits where the program
 // reads its stopwatch, the record where it formats its average. With
-// --measure=DIR the records are written when the machine shuts down to
-// DIR/measurements.csv (one line per record, the columns of kCsvColumns) and
-// DIR/measurements.json (the same records plus the machine: CPU model, core
-// count, compiler and build type, display mode, clock, date). With
+// --measure=DIR the records are written to DIR/measurements.csv (one line
+// per record, the columns of kCsvColumns) and DIR/measurements.json (the
+// same records plus the machine: CPU model, core count, compiler and build
+// type, display mode, clock, date of the start). Both files are rewritten
+// whole after every record (outside the timed region: after the loop's
+// second stamp), each through a new file renamed over the old one, so a
+// program killed after N loops leaves two well-formed files with N records;
+// the last write, when the machine shuts down, is flushed to disk. With
 // --measure-pictures=DIR the screen is also kept at the end stamp of each
 // loop (after its readings, so outside the timed region, and before the
 // program clears anything) and written with the record, so every measured
@@ -139,8 +143,11 @@ class Recorder {
     const std::vector<Measurement>& records() const { return records_; }
 
     // Writes measurements.csv and measurements.json into the --measure folder
-    // (once; later calls do nothing). False and a message on failure.
+    // for the last time, flushed to disk (once; later calls do nothing).
+    // False and a message on failure.
     bool finish(std::string* error = nullptr);
+    // Whether a picture could not be written (said once on stderr).
+    bool picture_failed() const { return picture_error_shown_; }
 
     // The two files' texts, as finish writes them.
     std::string csv() const;
@@ -154,6 +161,8 @@ class Recorder {
     static constexpr unsigned kRing = 8;
 
     bool find_elapsed(uint32_t start_ms, uint32_t end_ms, uint64_t& ns) const;
+    void add_rows(const Measurement& m);
+    bool write_files(bool durable, std::string* error);
     void keep_screen();
     std::string take_picture(const Measurement& m);
     void progress(const Measurement& m);
@@ -169,6 +178,9 @@ class Recorder {
     unsigned next_ = 0;
     unsigned since_record_ = 0;
     std::vector<Measurement> records_;
+    // The files' texts so far: the JSON's head (program, machine), and each
+    // file's rows, so a rewrite formats only the new record.
+    std::string json_head_, csv_rows_, json_rows_;
 
     // Pictures: the test numbers in order of appearance, the screen kept at
     // the end of the last loop, the last screen written.

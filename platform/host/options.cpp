@@ -49,6 +49,8 @@ constexpr OptionDoc kDocs[] = {
     {"--measure=DIR", "write measurements.csv and measurements.json (every timed loop in ns) into DIR"},
     {"--measure-pictures=DIR", "with --measure: the screen after each timed loop, as PNG in DIR"},
     {"--measure-repeat=N[/TOTAL]", "with --measure: the number of this run among TOTAL (default 1)"},
+    {"--main-window=WxH[,maximized]",
+     "the main window starts restored with a client of W x H pels (or maximised, restoring to it)"},
     {"--help", "list these options"},
 };
 
@@ -150,6 +152,20 @@ ParsedOptions parse_options(const std::vector<std::string>& args) {
                 (!total.empty() && !parse_int(total, o.measure_repeat, 1000000, o.measure_repeats)) ||
                 (total.empty() && n.size() != value.size()))
                 return bad_value("a run number N or N/TOTAL, 1 <= N <= TOTAL");
+        } else if (name == "--main-window") {
+            if (!has_value) return need_value();
+            std::string_view v = value;
+            o.main_maximized = false;
+            if (auto comma = v.find(','); comma != std::string_view::npos) {
+                if (v.substr(comma + 1) != "maximized")
+                    return bad_value("WxH or WxH,maximized, e.g. 320x200");
+                o.main_maximized = true;
+                v = v.substr(0, comma);
+            }
+            auto x = v.find('x');
+            if (x == std::string_view::npos || !parse_int(v.substr(0, x), 1, 32767, o.main_w) ||
+                !parse_int(v.substr(x + 1), 1, 32767, o.main_h))
+                return bad_value("WxH or WxH,maximized, e.g. 320x200");
         } else if (name == "--help") {
             if (has_value) return no_value();
             r.help = true;

@@ -127,7 +127,8 @@ bool parse_action(const std::vector<Token>& t, ScriptAction& a, std::string& err
         }
         for (size_t i = from; i < t.size(); ++i) {
             if (!t[i].quoted) {
-                error = std::string(verb) + ": expected a quoted string, found '" + t[i].text + "'";
+                error = std::string(cut_word(verb)) + ": expected a quoted string, found '" +
+                        cut_word(t[i].text) + "'";
                 return false;
             }
             a.texts.push_back(t[i].text);
@@ -171,7 +172,7 @@ bool parse_action(const std::vector<Token>& t, ScriptAction& a, std::string& err
         if (t.size() == at + 1 && t[at].id) {
             int v = 0;
             if (!parse_ms(t[at].text, v) || v > 65535) {
-                error = std::string(verb) + ": id #" + t[at].text + " is out of range";
+                error = std::string(verb) + ": id #" + cut_word(t[at].text) + " is out of range";
                 return false;
             }
             a.id = v;
@@ -202,7 +203,7 @@ bool parse_action(const std::vector<Token>& t, ScriptAction& a, std::string& err
             a.kind = K::WaitIdle;
             return no_args(2);
         }
-        error = "wait takes 'dialog \"CAPTION\"' or 'idle', not '" + t[1].text + "'";
+        error = "wait takes 'dialog \"CAPTION\"' or 'idle', not '" + cut_word(t[1].text) + "'";
         return false;
     }
     if (verb == "screenshot") {
@@ -222,11 +223,31 @@ bool parse_action(const std::vector<Token>& t, ScriptAction& a, std::string& err
         }
         return true;
     }
+    if (verb == "size" || verb == "move") {
+        // Two whole numbers; a size out of the platform's range is clamped when it runs.
+        a.kind = verb == "size" ? K::Size : K::Move;
+        int v[2] = {0, 0};
+        bool ok = t.size() == 3;
+        for (size_t i = 1; ok && i < 3; ++i) {
+            const std::string& s = t[i].text;
+            auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), v[i - 1]);
+            ok = !t[i].quoted && !t[i].id && !s.empty() && ec == std::errc() &&
+                 end == s.data() + s.size() && v[i - 1] > -32768 && v[i - 1] < 32768;
+        }
+        if (!ok) {
+            error = verb == "size" ? "size takes the client's width and height in pels, e.g. size 136 160"
+                                   : "move takes the window's left and top on the screen in pels, e.g. move 40 30";
+            return false;
+        }
+        a.x = v[0];
+        a.y = v[1];
+        return true;
+    }
     if (verb == "quit") {
         a.kind = K::Quit;
         return no_args(1);
     }
-    error = "unknown action '" + verb + "'";
+    error = "unknown action '" + cut_word(verb) + "'";
     return false;
 }
 
@@ -319,6 +340,14 @@ std::string printable(std::string_view s) {
     return out;
 }
 
+std::string cut_word(std::string_view word) {
+    constexpr size_t kMax = 40;
+    if (word.size() <= kMax) return std::string(word);
+    size_t n = kMax;
+    while (n > 0 && (static_cast<unsigned char>(word[n]) & 0xC0) == 0x80) --n;
+    return std::string(word.substr(0, n)) + "... (" + std::to_string(word.size()) + " bytes)";
+}
+
 const char* action_name(ScriptAction::Kind kind) {
     using K = ScriptAction::Kind;
     switch (kind) {
@@ -338,6 +367,10 @@ const char* action_name(ScriptAction::Kind kind) {
             return "screenshot";
         case K::Sleep:
             return "sleep";
+        case K::Size:
+            return "size";
+        case K::Move:
+            return "move";
         case K::Quit:
             return "quit";
     }

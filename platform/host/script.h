@@ -11,6 +11,8 @@
 //   wait idle                       until the program waits for input, no dialog up
 //   screenshot "after.png"          the screen as PNG, relative to --screenshots
 //   sleep 500                       milliseconds
+//   size 136 160                    give the main window a client area of 136 x 160 pels
+//   move 40 30                      put the main window's top left corner at (40, 30)
 //   quit                            close the main window as a user would
 //
 // '#' outside a string starts a comment, except '#' and digits after the
@@ -28,13 +30,26 @@
 namespace host {
 
 struct ScriptAction {
-    enum class Kind { Menu, Key, Type, Click, WaitDialog, WaitIdle, Screenshot, Sleep, Quit };
+    enum class Kind {
+        Menu,
+        Key,
+        Type,
+        Click,
+        WaitDialog,
+        WaitIdle,
+        Screenshot,
+        Sleep,
+        Size,
+        Move,
+        Quit
+    };
     Kind kind = Kind::Quit;
     std::vector<std::string> texts;  // Menu: the path (one or more); Type/Click/WaitDialog/Screenshot: one
     int id = -1;                     // Click/WaitDialog by id (#N); texts[0] then holds "#N"
     std::string name;  // WaitDialog by capture name (#Name); texts[0] then holds "#Name"
     KeyStroke key;                   // Key
     int ms = 0;                      // Sleep
+    int x = 0, y = 0;                // Size: client width and height; Move: left and top
     int line = 0;                    // 1-based line in the file, for messages
 };
 
@@ -53,5 +68,10 @@ const char* action_name(ScriptAction::Kind kind);  // "menu", "key", ..., "wait 
 // characters, DEL, C1 controls and bytes that are not UTF-8 become \t, \r,
 // \n, \e or \xNN, and a backslash is doubled; UTF-8 text stays as it is.
 std::string printable(std::string_view text);
+
+// A word from outside for a message: at most 40 bytes of it (cut where a
+// UTF-8 character starts), then "..." and its length, so a huge word in a
+// script cannot flood the terminal.
+std::string cut_word(std::string_view word);
 
 }  // namespace host

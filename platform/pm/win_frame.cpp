@@ -9,6 +9,7 @@
 // frame draws the border and the lines; each control draws itself.
 #include <algorithm>
 
+#include "ui/frame_track.h"
 #include "win_draw.h"
 #include "win_internal.h"
 
@@ -135,6 +136,22 @@ bool FrameKey(Wnd* f, MPARAM mp1, MPARAM mp2) {
         return false;
     }
     alt_alone = (fs & KC_VIRTUALKEY) && vk == VK_ALT;
+    if ((fs & KC_ALT) && (fs & KC_VIRTUALKEY)) {
+        // The system menu's accelerators, for what the menu offers now.
+        static const struct {
+            USHORT vk, cmd;
+        } kAccel[] = {
+            {VK_F5, SC_RESTORE},  {VK_F7, SC_MOVE},      {VK_F8, SC_SIZE},
+            {VK_F9, SC_MINIMIZE}, {VK_F10, SC_MAXIMIZE},
+        };
+        for (const auto& a : kAccel)
+            if (vk == a.vk) {
+                if (SysCommandOffered(f, a.cmd))
+                    WinPostMsg(f->hwnd, WM_SYSCOMMAND, MPFROMSHORT(a.cmd),
+                               MPFROM2SHORT(CMDSRC_ACCELERATOR, FALSE));
+                return true;
+            }
+    }
     if ((fs & KC_VIRTUALKEY) && vk == VK_F10) {
         if (Wnd* menu = Child(f, FID_MENU)) TrackMenu(menu, 0, false);
         return true;
@@ -159,6 +176,16 @@ bool FrameKey(Wnd* f, MPARAM mp1, MPARAM mp2) {
             }
     }
     return false;
+}
+
+// The sizing edges under the pointer, for a frame that sizes now.
+unsigned SizingEdgesUnder(Wnd* f) {
+    FrameData* fd = FrameDataOf(f);
+    if (!fd || fd->minimized || fd->maximized || !FrameSizes(f)) return 0;
+    raster::Point p = P().position();
+    const Rect& r = f->node.frame;
+    return ui::sizing_edges_at(r.width(), r.height(), {p.x - r.left, p.y - r.top},
+                               FrameBorder(f), M().titlebar + FrameBorder(f));
 }
 
 }  // namespace
@@ -304,6 +331,12 @@ MRESULT EXPENTRY FrameProc(HWND h, USHORT msg, MPARAM mp1, MPARAM mp2) {
                 case SC_RESTORE:
                     WinSetWindowPos(h, 0, 0, 0, 0, 0, SWP_RESTORE);
                     return 0;
+                case SC_MOVE:
+                    if (SysCommandOffered(f, SC_MOVE)) TrackFrame(f, ui::kMoveEdges, {}, true);
+                    return 0;
+                case SC_SIZE:
+                    if (SysCommandOffered(f, SC_SIZE)) TrackFrame(f, 0, {}, true);
+                    return 0;
                 case SC_SYSMENU:
                     if (Wnd* sys = Child(f, FID_SYSMENU)) TrackMenu(sys, 0, false);
                     return 0;
@@ -332,8 +365,15 @@ MRESULT EXPENTRY FrameProc(HWND h, USHORT msg, MPARAM mp1, MPARAM mp2) {
             if (fd && fd->minimized) WinSetWindowPos(h, 0, 0, 0, 0, 0, SWP_RESTORE);
             return 0;
         case WM_BUTTON1DOWN:
-            if (fd && fd->minimized) WinSetWindowPos(h, 0, 0, 0, 0, 0, SWP_RESTORE);
-            return 0;
+            // An icon restores on a double click; the sizing border sizes.
+            if (unsigned e = SizingEdgesUnder(f)) TrackFrame(f, e, P().position(), false);
+            return MRFROMSHORT(TRUE);
+        case WM_MOUSEMOVE:
+            if (unsigned e = SizingEdgesUnder(f)) {
+                P().set_shape(&ui::sizing_pointer(e));
+                return MRFROMSHORT(TRUE);
+            }
+            return WinDefWindowProc(h, msg, mp1, mp2);
         case WM_DESTROY:
             if (fd && fd->accel) WinDestroyAccelTable(fd->accel);
             if (fd && fd->icon) WinDestroyPointer(fd->icon);
@@ -367,6 +407,9 @@ MRESULT EXPENTRY TitleBarProc(HWND h, USHORT msg, MPARAM mp1, MPARAM mp2) {
                      MPFROMSHORT(FrameDataOf(f)->maximized ? SC_RESTORE : SC_MAXIMIZE), 0);
             return 0;
         case WM_BUTTON1DOWN:
+            // A drag on the title moves the frame (not while it is maximised).
+            if (Wnd* f = Parent(w); f && FrameDataOf(f) && !FrameDataOf(f)->maximized)
+                TrackFrame(f, ui::kMoveEdges, P().position(), false);
             return MRFROMSHORT(TRUE);
         default:
             return WinDefWindowProc(h, msg, mp1, mp2);

@@ -26,6 +26,7 @@
 #include "os2.h"
 #include "pm_resources.h"
 #include "raster/font.h"
+#include "ui/frame_track.h"
 #include "raster/region.h"
 #include "ui/menu.h"
 #include "ui/modal_loop.h"
@@ -63,9 +64,10 @@ struct Wnd : Object {
     bool created = false;
     raster::Region paint_region;  // what WinBeginPaint took (screen)
     int paint_depth = 0;
-    std::unique_ptr<Extra> extra;    // frame, menu or control state
-    std::unique_ptr<Extra> dialog;   // dialog manager state (dialog frames)
-    desktop::SavedBits saved_under;  // WS_SAVEBITS: the screen under it while it shows
+    std::unique_ptr<Extra> extra;               // frame, menu or control state
+    std::unique_ptr<Extra> dialog;              // dialog manager state (dialog frames)
+    desktop::SavedBits saved_under;             // WS_SAVEBITS: the screen under it while it shows
+    std::vector<desktop::Placed> layout_under;  // every other window, when saved_under was taken
 };
 
 Wnd* W(HWND h);
@@ -161,6 +163,16 @@ int FrameBorder(Wnd* frame);
 void MaximizeFrame(Wnd* frame);
 void MinimizeFrame(Wnd* frame);
 void RestoreFrame(Wnd* frame);
+// Moving and sizing (win_track.cpp): the edges to track (all four move; 0
+// from the keyboard: a size that waits for its first arrow).
+void TrackFrame(Wnd* frame, unsigned edges, raster::Point start, bool keyboard);
+bool FrameSizes(Wnd* frame);  // it has a sizing border
+// The smallest and largest frame a track or a script gives the frame.
+ui::TrackLimits TrackLimitsOf(Wnd* frame);
+// Whether the system menu offers the command in the frame's state now.
+bool SysCommandOffered(Wnd* frame, USHORT cmd);
+// The main frame's first show: the restored size and state --main-window asks for.
+void PlaceMainAsAsked(Wnd* frame);
 
 // ---- Messages -----------------------------------------------------------------
 

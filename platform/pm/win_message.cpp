@@ -11,6 +11,7 @@
 #include <cstring>
 
 #include "host/keys.h"
+#include "desktop/double_click.h"
 #include "host/machine.h"
 #include "win_internal.h"
 
@@ -156,6 +157,11 @@ void QueueMouse(const host::Event& ev) {
         if (msg == WM_BUTTON1DOWN || msg == WM_BUTTON2DOWN) WinAlarm(HWND_DESKTOP, WA_WARNING);
         return;
     }
+    // A second press soon and near is a double click.
+    static desktop::DoubleClick dbl;
+    if ((msg == WM_BUTTON1DOWN || msg == WM_BUTTON2DOWN || msg == WM_BUTTON3DOWN) &&
+        dbl.press(host::machine().ms_counter(), sp, ev.button, 500, 2, 2) && !d.capture)
+        msg = static_cast<USHORT>(msg + 2);  // WM_BUTTONnDBLCLK
     if (msg == WM_BUTTON1DOWN || msg == WM_BUTTON2DOWN) {
         Wnd* frame = FrameOf(target);
         if (frame && d.active != &frame->node && !MenuDataOf(frame)) Activate(frame);

@@ -5,6 +5,7 @@
 #include <cstdio>
 
 #include "canvas.h"
+#include "host/script.h"
 
 namespace ui {
 
@@ -84,8 +85,8 @@ std::string capture_name(int order, std::string_view caption, std::string_view i
 
 std::string describe(const Target& t) {
     if (t.by_id()) return "#" + std::to_string(t.id);
-    if (!t.capture.empty()) return "#" + t.capture;
-    return "\"" + t.text + "\"";
+    if (!t.capture.empty()) return "#" + host::cut_word(t.capture);
+    return "\"" + host::cut_word(t.text) + "\"";
 }
 
 }  // namespace ui

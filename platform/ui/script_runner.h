@@ -26,6 +26,7 @@
 
 #include "desktop/pointer.h"
 #include "desktop/queue.h"
+#include "frame_track.h"
 #include "host/script.h"
 #include "script_choice.h"
 
@@ -63,6 +64,15 @@ class ScriptHost {
     virtual char marker() const = 0;
     // Closes the main window as a user would.
     virtual void quit() = 0;
+    // The main window, restored first when it is maximised or minimised.
+    struct MainWindow {
+        Rect frame, client;  // screen
+        TrackLimits limits;  // the frames it may have
+    };
+    virtual bool main_window(MainWindow& out) = 0;
+    // Gives the main window's frame this rectangle (screen); the window gets
+    // the messages a user's change gives it.
+    virtual void place_main(const Rect& frame) = 0;
     // The robot: the ids it tries in order on the waiting dialog, pressing
     // one (as its button would) or, without any, cancelling the dialog.
     virtual std::vector<int> robot_ids() = 0;
@@ -77,6 +87,11 @@ class ScriptHost {
     desktop::Pointer& pointer_;
 };
 
+// Sizes a frame until its client is w x h within the frame's limits (a menu
+// bar that wraps on a narrow frame takes more of it, so the frame is tried
+// again); returns the client reached.
+Rect fit_client(ScriptHost& h, int w, int hgt);
+
 class ScriptRunner {
   public:
     // One look at the script; true when it produced input or changed state.
@@ -84,9 +99,11 @@ class ScriptRunner {
     // The program waits for input: puts the pointer up, shows the screen and
     // waits for host input, a timer of `q` or the robot's next press. Headless,
     // only a timer or the robot can bring input: the wait is for the first of
-    // them (the virtual clock jumps to it), no longer than a script wait has
-    // left; with nothing at all to come it sleeps until the script's wait
-    // would time out. What arrives goes back to the host's queue.
+    // them (the virtual clock jumps to it), no longer than a script wait or
+    // `sleep` has left; with nothing at all to come it sleeps until the
+    // script's wait would time out. What arrives goes back to the host's
+    // queue. A `sleep` is such a wait, so the program paints, runs its timers
+    // and takes input while the script sleeps.
     void wait_for_input(const desktop::Queue& q, desktop::Pointer& p) const;
     // Started through the program entry: a headless wait that can never end is an error.
     void set_program_running() { program_ = true; }
@@ -100,7 +117,11 @@ class ScriptRunner {
     uint64_t calls_seen_ = 0;                             // platform calls then
     int robot_due_ms_ = -1;  // as the last look left them: clock ms until the robot acts
     int wait_left_ms_ = -1;  // and real ms until the wait times out (-1: not at all)
+    int sleep_left_ms_ = -1;  // and clock ms until a `sleep` ends
+    bool sleeping_ = false;
+    uint32_t sleep_until_ = 0;  // clock ms
     int dialogs_captured_ = 0;
+    bool capture_failed_ = false;                // said once
     std::unordered_set<uint64_t> dialogs_seen_;  // hashes of the dialogs captured
     bool program_ = false;
 };

@@ -1,6 +1,6 @@
 // KERNEL's file calls, on the host's file services: only regular files open
 // (a FIFO would block the open, a device would never end), and a handle is
-// the host descriptor itself.
+// the host descriptor itself. Names are DOS names (host/dos_path.h).
 #include <unistd.h>
 
 #include <cerrno>
@@ -17,7 +17,8 @@ HFILE FAR PASCAL _lopen(LPCSTR lpPathName, int iReadWrite) {
     if (!lpPathName || (iReadWrite & 3) != OF_READ) return HFILE_ERROR;
     // A bare name is found as the platform finds files: here, then beside the program.
     std::optional<std::string> path = host::find_dos_file(lpPathName);
-    int fd = path ? host::open_regular_file(*path) : -1;
+    if (!path) return HFILE_ERROR;
+    int fd = host::open_regular_file(*path);
     return fd < 0 ? HFILE_ERROR : fd;
 }
 

@@ -207,51 +207,6 @@ static int NcHitTest(Wnd* w, raster::Point sp) {
     return HTBORDER;
 }
 
-// Moving by the caption and sizing by the frame: the window follows the
-// pointer until the button is released; Escape puts it back.
-static void DragFrame(Wnd* w, int hit, raster::Point start) {
-    HWND h = w->hwnd;
-    Rect f0 = w->node.frame;
-    Rect pc = (w->style & WS_CHILD) && w->node.parent ? w->node.parent->client : Rect{};
-    const int min_w = GetSystemMetrics(SM_CXMINTRACK), min_h = GetSystemMetrics(SM_CYMINTRACK);
-    HWND prev = SetCapture(h);
-    auto place = [&](raster::Point p) {
-        int dx = p.x - start.x, dy = p.y - start.y;
-        Rect r = f0;
-        if (hit == HTCAPTION) r = f0.translated(dx, dy);
-        if (hit == HTLEFT || hit == HTTOPLEFT || hit == HTBOTTOMLEFT) r.left = std::min(f0.left + dx, f0.right - min_w);
-        if (hit == HTRIGHT || hit == HTTOPRIGHT || hit == HTBOTTOMRIGHT) r.right = std::max(f0.right + dx, f0.left + min_w);
-        if (hit == HTTOP || hit == HTTOPLEFT || hit == HTTOPRIGHT) r.top = std::min(f0.top + dy, f0.bottom - min_h);
-        if (hit == HTBOTTOM || hit == HTBOTTOMLEFT || hit == HTBOTTOMRIGHT) r.bottom = std::max(f0.bottom + dy, f0.top + min_h);
-        SetWindowPos(h, nullptr, r.left - pc.left, r.top - pc.top, r.width(), r.height(), SWP_NOZORDER | SWP_NOACTIVATE);
-    };
-    for (;;) {
-        MSG m;
-        FetchMessage(&m, nullptr, 0, 0, true, true);
-        if (m.message == WM_QUIT) {
-            PostQuitMessage(m.wParam);
-            break;
-        }
-        if (!W(h)) return;
-        if (m.message == WM_MOUSEMOVE || m.message == WM_NCMOUSEMOVE) {
-            place({m.pt.x, m.pt.y});
-        } else if (m.message == WM_LBUTTONUP || m.message == WM_NCLBUTTONUP) {
-            place({m.pt.x, m.pt.y});
-            break;
-        } else if (m.message == WM_KEYDOWN && m.wParam == VK_ESCAPE) {
-            SetWindowPos(h, nullptr, f0.left - pc.left, f0.top - pc.top, f0.width(), f0.height(),
-                         SWP_NOZORDER | SWP_NOACTIVATE);
-            break;
-        } else if ((m.message >= WM_KEYFIRST && m.message <= WM_KEYLAST) ||
-                   (m.message >= WM_MOUSEFIRST && m.message <= WM_MOUSELAST)) {
-            // Other input waits until the drag is over: dropped.
-        } else {
-            DispatchMessage(&m);
-        }
-    }
-    if (W(h)) SetCapture(prev);
-}
-
 // A click on a standard scroll bar: line or page steps by where it lands.
 static void ScrollClick(Wnd* w, bool vertical, raster::Point sp) {
     Layout l = LayoutOf(w);
@@ -340,7 +295,7 @@ LONG FAR PASCAL DefWindowProc(HWND h, unsigned msg, WORD wp, LONG lp) {
             }
             int hit = static_cast<int16_t>(LOWORD(lp));
             if (hit == HTCLIENT && w->cls->wc.hCursor) SetCursor(w->cls->wc.hCursor);
-            else if (hit != HTCLIENT) SetCursor(LoadCursor(nullptr, IDC_ARROW));
+            else if (hit != HTCLIENT) SetCursor(SizingCursorOfHit(hit));
             return 0;
         }
         case WM_NCLBUTTONDOWN: {
@@ -353,8 +308,8 @@ LONG FAR PASCAL DefWindowProc(HWND h, unsigned msg, WORD wp, LONG lp) {
                 case HTVSCROLL: ScrollClick(w, true, sp); return 0;
                 case HTHSCROLL: ScrollClick(w, false, sp); return 0;
                 case HTCAPTION:
-                    if (w->minimized) Send(w, WM_SYSCOMMAND, SC_RESTORE, lp);
-                    else if (!w->maximized) DragFrame(w, HTCAPTION, sp);
+                    // An icon restores on a double click; a maximised window stays put.
+                    if (!w->maximized) TrackFrame(w, HTCAPTION, sp, false);
                     return 0;
                 case HTLEFT:
                 case HTRIGHT:
@@ -363,12 +318,13 @@ LONG FAR PASCAL DefWindowProc(HWND h, unsigned msg, WORD wp, LONG lp) {
                 case HTTOPLEFT:
                 case HTTOPRIGHT:
                 case HTBOTTOMLEFT:
-                case HTBOTTOMRIGHT: DragFrame(w, wp, sp); return 0;
+                case HTBOTTOMRIGHT: TrackFrame(w, wp, sp, false); return 0;
                 default: return 0;
             }
         }
         case WM_NCLBUTTONDBLCLK:
-            if (wp == HTCAPTION && (w->style & WS_MAXIMIZEBOX))
+            if (wp == HTCAPTION && w->minimized) Send(w, WM_SYSCOMMAND, SC_RESTORE, lp);
+            else if (wp == HTCAPTION && (w->style & WS_MAXIMIZEBOX))
                 Send(w, WM_SYSCOMMAND, w->maximized ? SC_RESTORE : SC_MAXIMIZE, lp);
             else if (wp == HTSYSMENU) Send(w, WM_SYSCOMMAND, SC_CLOSE, lp);
             return 0;
@@ -376,6 +332,19 @@ LONG FAR PASCAL DefWindowProc(HWND h, unsigned msg, WORD wp, LONG lp) {
             if (wp == VK_F4 && (lp & (1L << 29))) {
                 Send(TopLevelOf(w), WM_SYSCOMMAND, SC_CLOSE, 0);
                 return 0;
+            }
+            if (lp & (1L << 29)) {
+                // The system menu's accelerators, for what the menu offers now.
+                static const struct { WORD vk, cmd; } kAccel[] = {
+                    {VK_F5, SC_RESTORE}, {VK_F7, SC_MOVE},     {VK_F8, SC_SIZE},
+                    {VK_F9, SC_MINIMIZE}, {VK_F10, SC_MAXIMIZE},
+                };
+                for (const auto& a : kAccel)
+                    if (wp == a.vk) {
+                        Wnd* top = TopLevelOf(w);
+                        if (SysCommandOffered(top, a.cmd)) Send(top, WM_SYSCOMMAND, a.cmd, 0);
+                        return 0;
+                    }
             }
             if (wp == VK_F10) {
                 Send(TopLevelOf(w), WM_SYSCOMMAND, SC_KEYMENU, 0);
@@ -405,6 +374,12 @@ LONG FAR PASCAL DefWindowProc(HWND h, unsigned msg, WORD wp, LONG lp) {
                 case SC_MAXIMIZE: ShowWindow(h, SW_SHOWMAXIMIZED); return 0;
                 case SC_MINIMIZE: ShowWindow(h, SW_MINIMIZE); return 0;
                 case SC_RESTORE: ShowWindow(h, SW_RESTORE); return 0;
+                case SC_MOVE:
+                    if (SysCommandOffered(w, SC_MOVE)) TrackFrame(w, HTCAPTION, {}, true);
+                    return 0;
+                case SC_SIZE:
+                    if (SysCommandOffered(w, SC_SIZE)) TrackFrame(w, HTBORDER, {}, true);
+                    return 0;
                 case SC_KEYMENU: MenuKey(w, WM_SYSCOMMAND, wp, lp); return 0;
                 case SC_MOUSEMENU: return 0;
                 default: return 0;

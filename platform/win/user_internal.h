@@ -12,12 +12,14 @@
 #include <vector>
 
 #include "desktop/desktop.h"
+#include "desktop/double_click.h"
 #include "desktop/pointer.h"
 #include "desktop/queue.h"
 #include "handles.h"
 #include "raster/color.h"
 #include "raster/font.h"
 #include "ui/control.h"
+#include "ui/frame_track.h"
 #include "ui/modal_loop.h"
 #include "ui/script_runner.h"
 #include "windows.h"
@@ -40,15 +42,6 @@ struct Extra {
     virtual ~Extra() = default;
 };
 
-// Where a window lies, to tell later whether it has moved, changed size, or
-// been shown or hidden.
-struct Placed {
-    const desktop::Node* node;
-    raster::Rect frame, client;
-    bool visible;
-    friend bool operator==(const Placed&, const Placed&) = default;
-};
-
 struct Wnd : Object {
     static constexpr Kind kKind = Kind::Window;
     Wnd() : Object(Kind::Window) {}
@@ -68,7 +61,7 @@ struct Wnd : Object {
     bool maximized = false, minimized = false;
     raster::Rect normal_rect{};  // frame before maximising
     desktop::SavedBits saved_under;  // the screen under a shown CS_SAVEBITS window
-    std::vector<Placed> layout_under;  // every other window, when saved_under was taken
+    std::vector<desktop::Placed> layout_under;  // every other window, when saved_under was taken
     bool destroying = false;
     bool created = false;
     bool in_paint = false;
@@ -183,6 +176,19 @@ bool SysMenuOpen(Wnd* w);  // the window's system menu is pulled down
 // Script: open the bar popup with this text / choose the item. Returns false when not found.
 bool ScriptMenu(Wnd* w, const std::vector<std::string>& path, std::string& error);
 HMENU SystemMenuOf(Wnd* w);
+// Whether the system menu offers the command in the window's state now.
+bool SysCommandOffered(Wnd* w, WORD cmd);
+
+// Moving and sizing (user_track.cpp): HTCAPTION moves, a sizing-frame hit
+// sizes; from the keyboard a size waits for its first arrow.
+void TrackFrame(Wnd* w, int hit, raster::Point start, bool keyboard);
+// The smallest and largest frame a track or a script gives the window.
+ui::TrackLimits TrackLimitsOf(Wnd* w);
+// The main window's first show: the restored size --main-window asks for
+// (true when it asks, with whether to show it maximised).
+bool PlaceMainAsAsked(Wnd* w, bool& maximized);
+// The cursor over a non-client hit: a sizing arrow on the sizing frame.
+HCURSOR SizingCursorOfHit(int hit);
 void DestroyMenuTree(HMENU m);
 
 // Dialogs.

@@ -82,6 +82,18 @@ HMENU AddMenu(std::unique_ptr<MenuObj> m) {
     return h;
 }
 
+bool SysCommandOffered(Wnd* w, WORD cmd) {
+    if (!w) return false;
+    switch (cmd) {
+        case SC_RESTORE: return w->maximized || w->minimized;
+        case SC_MOVE: return !w->maximized;
+        case SC_SIZE: return (w->style & WS_THICKFRAME) && !w->maximized && !w->minimized;
+        case SC_MINIMIZE: return (w->style & WS_MINIMIZEBOX) && !w->minimized;
+        case SC_MAXIMIZE: return (w->style & WS_MAXIMIZEBOX) && !w->maximized;
+        default: return true;
+    }
+}
+
 HMENU SystemMenuOf(Wnd* w) {
     if (!w) return nullptr;
     if (!w->sysmenu) {
@@ -90,11 +102,11 @@ HMENU SystemMenuOf(Wnd* w) {
         auto add = [&](const char* t, WORD id, WORD f = 0) {
             m->items.push_back(MakeItem(t, id, f));
         };
-        add("&Restore", SC_RESTORE);
-        add("&Move", SC_MOVE);
-        add("&Size", SC_SIZE);
-        add("Mi&nimize", SC_MINIMIZE);
-        add("Ma&ximize", SC_MAXIMIZE);
+        add("&Restore\tAlt+F5", SC_RESTORE);
+        add("&Move\tAlt+F7", SC_MOVE);
+        add("&Size\tAlt+F8", SC_SIZE);
+        add("Mi&nimize\tAlt+F9", SC_MINIMIZE);
+        add("Ma&ximize\tAlt+F10", SC_MAXIMIZE);
         add(nullptr, 0, MF_SEPARATOR);
         add("&Close\tAlt+F4", SC_CLOSE);
         w->sysmenu = AddMenu(std::move(m));
@@ -102,26 +114,10 @@ HMENU SystemMenuOf(Wnd* w) {
     // The state follows the window.
     MenuObj* m = MO(w->sysmenu);
     for (MenuItem& it : m->items) {
-        bool gray = false;
-        switch (it.id) {
-            case SC_RESTORE:
-                gray = !w->maximized && !w->minimized;
-                break;
-            case SC_MOVE:
-                gray = true;
-                break;  // moving and sizing by keyboard are not offered
-            case SC_SIZE:
-                gray = true;
-                break;
-            case SC_MINIMIZE:
-                gray = !(w->style & WS_MINIMIZEBOX) || w->minimized;
-                break;
-            case SC_MAXIMIZE:
-                gray = !(w->style & WS_MAXIMIZEBOX) || w->maximized;
-                break;
-            default:
-                continue;
-        }
+        if (it.id != SC_RESTORE && it.id != SC_MOVE && it.id != SC_SIZE && it.id != SC_MINIMIZE &&
+            it.id != SC_MAXIMIZE)
+            continue;
+        bool gray = !SysCommandOffered(w, it.id);
         it.flags = static_cast<WORD>(gray ? (it.flags | MF_GRAYED) : (it.flags & ~MF_GRAYED));
     }
     return w->sysmenu;

@@ -127,6 +127,12 @@ void QueueMouse(const host::Event& ev) {
         else if (ev.button == host::ButtonRight) base = dn ? WM_RBUTTONDOWN : WM_RBUTTONUP;
         else base = dn ? WM_MBUTTONDOWN : WM_MBUTTONUP;
         SetKeyDown(ev.button == host::ButtonLeft ? VK_LBUTTON : ev.button == host::ButtonRight ? VK_RBUTTON : VK_MBUTTON, dn);
+        // A second press soon and near: a double click, on the frame always,
+        // in the client area for classes that ask for them.
+        static desktop::DoubleClick dbl;
+        if (dn && dbl.press(Now(), sp, ev.button, 500, 2, 2) &&
+            (hit != HTCLIENT || (target->cls->wc.style & CS_DBLCLKS)) && !d.capture)
+            base += WM_LBUTTONDBLCLK - WM_LBUTTONDOWN;
     }
     if (!InputEnabled(target)) {
         if (base == WM_LBUTTONDOWN || base == WM_RBUTTONDOWN) MessageBeep(0);
@@ -142,7 +148,7 @@ void QueueMouse(const host::Event& ev) {
         }
     }
     if (!W(target->hwnd)) return;
-    if (base == WM_LBUTTONDOWN || base == WM_RBUTTONDOWN) {
+    if (base == WM_LBUTTONDOWN || base == WM_RBUTTONDOWN || base == WM_LBUTTONDBLCLK) {
         Wnd* top = TopLevelOf(target);
         if (top && d.active != &top->node) Activate(top, true);
         if (!W(target->hwnd)) return;

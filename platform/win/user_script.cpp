@@ -16,7 +16,7 @@ ui::ScriptRunner& Runner() {
     return r;
 }
 
-Wnd* MainWindow() {
+Wnd* MainWnd() {
     for (auto it = D().root().children.rbegin(); it != D().root().children.rend(); ++it)
         if (W(*it) && !W(*it)->owner && !IsDialog(W(*it))) return W(*it);
     for (auto it = D().root().children.rbegin(); it != D().root().children.rend(); ++it)
@@ -63,7 +63,7 @@ class WinScriptHost : public ui::ScriptHost {
     bool modal() override { return CurrentModal() != nullptr; }
     bool menu_loop() override { return MenuLoopActive(); }
     bool choose_menu(const std::vector<std::string>& path, std::string& error) override {
-        Wnd* target = MainWindow();
+        Wnd* target = MainWnd();
         if (Wnd* act = ActiveWnd(); act && !IsDialog(act)) target = act;
         return target && ScriptMenu(target, path, error);
     }
@@ -80,7 +80,24 @@ class WinScriptHost : public ui::ScriptHost {
     }
     char marker() const override { return '&'; }
     void quit() override {
-        if (Wnd* mw = MainWindow()) PostMessage(mw->hwnd, WM_SYSCOMMAND, SC_CLOSE, 0);
+        if (Wnd* mw = MainWnd()) PostMessage(mw->hwnd, WM_SYSCOMMAND, SC_CLOSE, 0);
+    }
+    bool main_window(MainWindow& out) override {
+        Wnd* mw = MainWnd();
+        if (mw && (mw->maximized || mw->minimized)) {
+            ShowWindow(mw->hwnd, SW_RESTORE);
+            mw = MainWnd();
+        }
+        if (!mw) return false;
+        out.frame = mw->node.frame;
+        out.client = mw->node.client;
+        out.limits = TrackLimitsOf(mw);
+        return true;
+    }
+    void place_main(const raster::Rect& r) override {
+        if (Wnd* mw = MainWnd())
+            SetWindowPos(mw->hwnd, nullptr, r.left, r.top, r.width(), r.height(),
+                         SWP_NOZORDER | SWP_NOACTIVATE);
     }
     std::vector<int> robot_ids() override {
         Wnd* dlg = WaitingDialog();

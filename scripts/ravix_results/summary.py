@@ -1,9 +1,12 @@
 """summary.csv and the terminal table of a program folder."""
 import csv
+import io
 import os
 import textwrap
 
 from .measurements import NOISY
+
+from . import safefile
 
 SUMMARY_COLUMNS = ["program", "mode", "multiplier", "command", "test", "section", "row", "label",
                    "calls", "repeats", "median_ns", "min_ns", "max_ns", "spread", "noisy"]
@@ -13,13 +16,14 @@ RESOLUTION_NS = 10000  # the results files give milliseconds with two decimals
 
 def write_summary(program_dir, rows):
     path = os.path.join(program_dir, "summary.csv")
-    with open(path, "w", newline="", encoding="utf-8") as f:
+    with io.StringIO() as f:
         w = csv.writer(f, lineterminator="\n")
         w.writerow(SUMMARY_COLUMNS)
         for r in rows:
             w.writerow([r.program, r.mode, r.multiplier, r.command, r.test, r.section, r.row,
                         r.label, r.calls, len(r.values), f"{r.median:.3f}", f"{r.low:.3f}",
                         f"{r.high:.3f}", f"{r.spread:.4f}", "yes" if r.noisy else "no"])
+        safefile.write_file(path, f.getvalue())
     return path
 
 

@@ -51,7 +51,10 @@ void TimePerCall(PULONG end, PULONG start, CHAR* slot, ULONG count) {
     double average = count ? (double)elapsed / (double)count : 0.0;
     CHAR scratch[20];
     snprintf(scratch, sizeof scratch, "%8.2f\tms", average);
-    // An average of 100000.00 ms or more does not fit: the slot keeps its text.
-    if (strlen(scratch) < RESULT_SLOT_SIZE) strcpy(slot, scratch);
+    // An average of 100000.00 ms or more does not fit the slot. Its text
+    // then says so in the same shape, the number's eight places filled
+    // with stars, rather than leaving an older value to be read as this one.
+    if (strlen(scratch) >= RESULT_SLOT_SIZE) strcpy(scratch, "********\tms");
+    strcpy(slot, scratch);
     RecordMeasurement(*end, *start, slot, count);
 }
