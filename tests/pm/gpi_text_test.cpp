@@ -77,7 +77,12 @@ TEST(GpiFonts, TheFirstPublicFontIsTheDefaultFontAndItsStylesDiffer) {
             GpiSetCharSet(m.hps, lcid);
             POINTL p{2, 20};
             GpiCharStringAt(m.hps, &p, 9, (PCH) "brown fox");
-            return m.count_lit();
+            // Pels unlike the erased corner, whatever colour the display erases to.
+            const raster::Pixel erased = m.pel(m.w - 1, m.h - 1);
+            int n = 0;
+            for (int y = 0; y < m.h; ++y)
+                for (int x = 0; x < m.w; ++x) n += m.pel(x, y) != erased;
+            return n;
         };
         const int plain = ink_of(LCID_DEFAULT);
         struct Style {
