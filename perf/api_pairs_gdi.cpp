@@ -44,6 +44,10 @@ Draw gdi_figure(const std::string& name) {
         auto d = std::make_shared<Dc>(true);
         return [d] { Rectangle(d->dc, 120, 140, 521, 341); };
     }
+    if (name == "blt64") {
+        auto d = std::make_shared<Dc>(false);
+        return [d] { BitBlt(d->dc, 100, 100, 64, 64, d->dc, 0, 0, SRCCOPY); };
+    }
     return {};
 }
 

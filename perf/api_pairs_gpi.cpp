@@ -43,6 +43,14 @@ Draw gpi_figure(const std::string& name) {
             GpiBox(ps->hps, DRO_FILL, &b, 0, 0);
         };
     }
+    if (name == "blt64") {
+        // 64 x 64 pels from the top left of the screen to (100, 100) from the top.
+        auto ps = std::make_shared<Ps>();
+        return [ps] {
+            POINTL p[3] = {{100, 316}, {163, 379}, {0, 416}};
+            GpiBitBlt(ps->hps, ps->hps, 3, p, ROP_SRCCOPY, BBO_IGNORE);
+        };
+    }
     return {};
 }
 

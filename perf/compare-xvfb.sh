@@ -140,7 +140,7 @@ done
 # ------------------------------------------------------------------ summary
 echo
 echo "# engine_perf against its limits and peers in this session: $(date -u '+%Y-%m-%d %H:%M UTC'), $ROUNDS rounds"
-echo "# load average at the end: $(cut -d' ' -f1-3 /proc/loadavg); $(nproc) cores"
+echo "# load average at the end: $(cut -d' ' -f1-3 /proc/loadavg) on $(nproc --all) cores (this script on $(nproc))"
 echo "# ratio = our time / the reference's time (median over rounds; min-max beside it)"
 echo "# references: x11perf./xprobe. the X server; run:BM_limit_* bare loops, run:BM_memset/memcpy"
 echo "# the limit; run:BM_pixman_* pixman; run:BM_cairo_* cairo; run:BM_pair/gdi_* the GDI twin"

@@ -192,10 +192,10 @@ bool write_png(const std::string& path, const raster::Surface& s, const raster::
     if (img.color_type == 3) png.chunk("PLTE", img.palette.data(), img.palette.size());
     png.chunk("IDAT", idat.data(), idat.size());
     png.chunk("IEND", nullptr, 0);
-    // Written through a new file renamed over the name when whole (anything
-    // but a regular file at the name is refused, never followed). Not flushed to the
-    // disk: a picture a crash loses is taken again by the next run, and two
-    // flushes a picture took longer than all the rest of it.
+    // Written through a temporary renamed over the name when whole (what
+    // replace_file says about links and other files at the name holds). Not
+    // flushed to the disk: a picture a crash loses is taken again by the next
+    // run, and two flushes a picture took longer than all the rest of it.
     std::string why;
     if (!replace_file(path, png.out.data(), png.out.size(), &why, /*durable=*/false)) {
         set_error(error, path + ": " + why);

@@ -12,10 +12,9 @@
 // box: 2A + 1 by 2B + 1 pels round the centre pel, its inscribed ellipse
 // running through the pels at the ends of both axes (raster/ellipse.h).
 // Those are drawn by the ellipse rasteriser, with no polygon between, and
-// light the same pels as the Windows side's Ellipse of that box; a partial
-// arc of such a transform is that box's Arc. Tilted, sheared or fractional
-// transforms, dashed outlines, other mixes for partial arcs, paths and areas
-// are flattened.
+// light the same pels as the Windows side's Ellipse of that box. Tilted,
+// sheared or fractional transforms, dashed outlines, paths and areas are
+// flattened.
 #include <algorithm>
 #include <cmath>
 
@@ -90,37 +89,6 @@ bool full_arc_box(PS& ps, const raster::ArcTransform& t, LONG control) {
     style.brush = (control & DRO_FILL) && ps.area_paint(paint) ? &paint : nullptr;
     style.pen = outline ? &pen : nullptr;
     if (style.brush || style.pen) raster::draw_ellipse(*ps.surface, box, style, ps.clip);
-    return true;
-}
-
-// An upright partial arc in the default mix: the line from the current
-// position to the arc's first pel, then the pels of the box's outline
-// whose direction from the centre lies in the sweep (raster::draw_arc, the
-// Windows side's Arc). The radials run through the points of the arc at
-// its two angles, far out so that their direction is exact to the pel.
-// False, with nothing drawn, for anything else: other mixes (the line's
-// last pel may be the arc's first, and a mix that reads the pel must not
-// see it twice), dashes, an empty sweep.
-bool partial_arc_box(PS& ps, const raster::ArcTransform& t, double start, double sweep) {
-    raster::Rect box;
-    if (!upright_box(t, box) || sweep == 0) return false;
-    const raster::LinePen& pen = ps.line_pen();
-    if (pen.rop.code != raster::rop2::CopyPen.code || (pen.dash && !pen.dash->solid()))
-        return false;
-    const raster::FixPoint first = t.at(start);
-    const raster::Point from = ps.dev(ps.at.pos), to{(first.x + 128) >> 8, (first.y + 128) >> 8};
-    raster::draw_line(*ps.surface, from, to, pen, ps.clip);
-    const double reach = double(1 << 20) / std::max(std::fabs(t.a), std::fabs(t.d));
-    auto radial = [&](double angle) {
-        return raster::Point{static_cast<int>(t.cx + std::lround(reach * t.a * std::cos(angle))),
-                             static_cast<int>(t.cy + std::lround(reach * t.d * std::sin(angle)))};
-    };
-    const double end = std::fabs(sweep) >= 2 * kPi ? start : start + sweep;
-    // Arc runs counter-clockwise on the screen from its first radial to its
-    // second; the angle does so when the transform keeps the screen's turn.
-    const bool turns_back = (sweep < 0) != (t.a * t.d > 0);
-    const raster::Point a = radial(turns_back ? end : start), b = radial(turns_back ? start : end);
-    raster::draw_arc(*ps.surface, box, a, b, pen, ps.clip);
     return true;
 }
 
@@ -235,13 +203,9 @@ LONG APIENTRY GpiPartialArc(HPS hps, PPOINTL pptlCenter, FIXED fxMultiplier, FIX
     if (!ps || !pptlCenter || fxMultiplier < 0) return GPI_ERROR;
     raster::ArcTransform t = g::arc_at(*ps, *pptlCenter, fxMultiplier);
     const double start = g::radians(fxStartAngle), sweep = g::radians(fxSweepAngle);
-    const bool direct =
-        !g::collecting(*ps) && ps->ready() && g::partial_arc_box(*ps, t, start, sweep);
-    if (!direct) {
-        ps->fix.clear();
-        ps->fix.push_back(g::stroke_fix(*ps, ps->at.pos));
-        raster::flatten_arc(t, start, sweep, ps->fix, g::arc_tolerance(t, sweep));
-    }
+    ps->fix.clear();
+    ps->fix.push_back(g::stroke_fix(*ps, ps->at.pos));
+    raster::flatten_arc(t, start, sweep, ps->fix, g::arc_tolerance(t, sweep));
     // The position moves to the arc's end, worked out in the world (the
     // device points stop at the edge of fixed point); ties as the pels round.
     const double m = fxMultiplier / 65536.0, e = start + sweep;
@@ -249,7 +213,7 @@ LONG APIENTRY GpiPartialArc(HPS hps, PPOINTL pptlCenter, FIXED fxMultiplier, FIX
     const double ex = pptlCenter->x + m * (ap.lP * std::cos(e) + ap.lR * std::sin(e));
     const double ey = pptlCenter->y + m * (ap.lS * std::cos(e) + ap.lQ * std::sin(e));
     ps->at.pos = {g::to_long(std::floor(ex + 0.5)), g::to_long(std::ceil(ey - 0.5))};
-    if (!direct) g::emit_curve(*ps, ps->fix.data(), ps->fix.size());
+    g::emit_curve(*ps, ps->fix.data(), ps->fix.size());
     return GPI_OK;
 }
 

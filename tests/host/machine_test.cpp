@@ -154,9 +154,8 @@ TEST_F(MachineTest, ScreenshotRoundTrip) {
         host::DisplayMode mode;
         uint32_t colours;  // 0: all the mode has
     };
-    for (Case c :
-         {Case{host::DisplayMode::Vga, 0}, Case{host::DisplayMode::Svga, 0},
-          Case{host::DisplayMode::TrueColor, 0}, Case{host::DisplayMode::TrueColor, 256}}) {
+    for (Case c : {Case{host::DisplayMode::Vga, 0}, Case{host::DisplayMode::Svga, 0},
+                   Case{host::DisplayMode::TrueColor, 0}, Case{host::DisplayMode::TrueColor, 256}}) {
         host::Options o = headless(c.mode);
         o.screenshots = dir;
         host::Machine& m = host::start(o);

@@ -102,8 +102,8 @@ TEST_F(GpiTest, UprightFullArcsLightTheEllipseOfTheirBox) {
         LONG p, q, mult;
         POINTL c;
     };
-    const Case kCases[] = {{"Circle", 1, 1, 30, {60, 50}},     {"Small", 1, 1, 1, {10, 10}},
-                           {"Wide", 2, 1, 20, {60, 50}},       {"Tall", 1, 2, 17, {60, 50}},
+    const Case kCases[] = {{"Circle", 1, 1, 30, {60, 50}},    {"Small", 1, 1, 1, {10, 10}},
+                           {"Wide", 2, 1, 20, {60, 50}},      {"Tall", 1, 2, 17, {60, 50}},
                            {"Mirrored", -3, -1, 11, {60, 50}}, {"CutByEdge", 1, 1, 40, {5, 90}}};
     for (const Case& c : kCases) {
         for (LONG control : {DRO_FILL, DRO_OUTLINE, DRO_OUTLINEFILL}) {
@@ -127,63 +127,6 @@ TEST_F(GpiTest, UprightFullArcsLightTheEllipseOfTheirBox) {
                 }
             EXPECT_EQ(wrong, 0);
         }
-    }
-}
-
-// Upright partial arcs: every lit pel is on the line from the position to
-// the arc's start or is a pel of the box's outline whose angle on the arc
-// lies in the sweep (a pel's width of slack at the ends), and every outline
-// pel well inside the sweep is lit, whichever way the sweep and the
-// transform turn.
-TEST_F(GpiTest, UprightPartialArcsLightTheirBoxOutlineInTheSweep) {
-    struct Case {
-        const char* name;
-        LONG p, q, mult, start, sweep;
-    };
-    const Case kCases[] = {{"Quarter", 1, 1, 30, 0, 90},    {"CrossesZero", 1, 1, 30, 300, 120},
-                           {"Wide", 2, 1, 20, 45, 45},      {"Backwards", 1, 2, 17, 200, -100},
-                           {"Mirrored", -2, 1, 15, 10, 70}, {"MoreThanATurn", 1, 1, 25, 30, 400}};
-    for (const Case& c : kCases) {
-        SCOPED_TRACE(c.name);
-        MemoryPS m(160, 140);
-        ARCPARAMS ap{c.p, c.q, 0, 0};
-        GpiSetArcParams(m.hps, &ap);
-        POINTL centre{80, 70};
-        GpiSetCurrentPosition(m.hps, &centre);
-        GpiPartialArc(m.hps, &centre, MAKEFIXED(c.mult, 0), MAKEFIXED(c.start, 0),
-                      MAKEFIXED(c.sweep, 0));
-        const LONG a = std::abs(c.p) * c.mult, b = std::abs(c.q) * c.mult;
-        const raster::Rect box{80 - a, 70 - b, 80 + a + 1, 70 + b + 1};
-        auto in = [&](int x, int y) { return raster::ellipse_contains_reference(box, x, y); };
-        const double s0 = std::min(c.start, c.start + c.sweep) * M_PI / 180;
-        const double s1 = std::max(c.start, c.start + c.sweep) * M_PI / 180;
-        const double slack = 1.0 / std::min(a, b);
-        // How far inside the sweep the pel's angle lies (negative: outside).
-        auto inside = [&](int x, int y) {
-            if (std::abs(c.sweep) >= 360) return 1.0;
-            double t = std::atan2(double(y - 70) / (c.q * c.mult), double(x - 80) / (c.p * c.mult));
-            while (t < s0) t += 2 * M_PI;
-            return std::min(t - s0, s1 - t);
-        };
-        const double ex = 80 + c.mult * c.p * std::cos(c.start * M_PI / 180);
-        const double ey = 70 + c.mult * c.q * std::sin(c.start * M_PI / 180);
-        auto on_line = [&](int x, int y) {
-            double dx = ex - 80, dy = ey - 70, len2 = dx * dx + dy * dy;
-            double u = std::clamp(((x - 80) * dx + (y - 70) * dy) / len2, 0.0, 1.0);
-            return std::hypot(80 + u * dx - x, 70 + u * dy - y) <= 1.0;
-        };
-        int wrong = 0;
-        for (int y = 0; y < m.h; ++y)
-            for (int x = 0; x < m.w; ++x) {
-                const bool outline =
-                    in(x, y) && (!in(x - 1, y) || !in(x + 1, y) || !in(x, y - 1) || !in(x, y + 1));
-                const double k = outline ? inside(x, y) : -1;
-                if (m.lit(x, y) && !on_line(x, y) && k < -slack && ++wrong <= 5)
-                    ADD_FAILURE() << "lit off the arc at " << x << "," << y;
-                if (!m.lit(x, y) && k > slack && ++wrong <= 5)
-                    ADD_FAILURE() << "not lit on the arc at " << x << "," << y;
-            }
-        EXPECT_EQ(wrong, 0);
     }
 }
 
