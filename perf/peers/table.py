@@ -64,7 +64,7 @@ GPI_OVER_ENGINE = [
 WANTED_PAIRS = [
     ("partial arc", "arc"), ("pattern fill", "pattern"), ("polyline", "polyline"),
     ("pattern block transfer against PatBlt", "patblt"), ("stretch", "stretch"), ("opaque text", "text"),
-    ("clipped output", "clip"), ("screen-to-screen 64x64 block transfer", "bitblt"), ("winding star", "star"),
+    ("clipped output", "clip"), ("screen-to-screen 64x64 block transfer", "blt64"), ("winding star", "star"),
     ("line 600", "line"), ("mono 64x64 block transfer", "mono"),
 ]
 
