@@ -424,6 +424,13 @@ class Score(unittest.TestCase):
                     (svga_rows, {"clock": "real"},
                      "bench: no score (the reference ran display vga, this run svga)")]:
                 self.assertTrue(score.line("bench", run_rows, reference, machine).startswith(want))
+            # compare shows both scores, or says why one has none.
+            with mock.patch.object(score, "load_reference", return_value=reference):
+                for b, want in [(fast, "bench: score A 100.0, B 200.0"),
+                                (svga, "bench: score A 100.0, B none (the reference ran"
+                                       " display vga, this run svga)")]:
+                    lines = compare.compare(ref.path, b.path)
+                    self.assertIn(want, " ".join(line.strip() for line in lines))
 
 
 class Only(unittest.TestCase):
