@@ -169,7 +169,8 @@ def program_lines(p):
         head += (f" (A: {a0.mode}, Multiplier {a0.multiplier};"
                  f" B: {b0.mode}, Multiplier {b0.multiplier})")
     elif ma.get("clock") != mb.get("clock"):
-        head += f" (A: {ma.get('clock')} clock; B: {mb.get('clock')} clock)"
+        head += (f" (A: {ma.get('clock') or identity.UNKNOWN} clock;"
+                 f" B: {mb.get('clock') or identity.UNKNOWN} clock)")
     out = textwrap.wrap(head, 80, subsequent_indent="  ")
     entries = []
     for a, b in p.pairs:

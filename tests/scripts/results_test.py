@@ -275,6 +275,14 @@ class ResultsTools(unittest.TestCase):
                          ["same", "slower", "only A"])
         self.assertTrue(os.path.isfile(os.path.join(out, "compare.html")))
 
+    def test_a_clock_one_folder_does_not_state_reads_unknown(self):
+        a = Folder(self.root, 1, lambda k, i: 100.0, name="a", machine={"clock": "real"})
+        b = Folder(self.root, 1, lambda k, i: 100.0, name="b", machine={"cpu": "test"})
+        for f in (a, b):
+            self.assertEqual(finish(f.path)[0], 0)
+        text = " ".join(compare.compare(a.path, b.path))
+        self.assertIn("(A: real clock; B: unknown clock)", text)
+
     def test_units(self):
         for ns, text, rate in [(13.7, "13.7 ns", "72.99 M/s"), (1500, "1.50 µs", "666.67 k/s"),
                                (190710, "190.71 µs", "5.24 k/s"), (2.5e7, "25.00 ms", "40.0 /s")]:
