@@ -23,7 +23,7 @@ class Run:
         self.rows = rows
         self.by_key = {score.row_key(r): r for r in rows}
         self.date = str(machine.get("date", ""))
-        self.score = score.of(program, rows, machine, reference)[0]
+        self.score, _, self.no_score = score.of(program, rows, machine, reference)
         first = rows[0] if rows else None
         self.series = (machine.get("display") or (first.mode if first else "?"),
                        first.multiplier if first else machine.get("multiplier", "?"),
@@ -117,7 +117,8 @@ def text_lines(series_list, warnings):
         out.append("")
         out.append(f"{s.title}: {len(s.runs)} run{'s' if len(s.runs) != 1 else ''}")
         for run in s.runs:
-            shown = f"score {run.score:.1f}" if run.score is not None else "no score"
+            shown = (f"score {run.score:.1f}" if run.score is not None
+                     else f"no score ({run.no_score})")
             commit = str(run.machine.get("commit", identity.UNKNOWN))[:12]
             out.append(f"  {run.date}  {run.name}  commit {commit}  {shown}")
         if not s.marks:
@@ -218,6 +219,12 @@ td.marked { color: #b02020; font-weight: bold; }
 """
 
 
+def score_cell(run):
+    if run.score is None:
+        return f'<span title="{_e(run.no_score)}">-</span>'
+    return f"{run.score:.1f}"
+
+
 def html_page(series_list, warnings):
     body = ["<h1>History</h1>",
             '<div class="legend">Per program and series of comparable runs (same display'
@@ -235,7 +242,7 @@ def html_page(series_list, warnings):
             body.append(f'<tr><td class="num">{i + 1}</td><td>{_e(run.date)}</td>'
                         f"<td>{_e(run.name)}</td>"
                         f"<td>{_e(str(run.machine.get('commit', ''))[:12])}</td>"
-                        f'<td class="num">{"-" if run.score is None else f"{run.score:.1f}"}</td>'
+                        f'<td class="num">{score_cell(run)}</td>'
                         f'<td class="num{" marked" if marked else ""}">{marked}</td></tr>')
         body.append("</table>")
         keys = s.keys()

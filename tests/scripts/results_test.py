@@ -345,6 +345,9 @@ class History(unittest.TestCase):
         self.assertEqual(len(marked), 1)
         self.assertIn("run-3: Test 3: Source Aligned Destination Aligned: 256x256", marked[0])
         self.assertIn("101.5 ns -> 301.5 ns (2.97 x)", marked[0])
+        # A run the reference cannot score says why.
+        svga_line = next(line for line in lines if " svga " in line)
+        self.assertIn("no score (the reference ran display vga, this run svga)", svga_line)
         with open(os.path.join(out, "history.csv")) as fh:
             rows = list(csv.DictReader(fh))
         self.assertEqual(len(rows), 7 * len(layout_keys()))
