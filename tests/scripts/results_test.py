@@ -310,6 +310,19 @@ def tree(path):
     return out
 
 
+class RunHelp(unittest.TestCase):
+    def test_help_names_every_option_of_run_itself(self):
+        run = os.path.join(os.path.dirname(RESULTS_PY), "..", "run")
+        with open(run) as f:
+            taken = set(re.findall(r"^ {8}(--[a-z-]+)=\*\)", f.read(), re.M))
+        self.assertTrue({"--repeat", "--cpu", "--only"} <= taken, taken)
+        p = subprocess.run([run, "--help"], capture_output=True, text=True, timeout=60)
+        self.assertEqual(p.returncode, 0, p.stderr)
+        usage = p.stdout.split("Machine options")[0]
+        for option in sorted(taken):
+            self.assertRegex(usage, rf"(?m)^  {option}=", option)
+
+
 class History(unittest.TestCase):
     def setUp(self):
         self.tmp = tempfile.TemporaryDirectory()
