@@ -617,6 +617,16 @@ class BadInput(unittest.TestCase):
             ("json-nan", "measurements.json",
              lambda d: re.sub(rb'"ns_per_call": [0-9.]+', b'"ns_per_call": "fast"', d, 1),
              "ns_per_call is not a number"),
+            # Edited figures that still read as numbers: no loop took no time, or a year.
+            ("json-zero", "measurements.json",
+             lambda d: re.sub(rb'"ns_per_call": [0-9.]+', b'"ns_per_call": 0', d, 1),
+             "ns_per_call 0 is not elapsed_ns / calls"),
+            ("json-huge", "measurements.json",
+             lambda d: re.sub(rb'"ns_per_call": [0-9.]+', b'"ns_per_call": 1e300', d, 1),
+             "ns_per_call 1e+300 is not elapsed_ns / calls"),
+            ("json-beyond-64-bit", "measurements.json",
+             lambda d: re.sub(rb'"elapsed_ns": [0-9]+', b'"elapsed_ns": 99999999999999999999999',
+                              d, 1), "elapsed_ns is not a number"),
         ]
         csv_cases = [
             ("csv-cut", lambda d: d[:len(d) // 2], "cut off"),
