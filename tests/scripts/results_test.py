@@ -310,13 +310,26 @@ def tree(path):
     return out
 
 
-class RunHelp(unittest.TestCase):
+RUN = os.path.join(os.path.dirname(RESULTS_PY), "..", "run")
+
+
+class RunCommand(unittest.TestCase):
+    def test_options_of_the_suites_are_refused_where_they_do_nothing(self):
+        for args, option in [(["demo", "--repeat=2"], "--repeat"),
+                             (["--cpu=1", "demo"], "--cpu"),
+                             (["bench", "--window", "--repeat=1"], "--repeat")]:
+            with self.subTest(args=args):
+                p = subprocess.run([RUN, *args], capture_output=True, text=True, timeout=60)
+                self.assertEqual(p.returncode, 2, p.stderr)
+                self.assertTrue(p.stderr.startswith(f"run: {option} is for the unattended suites"),
+                                p.stderr)
+                self.assertEqual(p.stdout, "")
+
     def test_help_names_every_option_of_run_itself(self):
-        run = os.path.join(os.path.dirname(RESULTS_PY), "..", "run")
-        with open(run) as f:
+        with open(RUN) as f:
             taken = set(re.findall(r"^ {8}(--[a-z-]+)=\*\)", f.read(), re.M))
         self.assertTrue({"--repeat", "--cpu", "--only"} <= taken, taken)
-        p = subprocess.run([run, "--help"], capture_output=True, text=True, timeout=60)
+        p = subprocess.run([RUN, "--help"], capture_output=True, text=True, timeout=60)
         self.assertEqual(p.returncode, 0, p.stderr)
         usage = p.stdout.split("Machine options")[0]
         for option in sorted(taken):
