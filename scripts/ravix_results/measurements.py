@@ -39,6 +39,10 @@ def program_folders(results):
         names = sorted(os.listdir(results))
     except OSError as e:
         raise FolderError(f"{results}: cannot be read ({e.strerror})") from None
+    if os.path.isfile(os.path.join(results, "measurements.json")) or repeat_folders(results):
+        above = os.path.dirname(os.path.abspath(results))
+        raise FolderError(f"{results}: one program's folder, not a results folder"
+                          f" (that is {above})")
     for name in names:
         d = os.path.join(results, name)
         if (os.path.isfile(os.path.join(d, "measurements.csv"))

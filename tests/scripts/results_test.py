@@ -683,7 +683,10 @@ class BadInput(unittest.TestCase):
                 (["compare", plain, self.good.path], "not a results folder"),
                 (["compare", os.path.join(self.root, "nothing"), self.good.path], "no such folder"),
                 (["compare", other.path, self.good.path], "no row in common"),
-                (["history", plain], "not a results folder")]:
+                (["history", plain], "not a results folder"),
+                # The program's folder inside a results folder, named by mistake.
+                (["compare", self.good.path, self.good.bench], "one program's folder"),
+                (["history", self.good.bench], "one program's folder")]:
             rc, out, err = tool(*args, f"--out={self.root}")
             self.assertEqual(rc, 2, err)
             self.assertIn(message, err)
