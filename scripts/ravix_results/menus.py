@@ -81,6 +81,9 @@ def plan(programs, names):
         unknown_everywhere &= set(unknown)
         if commands:
             out[p] = script_lines(commands)
+    if "All" in unknown_everywhere:
+        raise OnlyError("--only: 'All' is an item of every menu that has one: name it with"
+                        " its menu, as Text/All")
     if unknown_everywhere:
         known = "; ".join(f"{p}: " + ", ".join(t for t, _ in test_menus(p))
                           for p in programs if p in SOURCES)

@@ -485,9 +485,11 @@ class Only(unittest.TestCase):
             self.assertEqual(sorted(got), sorted(want), names)
         self.assertIn('menu "Lines" "All"\nwait idle\n', menus.plan(["bench"], ["Lines"])["bench"])
         self.assertEqual(list(menus.plan(["bench", "tallix"], ["Markers"])), ["tallix"])
-        for bad in (["Nope"], ["All"], [""], ['Lines" "x']):
-            with self.assertRaises(menus.OnlyError, msg=bad):
+        for bad, says in ((["Nope"], "no menu or item 'Nope'"), (["All"], "as Text/All"),
+                          ([""], "needs menu names"), (['Lines" "x'], "needs menu names")):
+            with self.assertRaises(menus.OnlyError, msg=bad) as caught:
                 menus.plan(["bench", "tallix"], bad)
+            self.assertIn(says, str(caught.exception))
 
     def test_a_chosen_test_that_was_not_measured_fails_the_check(self):
         with tempfile.TemporaryDirectory() as root:
