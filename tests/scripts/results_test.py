@@ -283,6 +283,22 @@ class ResultsTools(unittest.TestCase):
         text = " ".join(compare.compare(a.path, b.path))
         self.assertIn("(A: real clock; B: unknown clock)", text)
 
+    def test_table_keeps_long_names_whole_in_80_columns(self):
+        def record(command, test, row, label):
+            return {"program": "tallix", "mode": "vga", "multiplier": 1, "command": command,
+                    "test": test, "section": test.upper(), "row": row, "label": label,
+                    "calls": 10, "ns_per_call": 2470.0, "repeat": 1, "result_text": "0.00 ms"}
+        fonts = ["System Prop 14 pt 7w 16h 80 chars/line", "Helv 10 pt 6w 16h 80 chars/line"]
+        rows = measurements.rows(
+            [record(16, "Image Fonts", i, f) for i, f in enumerate(fonts, 1)] +
+            [record(17, "Set/Query Current Position", 1, "Set")])
+        lines = summary.table("tallix", rows, {"clock": "real"})
+        self.assertLessEqual(max(len(line) for line in lines), 80)
+        text = "\n".join(lines)
+        for name in fonts + ["Set/Query Current Position"]:
+            self.assertIn(name, text)
+        self.assertNotIn("…", text)
+
     def test_units(self):
         for ns, text, rate in [(13.7, "13.7 ns", "72.99 M/s"), (1500, "1.50 µs", "666.67 k/s"),
                                (190710, "190.71 µs", "5.24 k/s"), (2.5e7, "25.00 ms", "40.0 /s")]:
