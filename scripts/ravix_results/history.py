@@ -66,8 +66,10 @@ def load(folders, strict):
             warnings.append(f"history: skipped {e}")
             continue
         runs += found
+    if not folders:
+        raise measurements.FolderError("no results folder yet (./run makes them)")
     if not runs:
-        raise measurements.FolderError("history: no results folder with measurements"
+        raise measurements.FolderError("no results folder with measurements"
                                        f" among {len(folders)} folders")
     return runs, warnings
 

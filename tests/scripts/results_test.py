@@ -387,6 +387,12 @@ class History(unittest.TestCase):
         self.assertEqual(len(marked), 1)
         self.assertIn("run-3: Test 3: Source Aligned Destination Aligned: 256x256", marked[0])
         self.assertIn("101.5 ns -> 301.5 ns (2.97 x)", marked[0])
+        # Told once what is wrong, with the command's name once (the caller's).
+        for folders, says in (([], "no results folder yet"),
+                              ([os.path.join(self.root, "compare-x")], "no results folder with")):
+            with self.assertRaises(measurements.FolderError) as caught:
+                history.load(folders, strict=False)
+            self.assertTrue(str(caught.exception).startswith(says), caught.exception)
         # A run the reference cannot score says why.
         svga_line = next(line for line in lines if " svga " in line)
         self.assertIn("no score (the reference ran display vga, this run svga)", svga_line)
