@@ -72,7 +72,7 @@ def plan(programs, names):
     """{program: script lines} for the programs that have at least one of
     the names; OnlyError when a name is in none of them."""
     if not names or any(not n.strip() or '"' in n for n in names):
-        raise OnlyError("--only needs menu names: --only=Lines,Wide Lines")
+        raise OnlyError("--only needs menu names: --only='Lines,Wide Lines'")
     out, unknown_everywhere = {}, set(names)
     for p in programs:
         if p not in SOURCES:
