@@ -483,6 +483,11 @@ class Score(unittest.TestCase):
                     (svga_rows, {"clock": "real"},
                      "bench: no score (the reference ran display vga, this run svga)")]:
                 self.assertTrue(score.line("bench", run_rows, reference, machine).startswith(want))
+            # history says when a score counts only some of the reference's rows (--only).
+            some = history.Run(fast.path, "bench", {"clock": "real"}, rows[:3], reference)
+            whole = history.Run(fast.path, "bench", {"clock": "real"}, rows, reference)
+            self.assertEqual((some.part_scored(), whole.part_scored()),
+                             (f" over 3 of {n} rows", ""))
             # compare shows both scores, or says why one has none.
             with mock.patch.object(score, "load_reference", return_value=reference):
                 for b, want in [(fast, "bench: score A 100.0, B 200.0"),
