@@ -170,6 +170,19 @@ bool FrameSizes(Wnd* frame);  // it has a sizing border
 ui::TrackLimits TrackLimitsOf(Wnd* frame);
 // Whether the system menu offers the command in the frame's state now.
 bool SysCommandOffered(Wnd* frame, USHORT cmd);
+// A frame as scripts and the start-up option move and size it.
+class PmMainWindow : public ui::MainWindowHost {
+  public:
+    explicit PmMainWindow(HWND h = 0) : h_(h) {}
+    bool get(raster::Rect& frame, raster::Rect& client, ui::TrackLimits& limits) override;
+    bool restored() override;
+    void restore() override { WinSetWindowPos(h_, 0, 0, 0, 0, 0, SWP_RESTORE); }
+    void maximize() override { WinSetWindowPos(h_, 0, 0, 0, 0, 0, SWP_MAXIMIZE); }
+    void place(const raster::Rect& frame) override;
+
+  private:
+    HWND h_;
+};
 // The main frame's first show: the restored size and state --main-window asks for.
 void PlaceMainAsAsked(Wnd* frame);
 

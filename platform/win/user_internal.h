@@ -193,9 +193,19 @@ bool SysCommandOffered(Wnd* w, WORD cmd);
 void TrackFrame(Wnd* w, int hit, raster::Point start, bool keyboard);
 // The smallest and largest frame a track or a script gives the window.
 ui::TrackLimits TrackLimitsOf(Wnd* w);
-// The main window's first show: the restored size --main-window asks for
-// (true when it asks, with whether to show it maximised).
-bool PlaceMainAsAsked(Wnd* w, bool& maximized);
+// A top-level window as scripts and the start-up option move and size it.
+class WinMainWindow : public ui::MainWindowHost {
+  public:
+    explicit WinMainWindow(HWND h = nullptr) : h_(h) {}
+    bool get(raster::Rect& frame, raster::Rect& client, ui::TrackLimits& limits) override;
+    bool restored() override;
+    void restore() override { ShowWindow(h_, SW_RESTORE); }
+    void maximize() override { ShowWindow(h_, SW_SHOWMAXIMIZED); }
+    void place(const raster::Rect& frame) override;
+
+  private:
+    HWND h_;
+};
 // The cursor over a non-client hit: a sizing arrow on the sizing frame.
 HCURSOR SizingCursorOfHit(int hit);
 void DestroyMenuTree(HMENU m);

@@ -82,22 +82,10 @@ class WinScriptHost : public ui::ScriptHost {
     void quit() override {
         if (Wnd* mw = MainWnd()) PostMessage(mw->hwnd, WM_SYSCOMMAND, SC_CLOSE, 0);
     }
-    bool main_window(MainWindow& out) override {
+    ui::MainWindowHost& main_window() override {
         Wnd* mw = MainWnd();
-        if (mw && (mw->maximized || mw->minimized)) {
-            ShowWindow(mw->hwnd, SW_RESTORE);
-            mw = MainWnd();
-        }
-        if (!mw) return false;
-        out.frame = mw->node.frame;
-        out.client = mw->node.client;
-        out.limits = TrackLimitsOf(mw);
-        return true;
-    }
-    void place_main(const raster::Rect& r) override {
-        if (Wnd* mw = MainWnd())
-            SetWindowPos(mw->hwnd, nullptr, r.left, r.top, r.width(), r.height(),
-                         SWP_NOZORDER | SWP_NOACTIVATE);
+        main_ = WinMainWindow(mw ? mw->hwnd : nullptr);
+        return main_;
     }
     std::vector<int> robot_ids() override {
         Wnd* dlg = WaitingDialog();
@@ -118,6 +106,9 @@ class WinScriptHost : public ui::ScriptHost {
     void cancel() override {
         if (Wnd* dlg = WaitingDialog()) PostMessage(dlg->hwnd, WM_COMMAND, IDCANCEL, 0);
     }
+
+  private:
+    WinMainWindow main_;
 };
 
 }  // namespace

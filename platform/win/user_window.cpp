@@ -585,7 +585,9 @@ BOOL FAR PASCAL ShowWindow(HWND h, int cmd) {
         if (!(w = W(h))) return FALSE;
         if (top && !w->owner && HasCaption(w->style) && !IsDialog(w)) {
             bool maximized = false;
-            if (PlaceMainAsAsked(w, maximized)) cmd = maximized ? SW_SHOWMAXIMIZED : SW_SHOWNORMAL;
+            WinMainWindow main(h);
+            if (ui::place_main_as_asked(main, maximized))
+                cmd = maximized ? SW_SHOWMAXIMIZED : SW_SHOWNORMAL;
             if (!(w = W(h))) return FALSE;
         }
     }
