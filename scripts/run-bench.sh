@@ -12,6 +12,7 @@
 #   OUT/repeat-K/ravix.txt, win.ini      the results file and profile of run K > 1
 #
 #   scripts/run-bench.sh OUT RUNS [machine options...]
+#   RAVIX_ONLY=LINES scripts/run-bench.sh ...   only the tests these script lines choose
 #   scripts/run-bench.sh OUT --window [machine options...]   bench in a real window, for a person
 set -euo pipefail
 out="${1:?usage: run-bench.sh OUT RUNS|--window [options]}"; shift
@@ -36,14 +37,24 @@ if [ "$runs" = "--window" ]; then
 fi
 [[ "$runs" =~ ^[1-9][0-9]*$ ]] || { echo "run-bench.sh: RUNS must be a number, not '$runs'" >&2; exit 2; }
 
+# The tests: Run All Tests (its accelerator, Ctrl+R), or with RAVIX_ONLY
+# the menu commands it holds (menu "Lines" "All" and wait idle, a line
+# each); every timing dialog is captured and closed by the robot.
+run_tests() {
+    if [ -n "${RAVIX_ONLY:-}" ]; then
+        printf '%s\n' "$RAVIX_ONLY"
+    else
+        printf 'key Ctrl+R\nwait idle\n'
+    fi
+}
+
 first_script() {
     cat <<'SCRIPT'
 # The start-up box is closed by the dialog robot while the script waits.
 wait idle
-# Run All Tests (its accelerator, Ctrl+R); every timing dialog is captured
-# and closed by the robot.
-key Ctrl+R
-wait idle
+SCRIPT
+    run_tests
+    cat <<'SCRIPT'
 screenshot "after-run.png"
 # Modify Options, left with Cancel.
 menu "Options" "Modify Options"
@@ -67,13 +78,10 @@ SCRIPT
 }
 
 later_script() {
-    cat <<'SCRIPT'
-# The start-up box is closed by the dialog robot; Run All Tests, then quit.
-wait idle
-key Ctrl+R
-wait idle
-quit
-SCRIPT
+    # The start-up box is closed by the dialog robot; the tests, then quit.
+    echo "wait idle"
+    run_tests
+    echo "quit"
 }
 
 for k in $(seq 1 "$runs"); do

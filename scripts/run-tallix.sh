@@ -14,6 +14,7 @@
 #   OUT/repeat-K/tallix.txt              the results file of run K > 1
 #
 #   scripts/run-tallix.sh OUT RUNS [machine options...]
+#   RAVIX_ONLY=LINES scripts/run-tallix.sh ...   only the tests these script lines choose
 #   scripts/run-tallix.sh OUT --window [machine options...]   tallix in a real window, for a person
 set -euo pipefail
 out="${1:?usage: run-tallix.sh OUT RUNS|--window [options]}"; shift
@@ -42,10 +43,14 @@ wait dialog "#41"
 click "#264"
 click "OK"
 wait idle
-# Run All Tests (Ctrl+R); the robot closes every result dialog.
-key Ctrl+R
-wait idle
 SCRIPT
+    # Run All Tests (Ctrl+R), or with RAVIX_ONLY the menu commands it holds
+    # (a line each); the robot closes every result dialog.
+    if [ -n "${RAVIX_ONLY:-}" ]; then
+        printf '%s\n' "$RAVIX_ONLY"
+    else
+        printf 'key Ctrl+R\nwait idle\n'
+    fi
 }
 
 first_script() {
@@ -86,5 +91,5 @@ for k in $(seq 1 "$runs"); do
         --measure="$raw" --measure-repeat="$k/$runs" "${extra[@]}" "$@")
 done
 
-# The screen each test leaves, one PNG per test.
-TALLIX_BIN="$bin" scripts/tallix-gallery.sh "$out/screens" "$@" >&2
+# The screen each test leaves, one PNG per test (of the whole suite only).
+[ -n "${RAVIX_ONLY:-}" ] || TALLIX_BIN="$bin" scripts/tallix-gallery.sh "$out/screens" "$@" >&2

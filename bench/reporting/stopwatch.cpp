@@ -20,7 +20,7 @@ DWORD ReadTimerFraction() {
 }
 
 DWORD ReadStopwatch(HDC hDC) {
-    GetPixel(hDC, 0, 0);   // makes the driver finish queued drawing first
+    GetPixel(hDC, 0, 0);  // makes the driver finish queued drawing first
     DWORD ticks = GetTickCount();
     DWORD fraction = ReadTimerFraction();
     // The machine reads its nanosecond clock beside the stamp, for the
@@ -34,14 +34,23 @@ void RecordAverage(DWORD& end, DWORD& start, char* resultText, DWORD calls) {
     double average = calls ? (double)elapsed / (double)calls : 0.0;
     char scratch[20];
     snprintf(scratch, sizeof scratch, "%8.2f", average);
-    if (strlen(scratch) < RESULT_TEXT_SIZE) strcpy(resultText, scratch);
+    // An average whose number alone does not fit the text (100000000 ms or
+    // more) says so in the same shape, its eight places filled with stars,
+    // rather than leaving an older value to be read as this one.
+    if (strlen(scratch) >= RESULT_TEXT_SIZE) strcpy(scratch, "********");
+    strcpy(resultText, scratch);
 
     const char* suffix = "";
     switch (SpreadSheet) {
-        case 1: suffix = " ms"; break;
+        case 1:
+            suffix = " ms";
+            break;
         case 2:
-        case 3: suffix = "\tms"; break;
-        default: break;
+        case 3:
+            suffix = "\tms";
+            break;
+        default:
+            break;
     }
     // The unit goes on only when number and unit fit the slot together.
     if (strlen(resultText) + strlen(suffix) < RESULT_TEXT_SIZE) strcat(resultText, suffix);

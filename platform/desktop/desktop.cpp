@@ -170,6 +170,22 @@ bool Desktop::overlapped_in_front(const Node& n, const Rect& r) const {
     return false;
 }
 
+namespace {
+void add_layout(const Node& n, const Node& skip, std::vector<Placed>& out) {
+    for (const Node* c : n.children) {
+        if (c == &skip) continue;
+        out.push_back({c, c->frame, c->client, c->visible});
+        add_layout(*c, skip, out);
+    }
+}
+}  // namespace
+
+std::vector<Placed> Desktop::layout_outside(const Node& skip) const {
+    std::vector<Placed> out;
+    add_layout(root_, skip, out);
+    return out;
+}
+
 Region Desktop::visible_region(const Node& n, bool whole_window) const {
     if (!shown(n)) return Region();
     Region out = clipped_by_tree(n, whole_window ? n.frame : n.client);

@@ -63,6 +63,15 @@ struct Node {
     bool is_child() const { return parent && parent->parent; }
 };
 
+// Where a window lies, to tell later whether it has moved, changed size, or
+// been shown or hidden.
+struct Placed {
+    const Node* node;
+    raster::Rect frame, client;
+    bool visible;
+    friend bool operator==(const Placed&, const Placed&) = default;
+};
+
 class Desktop {
   public:
     explicit Desktop(raster::Rect screen);
@@ -98,6 +107,9 @@ class Desktop {
     bool shown(const Node& n) const;
     // Whether a visible top-level window in front of top-level n overlaps r.
     bool overlapped_in_front(const Node& n, const raster::Rect& r) const;
+    // Every node but `skip` and what lies inside it, as they lie now: the
+    // screen kept under a window goes back only while this stays the same.
+    std::vector<Placed> layout_outside(const Node& skip) const;
     // Screen pixels the node may draw on (client area or whole window).
     raster::Region visible_region(const Node& n, bool whole_window) const;
 

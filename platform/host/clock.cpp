@@ -16,6 +16,7 @@ void Clock::reset(ClockKind kind, int64_t virtual_step_ns) {
     kind_ = kind;
     start_ = std::chrono::steady_clock::now();
     virtual_ns_ = 0;
+    last_read_ns_ = UINT64_MAX;
     calls_ = 0;
     step_ns_ = virtual_step_ns > 0 ? static_cast<uint64_t>(virtual_step_ns) : 0;
     last_tick_read_ = UINT64_MAX;
@@ -27,7 +28,9 @@ void Clock::reset(ClockKind kind, int64_t virtual_step_ns) {
 uint64_t Clock::now_ns() const {
     if (kind_ == ClockKind::Virtual) return virtual_ns_;
     auto d = std::chrono::steady_clock::now() - start_;
-    return static_cast<uint64_t>(std::chrono::duration_cast<std::chrono::nanoseconds>(d).count());
+    last_read_ns_ =
+        static_cast<uint64_t>(std::chrono::duration_cast<std::chrono::nanoseconds>(d).count());
+    return last_read_ns_;
 }
 
 uint64_t Clock::pit_counts() const {
@@ -37,7 +40,9 @@ uint64_t Clock::pit_counts() const {
 }
 
 uint32_t Clock::ms_counter() const {
-    return static_cast<uint32_t>(now_ns() / 1000000u);
+    uint32_t ms = static_cast<uint32_t>(now_ns() / 1000000u);
+    if (mirror_) __atomic_store_n(mirror_, ms, __ATOMIC_RELAXED);
+    return ms;
 }
 
 static uint64_t tick_ms(uint64_t ticks) {

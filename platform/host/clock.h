@@ -50,6 +50,17 @@ class Clock {
     ClockKind kind() const { return kind_; }
     // Nanoseconds since start.
     uint64_t now_ns() const;
+    // The nanosecond reading behind a program's millisecond stamp `ms`: on
+    // the real clock the last reading, when the stamp came from it (the
+    // program read the clock just before, and however long it was held up
+    // since, its millisecond and this nanosecond are one moment); otherwise
+    // the clock now.
+    uint64_t stamp_ns(uint32_t ms) const {
+        if (kind_ == ClockKind::Real && last_read_ns_ != UINT64_MAX &&
+            static_cast<uint32_t>(last_read_ns_ / 1000000u) == ms)
+            return last_read_ns_;
+        return now_ns();
+    }
     uint32_t ms_counter() const;
     uint32_t tick_count();
     uint8_t inp(uint16_t port);
@@ -74,13 +85,13 @@ class Clock {
         }
     }
 
-    // A 32-bit word in memory that the virtual clock keeps equal to
-    // ms_counter() whenever it moves (PM's information segment, which
-    // programs read straight from memory); null: none. The real clock
-    // leaves it to whoever registered it.
+    // A 32-bit word in memory that the clock keeps equal to ms_counter():
+    // stored at every ms_counter() read and, on the virtual clock, whenever
+    // the clock moves (PM's information segment, which programs read straight
+    // from memory); null: none.
     void set_ms_mirror(uint32_t* word) {
         mirror_ = word;
-        mirror();
+        (void)ms_counter();
     }
 
     // Interval-timer counts since start.
@@ -96,6 +107,7 @@ class Clock {
     uint32_t* mirror_ = nullptr;
     std::chrono::steady_clock::time_point start_;
     uint64_t virtual_ns_ = 0;
+    mutable uint64_t last_read_ns_ = UINT64_MAX;  // the real clock's last reading
     uint64_t calls_ = 0;
     uint64_t step_ns_ = 100000;
     uint64_t last_tick_read_ = UINT64_MAX;  // pit_counts() at the last tick_count()

@@ -20,14 +20,20 @@
 // dropped and the edit is made again on the new text.
 //
 // When the old file's owner cannot be given to a new file (we may write the
-// file but it is someone else's), or the file has other hard links, a new
-// file would change who owns it or split the links: it is then written in
-// place, its space reserved first so a full disk cannot cut it short.
+// file but it is someone else's), the file has other hard links, or the
+// folder cannot take a new file (we may write the file but not the folder),
+// a rename would change who owns it, split the links or cannot be made: it
+// is then written in place. Its space is reserved first (fallocate), so a
+// full disk fails the save before a byte changes, and the whole text goes
+// in one write, then the length is set and the file flushed. Only a kill
+// or a crash in the middle of that one write could leave it torn.
 //
-// Every failure leaves the old file untouched, removes the temporary and
-// says why; telling the user is the caller's part. A crash or the file-size
-// signal between creating and renaming a temporary leaves it behind; the
-// next save removes such leftovers while it holds the lock.
+// Every failure leaves the old file untouched, removes the new file and
+// says why; telling the user is the caller's part. The new file has no name
+// until it is complete (files.h), so a kill while it is written leaves
+// nothing; where the file system cannot make anonymous files, a kill leaves
+// the named temporary, and the next save removes such leftovers while it
+// holds the lock.
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
@@ -145,46 +151,38 @@ Step save_once(const std::string& target, const std::string& dir, size_t max_byt
 
     bool in_place = exists && st.st_nlink > 1;
     if (!in_place) {
-        std::string tmp;
-        int fd = create_temp(dir, std::filesystem::path(target).filename().string(), tmp);
-        if (fd < 0) {
+        NewFile f;
+        if (!f.create(dir, std::filesystem::path(target).filename().string())) {
+            // A folder we may not write to, holding a file we may: the file is changed in place.
+            if (exists && (errno == EACCES || errno == EPERM))
+                return write_in_place(target, st, text, why) ? Step::Done : Step::Failed;
             why = "cannot create a file in " + dir + " (" + std::strerror(errno) + ")";
             return Step::Failed;
         }
-        bool ok = true;
         struct stat mine;
-        if (exists && ::fstat(fd, &mine) == 0 &&
+        if (exists && ::fstat(f.fd(), &mine) == 0 &&
             (mine.st_uid != st.st_uid || mine.st_gid != st.st_gid) &&
-            ::fchown(fd, st.st_uid, st.st_gid) != 0)
+            ::fchown(f.fd(), st.st_uid, st.st_gid) != 0)
             in_place = true;  // the file is someone else's: a new one would change its owner
         if (!in_place) {
-            ok = ::fchmod(fd, exists ? (st.st_mode & 07777) : new_file_mode()) == 0 &&
-                 write_all(fd, text.data(), text.size()) && ::fsync(fd) == 0;
-            if (!ok) why = std::strerror(errno);
-        }
-        if (::close(fd) != 0 && ok && !in_place) {
-            ok = false;
-            why = std::strerror(errno);
-        }
-        if (ok && !in_place) {
+            if (::fchmod(f.fd(), exists ? (st.st_mode & 07777) : new_file_mode()) != 0 ||
+                !write_all(f.fd(), text.data(), text.size()) || !f.flush()) {
+                why = std::strerror(errno);
+                return Step::Failed;
+            }
             // Changed by someone else since it was read: do the edit again on what is there now.
             FileText now = read_regular_file(target, max_bytes);
-            if (now.status != old.status || now.text != old.text || now.inode != old.inode) {
-                ::unlink(tmp.c_str());
+            if (now.status != old.status || now.text != old.text || now.inode != old.inode)
                 return Step::Again;
-            }
-            if (::rename(tmp.c_str(), target.c_str()) != 0) {
-                ok = false;
+            // Named only now, just before the rename: a kill leaves a name for the least time.
+            if (!f.finish(true)) {
                 why = std::strerror(errno);
+                return Step::Failed;
             }
-        }
-        if (!ok || in_place) ::unlink(tmp.c_str());
-        if (!ok) return Step::Failed;
-        if (!in_place) {
-            int dfd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-            if (dfd >= 0) {
-                ::fsync(dfd);  // make the rename itself durable
-                ::close(dfd);
+            if (!f.commit(target, exists)) {
+                if (!exists && errno == EEXIST) return Step::Again;  // made meanwhile
+                why = std::strerror(errno);
+                return Step::Failed;
             }
             return Step::Done;
         }

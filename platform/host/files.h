@@ -8,13 +8,14 @@
 // for ever), looked at with fstat and closed. What is read is bounded, so
 // a huge or endless file cannot take all memory.
 //
-// Writing. A file is never written through the name it is to have: the bytes
-// go to a temporary file created exclusively (O_EXCL, so a planted link at
-// that name is never followed) under an unpredictable name in the same
-// folder, are flushed to disk, and the temporary is renamed over the name.
-// A crash leaves the old file or the new one, never a torn one; every
-// failure removes the temporary. Temporaries are named ".<name>.XXXXXX.tmp"
-// so that a later write can find and remove what a killed one left behind.
+// Writing. A file is never written through the name it is to have, and
+// only a regular file (or nothing) is ever replaced: the bytes go to a new
+// file in the same folder (NewFile: anonymous until complete, or an
+// exclusive temporary under an unpredictable name), are flushed to disk,
+// and the new file is renamed over the name. A crash leaves the old file or
+// the new one, never a torn one; every failure removes the new file.
+// Temporaries are named ".<name>.XXXXXX.tmp" so that a later write can find
+// and remove what a killed one left behind.
 #pragma once
 
 #include <sys/types.h>
@@ -46,10 +47,43 @@ FileText read_regular_file(const std::string& path, size_t max_bytes);
 // Opens a regular file for reading; -1 with `error` set for anything else.
 int open_regular_file(const std::string& path, std::string* error = nullptr);
 
-// Creates ".<base>.XXXXXX.tmp" in the folder `dir` exclusively, mode 0600.
-// Returns the descriptor (close-on-exec) and sets `tmp_path`; -1 with errno.
-int create_temp(const std::string& dir, const std::string& base, std::string& tmp_path);
-// True for a name create_temp makes for `base`.
+// A new file being made in the folder `dir` to take the place of `base`.
+// Where the file system allows, it is anonymous (O_TMPFILE) until it is
+// complete, so a kill while it is written leaves nothing behind; it gets
+// its temporary name ".<base>.XXXXXX.tmp" only in finish(), just before the
+// caller renames it. Elsewhere it is that temporary from the start, made
+// exclusively (O_EXCL | O_NOFOLLOW: a link planted at the name is never
+// followed). Mode 0600 until the caller sets one. Whatever is not renamed
+// away is removed when the object goes.
+class NewFile {
+  public:
+    NewFile() = default;
+    ~NewFile();
+    NewFile(const NewFile&) = delete;
+    NewFile& operator=(const NewFile&) = delete;
+
+    // False with errno.
+    bool create(const std::string& dir, const std::string& base);
+    int fd() const { return fd_; }
+    // Flushes the bytes to disk, before finish when there is more to do
+    // between the two. False with errno.
+    bool flush();
+    // Flushes the bytes to disk (when `durable` and not flushed yet), names
+    // the file and closes it. False with errno; the file is then dropped.
+    bool finish(bool durable);
+    const std::string& tmp_path() const { return tmp_; }
+    // Renames the finished file to `path`: over a regular file, or to a new
+    // name (never over anything that appeared there meanwhile). False with errno.
+    bool commit(const std::string& path, bool exists);
+
+  private:
+    void drop();
+    std::string dir_, base_, tmp_;
+    int fd_ = -1;
+    bool anonymous_ = false, durable_ = true, flushed_ = false;
+};
+
+// True for a temporary name NewFile makes for `base`.
 bool is_temp_name(const std::string& name, const std::string& base);
 // Removes the temporaries of `base` in `dir` that are regular files of this
 // user (what an earlier write left after a crash). Callers hold whatever
@@ -69,11 +103,18 @@ bool write_all(int fd, const void* data, size_t size);
 // The mode a newly made file gets: 0666 without the process's umask bits.
 mode_t new_file_mode();
 
-// Replaces (or creates) the file at `path` with `data` through a temporary
-// beside it, mode new_file_mode(). A link at `path` is replaced, not followed;
-// a folder there is an error. False with `error` ("reason").
+// Replaces (or creates) the regular file at `path` with `data` through a
+// NewFile beside it (mode new_file_mode()), renamed over the name only when
+// it is whole, so a full disk or a kill leaves the old file as it was.
+// Anything but a regular file at `path` (a link, a FIFO, a device, a
+// folder) is refused and left alone. A file with other hard links gets a
+// new inode under this name; its other names keep the old bytes. Without
+// `durable` the bytes are not flushed to disk (a killed program's writes
+// still reach it; only a crash of the machine could lose them): for files
+// rewritten many times a run, whose last write is durable. False with
+// `error` ("reason").
 bool replace_file(const std::string& path, const void* data, size_t size,
-                  std::string* error = nullptr);
+                  std::string* error = nullptr, bool durable = true);
 
 // The file-size signal is held back while a file is written, so a write
 // past RLIMIT_FSIZE fails with EFBIG and the writer can clean up; once the

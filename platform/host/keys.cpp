@@ -3,6 +3,8 @@
 #include <cctype>
 #include <cstdio>
 
+#include "script.h"
+
 namespace host {
 
 namespace {
@@ -105,8 +107,8 @@ bool parse_key(std::string_view text, KeyStroke& out, std::string* error) {
         std::string_view part = plus == std::string_view::npos ? text.substr(pos) : text.substr(pos, plus - pos);
         if (plus == std::string_view::npos) {
             uint16_t v = 0;
-            if (part.empty()) return fail("missing key after '+' in '" + std::string(text) + "'");
-            if (!key_from_name(part, v)) return fail("unknown key '" + std::string(part) + "'");
+            if (part.empty()) return fail("missing key after '+' in '" + cut_word(text) + "'");
+            if (!key_from_name(part, v)) return fail("unknown key '" + cut_word(part) + "'");
             k.vk = v;
             out = k;
             return true;
@@ -114,8 +116,10 @@ bool parse_key(std::string_view text, KeyStroke& out, std::string* error) {
         if (iequals(part, "Ctrl") || iequals(part, "Control")) k.mods |= ModCtrl;
         else if (iequals(part, "Alt")) k.mods |= ModAlt;
         else if (iequals(part, "Shift")) k.mods |= ModShift;
-        else if (part.empty()) return fail("empty modifier in '" + std::string(text) + "'");
-        else return fail("unknown modifier '" + std::string(part) + "' (Ctrl, Alt or Shift)");
+        else if (part.empty())
+            return fail("empty modifier in '" + cut_word(text) + "'");
+        else
+            return fail("unknown modifier '" + cut_word(part) + "' (Ctrl, Alt or Shift)");
         pos = plus + 1;
     }
 }

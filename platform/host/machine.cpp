@@ -1,6 +1,7 @@
 #include "machine.h"
 
 #include <algorithm>
+#include <atomic>
 #include <condition_variable>
 #include <cstdio>
 #include <cstdlib>
@@ -200,6 +201,17 @@ unsigned long Machine::native_window() const { return window_ ? window_->native(
 int Machine::window_scale() const { return window_ ? window_->scale() : 0; }
 
 namespace {
+std::atomic<bool> outputs_failed{false};
+}  // namespace
+
+void note_output_failure() {
+    outputs_failed = true;
+}
+bool output_failed() {
+    return outputs_failed;
+}
+
+namespace {
 std::unique_ptr<Machine>& current() {
     static std::unique_ptr<Machine> m;
     return m;
@@ -227,6 +239,7 @@ void shutdown() { current().reset(); }
 
 int run_main(int argc, char** argv, const std::function<int()>& entry, WindowChoice unset_window) {
     std::string program = argc > 0 && argv[0] ? std::filesystem::path(argv[0]).filename().string() : "program";
+    outputs_failed = false;
     ParsedOptions p = parse_options(argc, argv);
     if (!p.ok) {
         std::fprintf(stderr, "%s: %s\n", program.c_str(), p.error.c_str());
@@ -249,8 +262,8 @@ int run_main(int argc, char** argv, const std::function<int()>& entry, WindowCho
     }
     start(p.options, std::move(actions));
     int rc = entry();
-    shutdown();
-    return rc;
+    shutdown();  // writes the measurements for the last time
+    return rc == 0 && output_failed() ? kOutputFailed : rc;
 }
 
 }  // namespace host

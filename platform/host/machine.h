@@ -148,11 +148,19 @@ Machine& start(const Options& options, std::vector<ScriptAction> script = {});
 // Shuts the machine down (closes the window). machine() afterwards starts a new one.
 void shutdown();
 
+// What a machine option asked to be written (--measure, --screenshots,
+// --measure-pictures) could not be: the writer has said what and why once
+// on stderr, and the program ends with kOutputFailed instead of 0.
+inline constexpr int kOutputFailed = 3;
+void note_output_failure();
+bool output_failed();
+
 // Start-up: parses the options and the script, then runs `entry` with the
 // machine started. Returns the exit status: 2 for a bad option or script
 // (after one line on stderr, before `entry` runs), 0 after --help, otherwise
-// what `entry` returns. `unset_window` is what neither --headless nor --window means
-// (Auto: a window when a display is present).
+// what `entry` returns, or kOutputFailed where that is 0 and an output
+// failed (output_failed(), the measurements' last write included). `unset_window` is what neither
+// --headless nor --window means (Auto: a window when a display is present).
 int run_main(int argc, char** argv, const std::function<int()>& entry, WindowChoice unset_window = WindowChoice::Auto);
 
 }  // namespace host

@@ -11,6 +11,7 @@
 #include <fstream>
 #include <thread>
 
+#include "files.h"
 #include "machine.h"
 #include "png_io.h"
 
@@ -107,17 +108,6 @@ std::string json_string(const std::string& s) {
     return out + "\"";
 }
 
-bool write_file(const std::filesystem::path& path, const std::string& text, std::string* error) {
-    std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    out << text;
-    out.close();
-    if (!out) {
-        if (error) *error = "cannot write " + path.string() + ": " + std::strerror(errno);
-        return false;
-    }
-    return true;
-}
-
 }  // namespace
 
 std::string clean_result_text(const char* text) {
@@ -155,12 +145,25 @@ Recorder::Recorder(const Clock& clock, const raster::Surface& screen,
     repeat_ = options.measure_repeat;
     repeats_ = options.measure_repeats;
     show_progress_ = enabled() && isatty(STDERR_FILENO);
+    if (!enabled()) return;
+    json_head_ = "{\n  \"program\": " + json_string(program_) + ",\n  \"machine\": {\n";
+    json_head_ += "    \"cpu\": " + json_string(cpu_model()) + ",\n";
+    json_head_ += "    \"cores\": " + std::to_string(std::thread::hardware_concurrency()) + ",\n";
+    json_head_ += "    \"compiler\": " + json_string(compiler()) + ",\n";
+    json_head_ += "    \"build_type\": " + json_string(build_type()) + ",\n";
+    json_head_ += "    \"display\": " + json_string(mode_) + ",\n";
+    json_head_ += "    \"display_size\": " + json_string(display_size_) + ",\n";
+    json_head_ += "    \"clock\": " + json_string(clock_text_) + ",\n";
+    json_head_ += "    \"date\": " + json_string(local_date()) + "\n  },\n";
+    json_head_ += "  \"records\": [";
 }
 
 Recorder::~Recorder() {
     std::string error;
-    if (!finish(&error))
+    if (!finish(&error)) {
         std::fprintf(stderr, "%s: measurements not written: %s\n", program_.c_str(), error.c_str());
+        note_output_failure();
+    }
 }
 
 bool Recorder::find_elapsed(uint32_t start_ms, uint32_t end_ms, uint64_t& ns) const {
@@ -203,7 +206,10 @@ void Recorder::record(const Average& a) {
     m.result_text = clean_result_text(a.result_text);
     if (!pictures_dir_.empty()) m.picture = take_picture(m);
     progress(m);
+    add_rows(m);
     records_.push_back(std::move(m));
+    // Best effort: what cannot be written now is written at the end (and said then).
+    write_files(false, nullptr);
 }
 
 void Recorder::keep_screen() {
@@ -237,9 +243,10 @@ std::string Recorder::take_picture(const Measurement& m) {
     std::string error;
     if (!write_png(path.string(), kept, colors_, &error)) {
         if (!picture_error_shown_)
-            std::fprintf(stderr, "%s: picture %s: %s\n", program_.c_str(), path.c_str(),
+            std::fprintf(stderr, "%s: loop pictures not written: %s\n", program_.c_str(),
                          error.c_str());
         picture_error_shown_ = true;
+        note_output_failure();
         last_picture_.clear();
         return "";
     }
@@ -257,60 +264,59 @@ void Recorder::progress(const Measurement& m) {
     std::fflush(stderr);
 }
 
+void Recorder::add_rows(const Measurement& m) {
+    csv_rows_ += csv_field(m.program) + "," + csv_field(m.mode) + "," +
+                 std::to_string(m.multiplier) + "," + std::to_string(m.repeat) + "," +
+                 std::to_string(m.command) + "," + csv_field(m.test) + "," + csv_field(m.section) +
+                 "," + std::to_string(m.row) + "," + csv_field(m.label) + "," +
+                 std::to_string(m.calls) + "," + std::to_string(m.elapsed_ns) + "," +
+                 format("%.3f", m.ns_per_call) + "," + csv_field(m.result_text) + "\n";
+    json_rows_ += records_.empty() ? "\n    {" : ",\n    {";
+    json_rows_ +=
+        "\"program\": " + json_string(m.program) + ", \"mode\": " + json_string(m.mode) +
+        ", \"multiplier\": " + std::to_string(m.multiplier) +
+        ", \"repeat\": " + std::to_string(m.repeat) +
+        ", \"command\": " + std::to_string(m.command) + ", \"test\": " + json_string(m.test) +
+        ", \"section\": " + json_string(m.section) + ", \"row\": " + std::to_string(m.row) +
+        ", \"label\": " + json_string(m.label) + ", \"calls\": " + std::to_string(m.calls) +
+        ", \"elapsed_ms\": " + std::to_string(m.elapsed_ms) +
+        ", \"elapsed_ns\": " + std::to_string(m.elapsed_ns) +
+        ", \"ns_per_call\": " + format("%.3f", m.ns_per_call) +
+        ", \"precise\": " + (m.precise ? "true" : "false") +
+        ", \"result_text\": " + json_string(m.result_text) +
+        ", \"picture\": " + json_string(m.picture) + "}";
+}
+
 std::string Recorder::csv() const {
-    std::string out = std::string(kCsvColumns) + "\n";
-    for (const Measurement& m : records_) {
-        out += csv_field(m.program) + "," + csv_field(m.mode) + "," + std::to_string(m.multiplier) +
-               "," + std::to_string(m.repeat) + "," + std::to_string(m.command) + "," +
-               csv_field(m.test) + "," + csv_field(m.section) + "," + std::to_string(m.row) + "," +
-               csv_field(m.label) + "," + std::to_string(m.calls) + "," +
-               std::to_string(m.elapsed_ns) + "," + format("%.3f", m.ns_per_call) + "," +
-               csv_field(m.result_text) + "\n";
-    }
-    return out;
+    return std::string(kCsvColumns) + "\n" + csv_rows_;
 }
 
 std::string Recorder::json() const {
-    std::string out = "{\n  \"program\": " + json_string(program_) + ",\n  \"machine\": {\n";
-    out += "    \"cpu\": " + json_string(cpu_model()) + ",\n";
-    out += "    \"cores\": " + std::to_string(std::thread::hardware_concurrency()) + ",\n";
-    out += "    \"compiler\": " + json_string(compiler()) + ",\n";
-    out += "    \"build_type\": " + json_string(build_type()) + ",\n";
-    out += "    \"display\": " + json_string(mode_) + ",\n";
-    out += "    \"display_size\": " + json_string(display_size_) + ",\n";
-    out += "    \"clock\": " + json_string(clock_text_) + ",\n";
-    out += "    \"date\": " + json_string(local_date()) + "\n  },\n";
-    out += "  \"records\": [";
-    for (size_t i = 0; i < records_.size(); ++i) {
-        const Measurement& m = records_[i];
-        out += i ? ",\n    {" : "\n    {";
-        out += "\"program\": " + json_string(m.program) + ", \"mode\": " + json_string(m.mode) +
-               ", \"multiplier\": " + std::to_string(m.multiplier) +
-               ", \"repeat\": " + std::to_string(m.repeat) +
-               ", \"command\": " + std::to_string(m.command) +
-               ", \"test\": " + json_string(m.test) + ", \"section\": " + json_string(m.section) +
-               ", \"row\": " + std::to_string(m.row) + ", \"label\": " + json_string(m.label) +
-               ", \"calls\": " + std::to_string(m.calls) +
-               ", \"elapsed_ms\": " + std::to_string(m.elapsed_ms) +
-               ", \"elapsed_ns\": " + std::to_string(m.elapsed_ns) +
-               ", \"ns_per_call\": " + format("%.3f", m.ns_per_call) +
-               ", \"precise\": " + (m.precise ? "true" : "false") +
-               ", \"result_text\": " + json_string(m.result_text) +
-               ", \"picture\": " + json_string(m.picture) + "}";
+    return json_head_ + json_rows_ + (records_.empty() ? "]\n}\n" : "\n  ]\n}\n");
+}
+
+bool Recorder::write_files(bool durable, std::string* error) {
+    std::filesystem::path dir(dir_);
+    std::error_code ec;
+    std::filesystem::create_directories(dir, ec);
+    const std::pair<const char*, std::string> files[] = {{"measurements.csv", csv()},
+                                                         {"measurements.json", json()}};
+    for (const auto& [name, text] : files) {
+        const std::string path = (dir / name).string();
+        std::string why;
+        if (!replace_file(path, text.data(), text.size(), &why, durable)) {
+            if (error) *error = "cannot write " + path + ": " + why;
+            return false;
+        }
     }
-    out += records_.empty() ? "]\n}\n" : "\n  ]\n}\n";
-    return out;
+    return true;
 }
 
 bool Recorder::finish(std::string* error) {
     if (finished_ || !enabled()) return true;
     finished_ = true;
     if (show_progress_ && progress_command_ >= 0) std::fputs("\r\033[K", stderr);
-    std::filesystem::path dir(dir_);
-    std::error_code ec;
-    std::filesystem::create_directories(dir, ec);
-    return write_file(dir / "measurements.csv", csv(), error) &&
-           write_file(dir / "measurements.json", json(), error);
+    return write_files(true, error);
 }
 
 bool measuring() {

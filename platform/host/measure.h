@@ -8,9 +8,12 @@
 //   a stamp    each time the program reads its stopwatch, the machine's
 //              nanosecond clock (the same time base the program's
 //              millisecond reading comes from: wall time on the real clock,
-//              the virtual clock's time with --clock=virtual) is read at the
-//              same moment and kept with the program's millisecond value in
-//              a small ring. One clock read and two stores, nothing else.
+//              the virtual clock's time with --clock=virtual) at that
+//              moment is kept with the program's millisecond value in a
+//              small ring: the very reading the millisecond came from when
+//              the program's last clock read gave it (so a thread held up
+//              between its read and the stamp still gives one moment),
+//              otherwise a new one. Two stores, nothing else.
 //   a record   each time the program turns two stamps into an average, the
 //              two stamps are found in the ring by their millisecond values
 //              (the end stamp the newest with that value, the start stamp the
@@ -20,10 +23,14 @@
 //
 // Nothing is added inside a timed loop: the stamp sits where the program
 // reads its stopwatch, the record where it formats its average. With
-// --measure=DIR the records are written when the machine shuts down to
-// DIR/measurements.csv (one line per record, the columns of kCsvColumns) and
-// DIR/measurements.json (the same records plus the machine: CPU model, core
-// count, compiler and build type, display mode, clock, date). With
+// --measure=DIR the records are written to DIR/measurements.csv (one line
+// per record, the columns of kCsvColumns) and DIR/measurements.json (the
+// same records plus the machine: CPU model, core count, compiler and build
+// type, display mode, clock, date of the start). Both files are rewritten
+// whole after every record (outside the timed region: after the loop's
+// second stamp), each through a new file renamed over the old one, so a
+// program killed after N loops leaves two well-formed files with N records;
+// the last write, when the machine shuts down, is flushed to disk. With
 // --measure-pictures=DIR the screen is also kept at the end stamp of each
 // loop (after its readings, so outside the timed region, and before the
 // program clears anything) and written with the record, so every measured
@@ -123,7 +130,7 @@ class Recorder {
     uint32_t stamp(uint32_t ms) {
         Stamp& s = ring_[next_++ & (kRing - 1)];
         s.ms = ms;
-        s.ns = clock_.now_ns();
+        s.ns = clock_.stamp_ns(ms);
         // The second stamp since the last average ends a timed loop: the
         // screen is what the loop drew (kept now, written with the record).
         if (++since_record_ == 2 && !pictures_dir_.empty()) keep_screen();
@@ -136,8 +143,11 @@ class Recorder {
     const std::vector<Measurement>& records() const { return records_; }
 
     // Writes measurements.csv and measurements.json into the --measure folder
-    // (once; later calls do nothing). False and a message on failure.
+    // for the last time, flushed to disk (once; later calls do nothing).
+    // False and a message on failure.
     bool finish(std::string* error = nullptr);
+    // Whether a picture could not be written (said once on stderr).
+    bool picture_failed() const { return picture_error_shown_; }
 
     // The two files' texts, as finish writes them.
     std::string csv() const;
@@ -151,6 +161,8 @@ class Recorder {
     static constexpr unsigned kRing = 8;
 
     bool find_elapsed(uint32_t start_ms, uint32_t end_ms, uint64_t& ns) const;
+    void add_rows(const Measurement& m);
+    bool write_files(bool durable, std::string* error);
     void keep_screen();
     std::string take_picture(const Measurement& m);
     void progress(const Measurement& m);
@@ -166,6 +178,9 @@ class Recorder {
     unsigned next_ = 0;
     unsigned since_record_ = 0;
     std::vector<Measurement> records_;
+    // The files' texts so far: the JSON's head (program, machine), and each
+    // file's rows, so a rewrite formats only the new record.
+    std::string json_head_, csv_rows_, json_rows_;
 
     // Pictures: the test numbers in order of appearance, the screen kept at
     // the end of the last loop, the last screen written.

@@ -96,15 +96,26 @@ bool write_png(const std::string& path, const raster::Surface& s, const raster::
 }
 
 raster::Surface read_png(const std::string& path, std::string* error) {
+    FileText f = read_regular_file(path, 64u << 20);
+    if (f.status != ReadStatus::Ok) {
+        set_error(error, path + ": " + f.error);
+        return {};
+    }
+    return read_png_bytes(f.text.data(), f.text.size(), path, error);
+}
+
+raster::Surface read_png_bytes(const void* data, size_t size, const std::string& path,
+                               std::string* error) {
     png_image image;
     std::memset(&image, 0, sizeof image);
     image.version = PNG_IMAGE_VERSION;
-    if (!png_image_begin_read_from_file(&image, path.c_str())) {
+    if (!png_image_begin_read_from_memory(&image, data, size)) {
         set_error(error, path + ": " + image.message);
         png_image_free(&image);
         return {};
     }
-    if (image.width == 0 || image.height == 0 || image.width > 65536 || image.height > 65536) {
+    if (image.width == 0 || image.height == 0 || image.width > 65536 || image.height > 65536 ||
+        static_cast<uint64_t>(image.width) * image.height > (1u << 26)) {
         set_error(error, path + ": image too large");
         png_image_free(&image);
         return {};

@@ -14,7 +14,11 @@ namespace host {
 bool write_png(const std::string& path, const raster::Surface& surface, const raster::ColorSpace& cs,
                std::string* error = nullptr);
 
-// Reads any PNG into an Xrgb32 surface (alpha dropped). Invalid surface on failure.
+// Reads any PNG (a regular file of at most 64 MB, at most 2^26 pixels) into
+// an Xrgb32 surface (alpha dropped). Invalid surface on failure.
 raster::Surface read_png(const std::string& path, std::string* error = nullptr);
+// The same from a PNG's bytes; `name` is what messages call it.
+raster::Surface read_png_bytes(const void* data, size_t size, const std::string& name,
+                               std::string* error = nullptr);
 
 }  // namespace host

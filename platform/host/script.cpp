@@ -107,7 +107,8 @@ bool parse_action(const std::vector<Token>& t, ScriptAction& a, std::string& err
         }
         for (size_t i = from; i < t.size(); ++i) {
             if (!t[i].quoted) {
-                error = std::string(verb) + ": expected a quoted string, found '" + t[i].text + "'";
+                error = std::string(cut_word(verb)) + ": expected a quoted string, found '" +
+                        cut_word(t[i].text) + "'";
                 return false;
             }
             a.texts.push_back(t[i].text);
@@ -151,7 +152,7 @@ bool parse_action(const std::vector<Token>& t, ScriptAction& a, std::string& err
         if (t.size() == at + 1 && t[at].id) {
             int v = 0;
             if (!parse_ms(t[at].text, v) || v > 65535) {
-                error = std::string(verb) + ": id #" + t[at].text + " is out of range";
+                error = std::string(verb) + ": id #" + cut_word(t[at].text) + " is out of range";
                 return false;
             }
             a.id = v;
@@ -177,7 +178,7 @@ bool parse_action(const std::vector<Token>& t, ScriptAction& a, std::string& err
             a.kind = K::WaitIdle;
             return no_args(2);
         }
-        error = "wait takes 'dialog \"CAPTION\"' or 'idle', not '" + t[1].text + "'";
+        error = "wait takes 'dialog \"CAPTION\"' or 'idle', not '" + cut_word(t[1].text) + "'";
         return false;
     }
     if (verb == "screenshot") {
@@ -221,7 +222,7 @@ bool parse_action(const std::vector<Token>& t, ScriptAction& a, std::string& err
         a.kind = K::Quit;
         return no_args(1);
     }
-    error = "unknown action '" + verb + "'";
+    error = "unknown action '" + cut_word(verb) + "'";
     return false;
 }
 
@@ -312,6 +313,14 @@ std::string printable(std::string_view s) {
         i += n;
     }
     return out;
+}
+
+std::string cut_word(std::string_view word) {
+    constexpr size_t kMax = 40;
+    if (word.size() <= kMax) return std::string(word);
+    size_t n = kMax;
+    while (n > 0 && (static_cast<unsigned char>(word[n]) & 0xC0) == 0x80) --n;
+    return std::string(word.substr(0, n)) + "... (" + std::to_string(word.size()) + " bytes)";
 }
 
 const char* action_name(ScriptAction::Kind kind) {

@@ -67,4 +67,9 @@ const char* action_name(ScriptAction::Kind kind);  // "menu", "key", ..., "wait 
 // \n, \e or \xNN, and a backslash is doubled; UTF-8 text stays as it is.
 std::string printable(std::string_view text);
 
+// A word from outside for a message: at most 40 bytes of it (cut where a
+// UTF-8 character starts), then "..." and its length, so a huge word in a
+// script cannot flood the terminal.
+std::string cut_word(std::string_view word);
+
 }  // namespace host

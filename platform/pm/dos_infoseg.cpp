@@ -2,20 +2,20 @@
 // calls.
 //
 // The global information segment lives in the system's memory, and a
-// program reads it through the far pointer MAKEP(selector, 0) at any time,
-// with no call in between: its msecs field must move by itself. On the real
-// clock a small thread of the system keeps it current, storing the
-// milliseconds since the machine's clock started once per millisecond, as
-// one aligned 32-bit store (so a reader always sees a whole value). On the
-// virtual clock (--clock=virtual) time moves only with platform calls and
-// waits, and the clock itself keeps msecs as its mirror word whenever it
-// moves (whichever layer moved it); either way msecs equals the machine's
-// ms_counter().
-#include <atomic>
-#include <chrono>
+// program reads it through the far pointer MAKEP(selector, 0). Its msecs
+// field is the machine clock's ms_counter(), and the clock itself keeps it:
+// the field is the clock's mirror word, stored whenever the clock is read
+// (message times, timers, waits, sleeps) and, on the virtual clock, whenever
+// it moves. The stopwatch read, DosReadMsCount, reads the clock and so
+// stores the value it returns: at the moment of that read the field equals
+// the clock's milliseconds, under any load. Nothing refreshes the field in
+// the background: a thread that stored it once a millisecond woke late on a
+// busy machine (a stale stamp followed by a fresh one made a 90 us loop read
+// 3 ms) and woke the machine every millisecond of a run. A program that
+// reads the field straight from memory sees the time of the system's last
+// look at its clock, which every call that waits or dispatches makes.
 #include <cstring>
 #include <ctime>
-#include <thread>
 
 #include "dos_files.h"
 #include "gpi_objects.h"
@@ -29,19 +29,6 @@ constexpr SEL kLocalSel = 0x0038;
 
 alignas(64) GINFOSEG g_global{};
 LINFOSEG g_local{};
-
-std::atomic<int64_t> g_start_ns{INT64_MIN};  // steady clock at the machine clock's zero
-std::atomic<bool> g_virtual{false};
-
-int64_t steady_ns() {
-    return std::chrono::duration_cast<std::chrono::nanoseconds>(
-               std::chrono::steady_clock::now().time_since_epoch())
-        .count();
-}
-
-void store_msecs(uint32_t ms) {
-    __atomic_store_n(&g_global.msecs, ms, __ATOMIC_RELAXED);
-}
 
 void fill_calendar() {
     std::time_t now = std::time(nullptr);
@@ -57,58 +44,12 @@ void fill_calendar() {
     g_global.weekday = static_cast<UCHAR>(tm.tm_wday);
 }
 
-// The system's updater: one store per millisecond while the real clock runs.
-class Updater {
-  public:
-    void start() {
-        if (thread_.joinable()) return;
-        thread_ = std::thread([this] { run(); });
-    }
-    ~Updater() {
-        stop_ = true;
-        if (thread_.joinable()) thread_.join();
-    }
-
-  private:
-    void run() {
-        int64_t last_second = 0;
-        while (!stop_) {
-            int64_t start = g_start_ns.load(std::memory_order_relaxed);
-            if (start != INT64_MIN && !g_virtual.load(std::memory_order_relaxed)) {
-                int64_t ns = steady_ns() - start;
-                if (ns >= 0)
-                    store_msecs(static_cast<uint32_t>(static_cast<uint64_t>(ns) / 1000000u));
-            }
-            int64_t sec = steady_ns() / 1000000000;
-            if (sec != last_second) {
-                fill_calendar();
-                last_second = sec;
-            }
-            // Wake at the next millisecond boundary.
-            int64_t now = steady_ns();
-            std::this_thread::sleep_for(std::chrono::nanoseconds(1000000 - now % 1000000));
-        }
-    }
-    std::thread thread_;
-    std::atomic<bool> stop_{false};
-};
-
-Updater& updater() {
-    static Updater u;
-    return u;
-}
-
 }  // namespace
 
 void sync_info_segment() {
-    host::Machine& m = host::machine();
-    const host::Clock& c = m.clock();
-    bool virt = c.kind() == host::ClockKind::Virtual;
-    m.clock().set_ms_mirror(&g_global.msecs);
-    g_virtual.store(virt, std::memory_order_relaxed);
-    if (!virt)
-        g_start_ns.store(steady_ns() - static_cast<int64_t>(c.now_ns()), std::memory_order_relaxed);
-    store_msecs(c.ms_counter());
+    host::Clock& c = host::machine().clock();
+    c.set_ms_mirror(&g_global.msecs);  // stores the current value too
+    fill_calendar();
 }
 
 }  // namespace pm::dos
@@ -168,10 +109,15 @@ USHORT APIENTRY DosGetInfoSeg(PSEL pselGlobal, PSEL pselLocal) {
         fill_calendar();
     }
     sync_info_segment();
-    updater().start();
     *pselGlobal = kGlobalSel;
     *pselLocal = kLocalSel;
     return NO_ERROR;
+}
+
+ULONG APIENTRY DosReadMsCount(VOID) {
+    // A read of the system's memory, not a counted call: the virtual clock
+    // does not move for it.
+    return host::machine().clock().ms_counter();
 }
 
 USHORT APIENTRY DosSleep(ULONG ulTime) {

@@ -12,12 +12,12 @@
 
 #include <algorithm>
 #include <cstring>
-#include <fstream>
 #include <sstream>
 #include <vector>
 
 #include "dos_files.h"
 #include "gpi_objects.h"
+#include "host/files.h"
 
 namespace pm::gpi {
 namespace {
@@ -75,11 +75,10 @@ BOOL APIENTRY GpiLoadFonts(HAB, PSZ pszFilename) {
     if (path.empty()) return FALSE;
     for (const g::LoadedFile& lf : g::loaded())
         if (lf.path == path) return TRUE;  // loaded already
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return FALSE;
-    std::string contents((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    if (contents.size() > (1u << 20)) return FALSE;
-    std::string set = g::font_file_set(contents);
+    // A regular file only (a FIFO would block), and a bounded one.
+    host::FileText file = host::read_regular_file(path, 1u << 20);
+    if (file.status != host::ReadStatus::Ok) return FALSE;
+    std::string set = g::font_file_set(file.text);
     if (set.empty()) return FALSE;
     std::vector<raster::FaceInfo> faces = raster::font_mapper().font_file_faces(set);
     if (faces.empty()) return FALSE;

@@ -2,6 +2,8 @@
 // translation, the role of each class and style.
 #include "win_control.h"
 
+#include <algorithm>
+
 #include "win_dialog.h"
 
 namespace pm::wm {
@@ -106,7 +108,9 @@ ui::KeyIn KeyOf(MPARAM mp1, MPARAM mp2) {
                 k.key = ui::Key::Escape;
                 return k;
             case VK_SPACE:
+                // Space presses a button and types a blank into a field.
                 k.key = ui::Key::Space;
+                if (fs & KC_CHAR) k.ch = ' ';
                 return k;
             case VK_BACKSPACE:
                 k.key = ui::Key::Backspace;
@@ -155,6 +159,17 @@ ui::KeyIn KeyOf(MPARAM mp1, MPARAM mp2) {
 void FillBackground(Canvas& c, Wnd* w) {
     Wnd* p = Parent(w);
     c.fill(Box(w), p && IsDialog(p) ? look::kDialog : look::kWhite);
+}
+
+void SetBoxSize(Wnd* w, int cx, int cy, int dx, int dy) {
+    raster::Rect r = w->node.frame;
+    r = raster::Rect{r.left + dx, r.top + dy, r.left + dx + cx, r.top + dy + cy};
+    w->node.frame = w->node.client = r;
+    GeometryChanged();
+}
+
+int EntryMargin() {
+    return std::max(2, M().char_h / 4);
 }
 
 void PaintControl(Wnd* w, PmHost::DrawFn draw) {

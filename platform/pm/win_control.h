@@ -54,6 +54,11 @@ void PaintControl(Wnd* w, PmHost::DrawFn draw);
 void RedrawControl(Wnd* w, PmHost::DrawFn draw);
 // The dialog's (or parent's) background under a control.
 void FillBackground(Canvas& c, Wnd* w);
+// While a control is created (WM_CREATE, before it shows): its top-left
+// corner moved by (dx, dy) pels (y down) and its size set to cx x cy.
+void SetBoxSize(Wnd* w, int cx, int cy, int dx = 0, int dy = 0);
+// The space an ES_MARGIN entry field keeps round its text, inside its box.
+int EntryMargin();
 // The role a control window plays for the dialog manager.
 ui::Role RoleOf(Wnd* w);
 bool IsAutoRadio(Wnd* w);

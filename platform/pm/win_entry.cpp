@@ -52,6 +52,13 @@ MRESULT EXPENTRY EntryFieldProc(HWND h, USHORT msg, MPARAM mp1, MPARAM mp2) {
             st->model.style.auto_hscroll = true;
             st->model.limit = 32;
             st->model.set_text(w->text.substr(0, 32));
+            // ES_MARGIN: the box is drawn a margin outside the rectangle
+            // given, which the text keeps to, so the text never meets it.
+            if (w->style & ES_MARGIN) {
+                raster::Rect r = w->node.frame;
+                int m = EntryMargin();
+                SetBoxSize(w, r.width() + 2 * m, r.height() + 2 * m, -m, -m);
+            }
             w->extra = std::move(st);
             Sync(w, StateOf(w));
             return 0;
@@ -77,6 +84,8 @@ MRESULT EXPENTRY EntryFieldProc(HWND h, USHORT msg, MPARAM mp1, MPARAM mp2) {
             if (!s || k.release || k.alt || k.ctrl) return WinDefWindowProc(h, msg, mp1, mp2);
             switch (k.key) {
                 case ui::Key::Char:
+                case ui::Key::Space:
+                    if (!k.ch) return WinDefWindowProc(h, msg, mp1, mp2);
                     s->model.chr(s->host, k.ch, Look(), Box(w));
                     break;
                 case ui::Key::Backspace:

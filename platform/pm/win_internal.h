@@ -64,9 +64,10 @@ struct Wnd : Object {
     bool created = false;
     raster::Region paint_region;  // what WinBeginPaint took (screen)
     int paint_depth = 0;
-    std::unique_ptr<Extra> extra;    // frame, menu or control state
-    std::unique_ptr<Extra> dialog;   // dialog manager state (dialog frames)
-    desktop::SavedBits saved_under;  // WS_SAVEBITS: the screen under it while it shows
+    std::unique_ptr<Extra> extra;               // frame, menu or control state
+    std::unique_ptr<Extra> dialog;              // dialog manager state (dialog frames)
+    desktop::SavedBits saved_under;             // WS_SAVEBITS: the screen under it while it shows
+    std::vector<desktop::Placed> layout_under;  // every other window, when saved_under was taken
 };
 
 Wnd* W(HWND h);

@@ -10,6 +10,7 @@
 #include <unordered_map>
 
 #include "gpi_ps.h"
+#include "host/machine.h"
 #include "raster/scroll.h"
 #include "win_internal.h"
 
@@ -154,6 +155,7 @@ BOOL APIENTRY WinUpdateWindow(HWND h) {
 
 SHORT APIENTRY WinScrollWindow(HWND h, SHORT dx, SHORT dy, PRECTL scroll, PRECTL clip, HRGN,
                                PRECTL update, USHORT flags) {
+    host::machine().advance_call();  // an API call like any other: the virtual clock moves
     Wnd* w = W(h);
     if (!w) return 0;
     P().hide();

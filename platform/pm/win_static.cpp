@@ -130,6 +130,10 @@ MRESULT EXPENTRY StaticProc(HWND h, USHORT msg, MPARAM mp1, MPARAM mp2) {
         case WM_CREATE: {
             auto st = std::make_unique<StaticState>();
             Load(w, st.get());
+            // A bitmap static takes its bitmap's size, its top-left corner
+            // staying where it was put: the bitmap shows whole whatever
+            // size its dialog units come to.
+            if (st->bitmap) SetBoxSize(w, st->bitmap->image.width, st->bitmap->image.height);
             w->extra = std::move(st);
             return 0;
         }

@@ -238,31 +238,38 @@ HWND APIENTRY WinCreateWindow(HWND parent, PCSZ cls_name, PCSZ text, ULONG style
 }
 
 // A top-level window of style WS_SAVEBITS keeps the screen under it while
-// it shows and puts it back when it goes, so the picture below is whole at
-// once; what lies below is still invalidated, and repaints what changed.
-// The bits go back only while no other window covers any of it (they would
-// paint over that window); a window that moves or changes size gives its
-// bits up.
+// it shows and puts it back when it goes: what the windows below drew stays
+// as it was, and is not repainted. The bits go back only while the window
+// has kept its frame, no other window in front of it (pull-downs included)
+// covers any of it, and none of the others has moved, changed size, or
+// been shown or hidden; otherwise what lies below is repainted as usual.
 static void SaveBitsUnder(Wnd* w) {
+    w->saved_under = {};
+    w->layout_under.clear();
     if (!(w->style & WS_SAVEBITS) || w->node.parent != &D().root()) return;
     P().hide();
     w->saved_under = desktop::save_bits(Screen(), w->node.frame);
+    w->layout_under = D().layout_outside(w->node);
 }
 
-// Called while the window still shows: whether no window in front of it
-// (pull-downs included) overlaps it.
-static bool BitsUnderCanReturn(Wnd* w) {
-    return w->saved_under.bits.valid() && w->node.parent == &D().root() &&
-           !D().overlapped_in_front(w->node, w->saved_under.rect);
-}
-
-static void RestoreBitsUnder(Wnd* w, bool can_return) {
-    if (can_return) {
-        P().hide();
-        desktop::restore_bits(Screen(), w->saved_under);
-        Present();
-    }
+// Hides a shown window, with its saved bits put back where they may be.
+static void HideNode(Wnd* w) {
+    desktop::Desktop& d = D();
+    const desktop::SavedBits saved = std::move(w->saved_under);
     w->saved_under = {};
+    bool can_return = saved.bits.valid() && saved.rect == w->node.frame &&
+                      w->node.parent == &d.root() && d.layout_outside(w->node) == w->layout_under &&
+                      !d.overlapped_in_front(w->node, saved.rect);
+    w->layout_under.clear();
+    if (!can_return) {
+        d.set_visible(w->node, false);
+        return;
+    }
+    const raster::Region restored(saved.rect);
+    d.set_visible(w->node, false, &restored);
+    P().hide();
+    desktop::restore_bits(Screen(), saved);
+    Present();
 }
 
 BOOL APIENTRY WinDestroyWindow(HWND h) {
@@ -281,9 +288,7 @@ BOOL APIENTRY WinDestroyWindow(HWND h) {
     if (w->node.visible && w->node.parent) {
         if (d.focus && (d.focus == &w->node || d.is_descendant(d.focus, &w->node)))
             d.focus = nullptr;
-        bool can_return = BitsUnderCanReturn(w);
-        d.set_visible(w->node, false);
-        RestoreBitsUnder(w, can_return);
+        HideNode(w);
     }
     SendDestroy(h);
     FreeTree(h);
@@ -321,9 +326,7 @@ BOOL APIENTRY WinShowWindow(HWND h, BOOL show) {
         if (d.focus && (d.focus == &w->node || d.is_descendant(d.focus, &w->node)))
             d.focus = nullptr;
         bool active = d.active == &w->node;
-        bool can_return = BitsUnderCanReturn(w);
-        d.set_visible(w->node, false);
-        RestoreBitsUnder(w, can_return);
+        HideNode(w);
         if (active) {
             d.active = nullptr;
             if (Wnd* o = W(w->owner); o && FrameOf(o)->node.visible) Activate(FrameOf(o));
@@ -371,7 +374,10 @@ BOOL APIENTRY WinSetWindowPos(HWND h, HWND behind, SHORT x, SHORT y, SHORT cx, S
                               USHORT fs) {
     Wnd* w = W(h);
     if (!w) return FALSE;
-    if (fs & (SWP_SIZE | SWP_MOVE | SWP_MAXIMIZE | SWP_MINIMIZE | SWP_RESTORE)) w->saved_under = {};
+    if (fs & (SWP_SIZE | SWP_MOVE | SWP_MAXIMIZE | SWP_MINIMIZE | SWP_RESTORE)) {
+        w->saved_under = {};
+        w->layout_under.clear();
+    }
     if (IsFrame(w) && (fs & (SWP_MAXIMIZE | SWP_MINIMIZE | SWP_RESTORE))) {
         FrameData* fd = FrameDataOf(w);
         if ((fs & (SWP_SIZE | SWP_MOVE)) && !fd->maximized && !fd->minimized) {

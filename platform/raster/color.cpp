@@ -12,16 +12,27 @@ static Palette make16() {
     return p;
 }
 
+// Index i and 255 - i hold complementary colours wherever they can, so an
+// inverting raster operation (the index xor 0xFF) turns each colour into
+// its complement, as 15 - i does on 16 colours: the standard colours 0-7 at
+// the low end and 8-15 at the high end, the colour cube in the middle, and
+// greys in pairs round it.
 static Palette make256() {
-    Palette p = make16();
-    int n = 16;
+    const Palette& std16 = standard_palette_16();
+    Palette p;
+    for (int i = 0; i < 8; ++i) {
+        p.entries[i] = std16.entries[i];
+        p.entries[248 + i] = std16.entries[8 + i];
+    }
+    for (int i = 0; i < 12; ++i) {
+        int v = 8 + 10 * i;
+        p.entries[8 + i] = rgb(v, v, v);
+        p.entries[247 - i] = rgb(255 - v, 255 - v, 255 - v);
+    }
+    int n = 20;
     for (int r = 0; r < 6; ++r)
         for (int g = 0; g < 6; ++g)
             for (int b = 0; b < 6; ++b) p.entries[n++] = rgb(r * 51, g * 51, b * 51);
-    for (int i = 0; i < 24; ++i) {
-        int v = 8 + 10 * i;
-        p.entries[n++] = rgb(v, v, v);
-    }
     p.size = 256;
     return p;
 }
@@ -40,7 +51,9 @@ static const Palette& palette_of(const ColorSpace& cs) {
     return cs.palette && cs.palette->size > 0 ? *cs.palette : standard_palette_256();
 }
 
-static int luminance(Rgb c) { return (red_of(c) * 30 + green_of(c) * 59 + blue_of(c) * 11) / 100; }
+static int luminance(Rgb c) {
+    return (red_of(c) * 30 + green_of(c) * 59 + blue_of(c) * 11) / 100;
+}
 
 static int distance2(Rgb a, Rgb b) {
     int dr = red_of(a) - red_of(b), dg = green_of(a) - green_of(b), db = blue_of(a) - blue_of(b);
@@ -51,9 +64,12 @@ static int distance2(Rgb a, Rgb b) {
 Pixel nearest_pixel(const ColorSpace& cs, Rgb c) {
     c &= 0x00FFFFFFu;
     switch (cs.format) {
-        case Format::Mono1: return luminance(c) >= 128 ? 1u : 0u;
-        case Format::Xrgb32: return c;
-        case Format::Index8: break;
+        case Format::Mono1:
+            return luminance(c) >= 128 ? 1u : 0u;
+        case Format::Xrgb32:
+            return c;
+        case Format::Index8:
+            break;
     }
     const Palette& p = palette_of(cs);
     int best = 0, best_d = distance2(c, p.entries[0]);
@@ -66,9 +82,12 @@ Pixel nearest_pixel(const ColorSpace& cs, Rgb c) {
 
 Rgb pixel_rgb(const ColorSpace& cs, Pixel px) {
     switch (cs.format) {
-        case Format::Mono1: return (px & 1) ? 0xFFFFFFu : 0u;
-        case Format::Xrgb32: return px & 0x00FFFFFFu;
-        case Format::Index8: break;
+        case Format::Mono1:
+            return (px & 1) ? 0xFFFFFFu : 0u;
+        case Format::Xrgb32:
+            return px & 0x00FFFFFFu;
+        case Format::Index8:
+            break;
     }
     const Palette& p = palette_of(cs);
     return p.entries[(px & 0xFF) % static_cast<unsigned>(p.size)];
@@ -81,9 +100,12 @@ bool exact_color(const ColorSpace& cs, Rgb c) {
 
 Pixel format_mask(Format f) {
     switch (f) {
-        case Format::Mono1: return 1;
-        case Format::Index8: return 0xFF;
-        case Format::Xrgb32: return 0x00FFFFFF;
+        case Format::Mono1:
+            return 1;
+        case Format::Index8:
+            return 0xFF;
+        case Format::Xrgb32:
+            return 0x00FFFFFF;
     }
     return 0xFF;
 }

@@ -16,9 +16,11 @@
 // inverting raster operation on a 4-plane display turns black into white and
 // red into cyan, as on the hardware.
 //
-// The 256-colour palette: entries 0-15 the standard colours, 16-231 a 6x6x6
-// colour cube (index 16 + 36 r + 6 g + b, levels 0, 51, 102, 153, 204, 255),
-// 232-255 a grey ramp (8, 18, ... 238).
+// The 256-colour palette keeps that rule with 255 - i: the standard colours
+// 0-7 at entries 0-7 and 8-15 at entries 248-255, greys 8, 18, ... 118 at
+// 8-19 and their complements 247, 237, ... 137 at 247-236, and a 6x6x6
+// colour cube at 20-235 (index 20 + 36 r + 6 g + b, levels 0, 51, 102, 153,
+// 204, 255), whose colour at 255 - i is the complement of the one at i.
 //
 // A display with 16 colours has 4 planes: raster operations work on the low
 // 4 bits of the index only (plane_mask() gives 0x0F) and never produce an

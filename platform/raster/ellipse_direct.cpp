@@ -68,10 +68,10 @@ alignas(16) const uint8_t kEdge[48] = {
     0,    0,    0,    0,    0,    0,    0,    0,    0,    0,    0,    0,    0,    0,    0,    0};
 
 inline v2 splat8(uint32_t b) {
-    return v2{} + 0x0101010101010101ull * (b & 0xFF);
+    return v2{} + static_cast<uint64_t>(0x0101010101010101ull * (b & 0xFF));
 }
 inline v2 splat32(uint32_t w) {
-    return v2{} + (0x0000000100000001ull * w);
+    return v2{} + static_cast<uint64_t>(0x0000000100000001ull * w);
 }
 
 // A solid store of n bytes, in line up to a few hundred.

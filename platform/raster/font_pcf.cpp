@@ -3,10 +3,14 @@
 #include <ft2build.h>
 #include FT_FREETYPE_H
 #include FT_BDF_H
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 #include <zlib.h>
 
 #include <algorithm>
 #include <cctype>
+#include <cerrno>
 #include <cstdio>
 #include <cstring>
 
@@ -24,26 +28,44 @@ FT_Library library() {
     return lib;
 }
 
+// Reads a regular file of at most kMaxFileBytes (a FIFO or a device named
+// as a font is refused without blocking).
 bool read_file(const std::string& path, std::vector<uint8_t>& out) {
-    FILE* f = std::fopen(path.c_str(), "rb");
-    if (!f) return false;
-    std::vector<uint8_t> raw;
+    int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0) return false;
+    struct stat st;
+    bool ok = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) &&
+              static_cast<unsigned long long>(st.st_size) <= PcfFace::kMaxFileBytes;
     uint8_t buf[65536];
-    size_t n;
-    while ((n = std::fread(buf, 1, sizeof buf, f)) > 0) raw.insert(raw.end(), buf, buf + n);
-    std::fclose(f);
-    if (raw.size() < 2 || raw[0] != 0x1F || raw[1] != 0x8B) {
-        out = std::move(raw);
-        return !out.empty();
+    while (ok) {
+        ssize_t n = ::read(fd, buf, sizeof buf);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) {
+            ok = n == 0;
+            break;
+        }
+        out.insert(out.end(), buf, buf + n);
+        ok = out.size() <= PcfFace::kMaxFileBytes;
     }
+    ::close(fd);
+    return ok;
+}
+
+// Inflates a gzip'd file (at most kMaxFileBytes of it); other bytes stay as they are.
+bool inflate_if_gzip(std::vector<uint8_t>& data) {
+    if (data.size() < 2 || data[0] != 0x1F || data[1] != 0x8B) return !data.empty();
+    std::vector<uint8_t> out;
     z_stream z{};
     if (inflateInit2(&z, 16 + MAX_WBITS) != Z_OK) return false;
-    z.next_in = raw.data();
-    z.avail_in = static_cast<uInt>(raw.size());
-    out.resize(raw.size() * 4 + 4096);
+    z.next_in = data.data();
+    z.avail_in = static_cast<uInt>(data.size());
+    out.resize(std::min(data.size() * 4 + 4096, PcfFace::kMaxFileBytes));
     int rc = Z_OK;
     while (rc == Z_OK) {
-        if (z.total_out >= out.size()) out.resize(out.size() * 2);
+        if (z.total_out >= out.size()) {
+            if (out.size() >= PcfFace::kMaxFileBytes) break;  // too large: refused
+            out.resize(std::min(out.size() * 2, PcfFace::kMaxFileBytes));
+        }
         z.next_out = out.data() + z.total_out;
         z.avail_out = static_cast<uInt>(out.size() - z.total_out);
         rc = inflate(&z, Z_NO_FLUSH);
@@ -52,7 +74,9 @@ bool read_file(const std::string& path, std::vector<uint8_t>& out) {
     }
     out.resize(z.total_out);
     inflateEnd(&z);
-    return rc == Z_STREAM_END && !out.empty();
+    if (rc != Z_STREAM_END || out.empty()) return false;
+    data.swap(out);
+    return true;
 }
 
 std::string atom(FT_Face f, const char* name) {
@@ -82,10 +106,17 @@ bool iequals(const std::string& a, const char* b) {
 }  // namespace
 
 std::unique_ptr<PcfFace> PcfFace::open(const std::string& path) {
+    std::vector<uint8_t> bytes;
+    if (!read_file(path, bytes)) return nullptr;
+    return from_bytes(std::move(bytes));
+}
+
+std::unique_ptr<PcfFace> PcfFace::from_bytes(std::vector<uint8_t> bytes) {
     FT_Library lib = library();
     if (!lib) return nullptr;
     std::unique_ptr<PcfFace> pf(new PcfFace);
-    if (!read_file(path, pf->data_)) return nullptr;
+    pf->data_ = std::move(bytes);
+    if (!inflate_if_gzip(pf->data_)) return nullptr;
     FT_Face face = nullptr;
     if (FT_New_Memory_Face(lib, pf->data_.data(), static_cast<FT_Long>(pf->data_.size()), 0, &face) != 0)
         return nullptr;
@@ -143,7 +174,10 @@ void PcfFace::source_glyphs(CodePage cp, std::vector<SourceGlyph>& out) const {
         g.height = static_cast<int>(b.rows);
         g.pitch = (g.width + 7) / 8;
         g.bits.assign(static_cast<size_t>(g.pitch) * g.height, 0);
-        if (b.pixel_mode != FT_PIXEL_MODE_MONO) {
+        // A blank glyph (no rows, or rows of no width, as a broken file can say)
+        // has no bits to copy; nor has a bitmap whose rows are shorter than its width.
+        if (b.pixel_mode != FT_PIXEL_MODE_MONO || g.pitch == 0 || g.height == 0 || !b.buffer ||
+            b.pitch < g.pitch) {
             g.width = g.height = g.pitch = 0;
             g.bits.clear();
             return true;

@@ -52,7 +52,7 @@ struct Put32 {
         const size_t n = static_cast<size_t>(x1 - x0);
         if (n >= 4 && n <= 16) {
             // Overlapping 16-byte stores: every offset is a whole pixel.
-            const simd::v2 w = simd::v2{} + 0x0000000100000001ull * v;
+            const simd::v2 w = simd::v2{} + static_cast<uint64_t>(0x0000000100000001ull * v);
             const size_t b = n * 4;
             simd::st(d, w);
             simd::st(d + b - 16, w);

@@ -5,6 +5,7 @@
 #include <cstdio>
 
 #include "canvas.h"
+#include "host/script.h"
 
 namespace ui {
 
@@ -73,7 +74,7 @@ std::string capture_name(int order, std::string_view caption, std::string_view i
 }
 
 std::string describe(const Target& t) {
-    return t.by_id() ? "#" + std::to_string(t.id) : "\"" + t.text + "\"";
+    return t.by_id() ? "#" + std::to_string(t.id) : "\"" + host::cut_word(t.text) + "\"";
 }
 
 }  // namespace ui

@@ -11,7 +11,7 @@ namespace ui {
 
 namespace {
 
-[[noreturn]] void fail(const host::ScriptAction* a, const std::string& what) {
+[[noreturn]] void fail(const host::ScriptAction* a, const std::string& what, int status = 1) {
     const host::Options& o = host::machine().options();
     // Captions and texts come from the script and the program: no raw control bytes to the
     // terminal.
@@ -22,7 +22,7 @@ namespace {
     else
         std::fprintf(stderr, "%s: %s\n", o.program.c_str(), said.c_str());
     std::fflush(stderr);
-    std::exit(1);
+    std::exit(status);
 }
 
 // A line on stderr about an action that ran otherwise than written.
@@ -80,9 +80,12 @@ void ScriptRunner::capture(ScriptHost& h, const ScriptHost::Dialog& d) {
     if (!dialogs_seen_.insert(area_hash(mach.screen(), d.frame)).second) return;
     std::string file = capture_name(++dialogs_captured_, d.caption, d.name);
     std::string err;
-    if (!mach.screenshot(file, &err))
-        std::fprintf(stderr, "%s: screenshot %s: %s\n", mach.options().program.c_str(),
-                     file.c_str(), err.c_str());
+    if (!mach.screenshot(file, &err) && !capture_failed_) {
+        std::fprintf(stderr, "%s: dialog captures not written: %s\n",
+                     mach.options().program.c_str(), host::printable(err).c_str());
+        capture_failed_ = true;
+        host::note_output_failure();
+    }
 }
 
 bool ScriptRunner::idle(ScriptHost& h) {
@@ -93,10 +96,18 @@ bool ScriptRunner::idle(ScriptHost& h) {
     ScriptHost::Dialog dlg;
     bool has_dlg = h.waiting_dialog(dlg);
     bool modal = h.modal();
-    robot_due_ms_ = wait_left_ms_ = -1;
+    robot_due_ms_ = wait_left_ms_ = sleep_left_ms_ = -1;
     if (has_dlg && !dlg.wait->captured) {
         dlg.wait->waiting_since = now;
         capture(h, dlg);
+    }
+    if (sleeping_) {
+        const int32_t left = static_cast<int32_t>(sleep_until_ - now);
+        if (left > 0) {
+            sleep_left_ms_ = left;
+            return false;
+        }
+        sleeping_ = false;
     }
     const host::ScriptAction* a = next_ < script.size() ? &script[next_] : nullptr;
     Target waited;  // the dialog a `wait dialog` waits for
@@ -188,7 +199,7 @@ bool ScriptRunner::idle(ScriptHost& h) {
                 h.hide_pointer();
                 std::string err;
                 if (!m.screenshot(a->texts.empty() ? "screenshot.png" : a->texts[0], &err))
-                    fail(a, "screenshot: " + err);
+                    fail(a, "screenshot: " + err, host::kOutputFailed);
                 return true;
             }
             case K::Size: {
@@ -217,9 +228,10 @@ bool ScriptRunner::idle(ScriptHost& h) {
                 return true;
             }
             case K::Sleep:
+                // Waited for in wait_for_input, like a timer.
                 ++next_;
-                m.present();
-                m.sleep_ms(a->ms);
+                sleeping_ = a->ms > 0;
+                sleep_until_ = now + static_cast<uint32_t>(std::max(a->ms, 0));
                 return true;
         }
     }
@@ -266,6 +278,7 @@ void ScriptRunner::wait_for_input(const desktop::Queue& q, desktop::Pointer& p) 
     int t = q.next_timer_in(m.ms_counter());
     if (m.timers_fire_when_idle() && t >= 0) t = 0;
     if (robot_due_ms_ >= 0 && (t < 0 || robot_due_ms_ < t)) t = robot_due_ms_;
+    if (sleep_left_ms_ >= 0 && (t < 0 || sleep_left_ms_ < t)) t = sleep_left_ms_;
     host::Event ev;
     bool got = false;
     if (m.has_window()) {

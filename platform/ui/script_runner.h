@@ -87,9 +87,11 @@ class ScriptRunner {
     // The program waits for input: puts the pointer up, shows the screen and
     // waits for host input, a timer of `q` or the robot's next press. Headless,
     // only a timer or the robot can bring input: the wait is for the first of
-    // them (the virtual clock jumps to it), no longer than a script wait has
-    // left; with nothing at all to come it sleeps until the script's wait
-    // would time out. What arrives goes back to the host's queue.
+    // them (the virtual clock jumps to it), no longer than a script wait or
+    // `sleep` has left; with nothing at all to come it sleeps until the
+    // script's wait would time out. What arrives goes back to the host's
+    // queue. A `sleep` is such a wait, so the program paints, runs its timers
+    // and takes input while the script sleeps.
     void wait_for_input(const desktop::Queue& q, desktop::Pointer& p) const;
     // Started through the program entry: a headless wait that can never end is an error.
     void set_program_running() { program_ = true; }
@@ -103,7 +105,11 @@ class ScriptRunner {
     uint64_t calls_seen_ = 0;                             // platform calls then
     int robot_due_ms_ = -1;  // as the last look left them: clock ms until the robot acts
     int wait_left_ms_ = -1;  // and real ms until the wait times out (-1: not at all)
+    int sleep_left_ms_ = -1;  // and clock ms until a `sleep` ends
+    bool sleeping_ = false;
+    uint32_t sleep_until_ = 0;  // clock ms
     int dialogs_captured_ = 0;
+    bool capture_failed_ = false;                // said once
     std::unordered_set<uint64_t> dialogs_seen_;  // hashes of the dialogs captured
     bool program_ = false;
 };

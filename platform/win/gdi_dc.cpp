@@ -280,6 +280,7 @@ int FAR PASCAL GetMapMode(HDC hdc) { return get_dc(hdc) ? MM_TEXT : 0; }
 // ---- Attributes: store the value, drop what depends on it ----------------------------
 
 COLORREF FAR PASCAL SetTextColor(HDC hdc, COLORREF crColor) {
+    tick();
     DC* dc = get_dc(hdc);
     if (!dc) return 0x80000000UL;
     COLORREF old = dc->st.text;
@@ -294,6 +295,7 @@ COLORREF FAR PASCAL GetTextColor(HDC hdc) {
 }
 
 COLORREF FAR PASCAL SetBkColor(HDC hdc, COLORREF crColor) {
+    tick();
     DC* dc = get_dc(hdc);
     if (!dc) return 0x80000000UL;
     COLORREF old = dc->st.bk;
@@ -308,6 +310,7 @@ COLORREF FAR PASCAL GetBkColor(HDC hdc) {
 }
 
 int FAR PASCAL SetBkMode(HDC hdc, int nBkMode) {
+    tick();
     DC* dc = get_dc(hdc);
     if (!dc || (nBkMode != OPAQUE && nBkMode != TRANSPARENT)) return 0;
     int old = dc->st.bk_mode;
@@ -322,6 +325,7 @@ int FAR PASCAL GetBkMode(HDC hdc) {
 }
 
 int FAR PASCAL SetROP2(HDC hdc, int nDrawMode) {
+    tick();
     DC* dc = get_dc(hdc);
     if (!dc || nDrawMode < R2_BLACK || nDrawMode > R2_WHITE) return 0;
     int old = dc->st.rop2;
@@ -336,6 +340,7 @@ int FAR PASCAL GetROP2(HDC hdc) {
 }
 
 int FAR PASCAL SetPolyFillMode(HDC hdc, int nPolyFillMode) {
+    tick();
     DC* dc = get_dc(hdc);
     if (!dc || (nPolyFillMode != ALTERNATE && nPolyFillMode != WINDING)) return 0;
     int old = dc->st.poly_fill;
@@ -349,6 +354,7 @@ int FAR PASCAL GetPolyFillMode(HDC hdc) {
 }
 
 int FAR PASCAL SetStretchBltMode(HDC hdc, int nStretchMode) {
+    tick();
     DC* dc = get_dc(hdc);
     if (!dc || nStretchMode < BLACKONWHITE || nStretchMode > COLORONCOLOR) return 0;
     int old = dc->st.stretch;
@@ -362,6 +368,7 @@ int FAR PASCAL GetStretchBltMode(HDC hdc) {
 }
 
 WORD FAR PASCAL SetTextAlign(HDC hdc, WORD wFlags) {
+    tick();
     DC* dc = get_dc(hdc);
     if (!dc) return 0;
     WORD old = dc->st.text_align;
@@ -382,6 +389,7 @@ COLORREF FAR PASCAL GetNearestColor(HDC hdc, COLORREF crColor) {
 }
 
 DWORD FAR PASCAL SetBrushOrg(HDC hdc, int x, int y) {
+    tick();
     DC* dc = get_dc(hdc);
     if (!dc) return 0;
     raster::Point old = dc->st.brush_org;

@@ -1,10 +1,12 @@
 // KERNEL's file calls, on the host's file services: only regular files open
 // (a FIFO would block the open, a device would never end), and a handle is
-// the host descriptor itself.
+// the host descriptor itself. Names are DOS names (host/dos_path.h).
 #include <unistd.h>
 
 #include <cerrno>
+#include <optional>
 
+#include "host/dos_path.h"
 #include "host/files.h"
 #include "host/machine.h"
 #include "win_kernel.h"
@@ -12,7 +14,9 @@
 HFILE FAR PASCAL _lopen(LPCSTR lpPathName, int iReadWrite) {
     host::machine().advance_call();
     if (!lpPathName || (iReadWrite & 3) != OF_READ) return HFILE_ERROR;
-    int fd = host::open_regular_file(lpPathName);
+    std::optional<std::string> path = host::map_dos_path(lpPathName);
+    if (!path) return HFILE_ERROR;
+    int fd = host::open_regular_file(*path);
     return fd < 0 ? HFILE_ERROR : fd;
 }
 

@@ -42,15 +42,6 @@ struct Extra {
     virtual ~Extra() = default;
 };
 
-// Where a window lies, to tell later whether it has moved, changed size, or
-// been shown or hidden.
-struct Placed {
-    const desktop::Node* node;
-    raster::Rect frame, client;
-    bool visible;
-    friend bool operator==(const Placed&, const Placed&) = default;
-};
-
 struct Wnd : Object {
     static constexpr Kind kKind = Kind::Window;
     Wnd() : Object(Kind::Window) {}
@@ -70,7 +61,7 @@ struct Wnd : Object {
     bool maximized = false, minimized = false;
     raster::Rect normal_rect{};  // frame before maximising
     desktop::SavedBits saved_under;  // the screen under a shown CS_SAVEBITS window
-    std::vector<Placed> layout_under;  // every other window, when saved_under was taken
+    std::vector<desktop::Placed> layout_under;  // every other window, when saved_under was taken
     bool destroying = false;
     bool created = false;
     bool in_paint = false;

@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "gdi_internal.h"
+#include "host/machine.h"
 #include "raster/pattern.h"
 #include "raster/span.h"
 #include "user_draw.h"
@@ -219,6 +220,7 @@ static Region ScrollPixels(const Region& visible, const Rect& area, int dx, int 
 }
 
 void FAR PASCAL ScrollWindow(HWND h, int dx, int dy, const RECT FAR* r, const RECT FAR* clip) {
+    host::machine().advance_call();  // an API call like any other: the virtual clock moves
     Wnd* w = W(h);
     if (!w) return;
     P().hide();

@@ -438,22 +438,13 @@ static void FreeTree(Wnd* w) {
 // only while the window has kept its frame, no other window in front of it
 // covers any of it, and none of the others has moved, changed size, or been
 // shown or hidden; otherwise what lies below is repainted as usual.
-static void LayoutOutside(const desktop::Node& n, const desktop::Node& skip,
-                          std::vector<Placed>& out) {
-    for (const desktop::Node* c : n.children) {
-        if (c == &skip) continue;
-        out.push_back({c, c->frame, c->client, c->visible});
-        LayoutOutside(*c, skip, out);
-    }
-}
-
 static void SaveBitsUnder(Wnd* w) {
     w->saved_under = {};
     w->layout_under.clear();
     if (!IsTopLevel(w) || !(w->cls && (w->cls->wc.style & CS_SAVEBITS))) return;
     P().hide();
     w->saved_under = desktop::save_bits(Screen(), w->node.frame);
-    LayoutOutside(D().root(), w->node, w->layout_under);
+    w->layout_under = D().layout_outside(w->node);
 }
 
 // Hides a shown window, with its saved bits put back where they may be.
@@ -462,11 +453,7 @@ static void HideNode(Wnd* w) {
     const desktop::SavedBits saved = std::move(w->saved_under);
     w->saved_under = {};
     bool can_return = saved.bits.valid() && saved.rect == w->node.frame;
-    if (can_return) {
-        std::vector<Placed> now;
-        LayoutOutside(d.root(), w->node, now);
-        can_return = now == w->layout_under;
-    }
+    if (can_return) can_return = d.layout_outside(w->node) == w->layout_under;
     w->layout_under.clear();
     can_return = can_return && !d.overlapped_in_front(w->node, saved.rect);
     if (!can_return) {

@@ -8,9 +8,13 @@ groups the records per measured row (command and row), in the order the
 tests ran.
 """
 import csv
+import io
 import json
+import math
 import os
 import statistics
+
+from . import safefile
 
 COLUMNS = ["program", "mode", "multiplier", "repeat", "command", "test", "section", "row",
            "label", "calls", "elapsed_ns", "ns_per_call", "result_text"]
@@ -23,7 +27,7 @@ NOISY = 0.10  # a row whose spread (max - min) / median passes this is noisy
 
 
 class FolderError(Exception):
-    pass
+    """A folder or file that is not what the tools wrote: one line naming it."""
 
 
 def program_folders(results):
@@ -31,9 +35,14 @@ def program_folders(results):
     out = []
     if not os.path.isdir(results):
         raise FolderError(f"{results}: no such folder")
-    for name in sorted(os.listdir(results)):
+    try:
+        names = sorted(os.listdir(results))
+    except OSError as e:
+        raise FolderError(f"{results}: cannot be read ({e.strerror})") from None
+    for name in names:
         d = os.path.join(results, name)
-        if os.path.isfile(os.path.join(d, "measurements.csv")) or repeat_folders(d):
+        if (os.path.isfile(os.path.join(d, "measurements.csv"))
+                or os.path.isfile(os.path.join(d, "measurements.json")) or repeat_folders(d)):
             out.append(d)
     return out
 
@@ -49,40 +58,137 @@ def repeat_folders(program_dir):
     return [d for _, d in sorted(found)]
 
 
+# The fields of a record and what each must be.
+_INTS = ("multiplier", "repeat", "command", "row", "calls", "elapsed_ns")
+_TEXTS = ("program", "mode", "test", "section", "label", "result_text")
+
+
+def _read_text(path):
+    try:
+        with open(path, "rb") as f:
+            data = f.read()
+    except OSError as e:
+        raise FolderError(f"{path}: cannot be read ({e.strerror})") from None
+    if not data:
+        raise FolderError(f"{path}: empty")
+    try:
+        return data.decode("utf-8")
+    except UnicodeDecodeError as e:
+        raise FolderError(f"{path}: not UTF-8 (byte {e.start})") from None
+
+
+def _number(value, path, where, name, integer):
+    if isinstance(value, bool):
+        value = None
+    elif isinstance(value, str):
+        try:
+            value = int(value) if integer else float(value)
+        except ValueError:
+            value = None
+    elif integer and isinstance(value, float) and value.is_integer():
+        value = int(value)
+    elif isinstance(value, int) and not integer:
+        value = float(value)
+    ok = isinstance(value, int) if integer else isinstance(value, float) and math.isfinite(value)
+    if not ok or value < 0:
+        raise FolderError(f"{path}: {where}: {name} is not a number of its kind")
+    return value
+
+
+def _check_record(r, path, where):
+    """The record with its numbers as numbers; FolderError if it is not one."""
+    if not isinstance(r, dict):
+        raise FolderError(f"{path}: {where} is not a record")
+    missing = [c for c in COLUMNS if c not in r]
+    if missing:
+        raise FolderError(f"{path}: {where} has no {missing[0]}")
+    out = dict(r)
+    for c in _INTS:
+        out[c] = _number(r[c], path, where, c, True)
+    out["ns_per_call"] = _number(r["ns_per_call"], path, where, "ns_per_call", False)
+    for c in _TEXTS:
+        if not isinstance(r[c], str):
+            raise FolderError(f"{path}: {where}: {c} is not text")
+    pic = r.get("picture", "")
+    out["picture"] = pic if isinstance(pic, str) else ""
+    return out
+
+
 def read_csv(path):
-    with open(path, newline="", encoding="utf-8") as f:
-        reader = csv.reader(f)
-        header = next(reader, None)
-        if header != COLUMNS:
-            raise FolderError(f"{path}: not a measurements file (columns {header})")
-        return [dict(zip(COLUMNS, r)) for r in reader]
+    text = _read_text(path)
+    try:
+        table = list(csv.reader(io.StringIO(text, newline="")))
+    except csv.Error as e:
+        raise FolderError(f"{path}: not a measurements file ({e})") from None
+    if not table or table[0] != COLUMNS:
+        raise FolderError(f"{path}: not a measurements file (its first line is not"
+                          f" {','.join(COLUMNS[:3])},...)")
+    if not text.endswith("\n"):
+        raise FolderError(f"{path}: cut off: the last line has no line end")
+    out = []
+    for i, cells in enumerate(table[1:], 2):
+        if len(cells) != len(COLUMNS):
+            raise FolderError(f"{path}: line {i} has {len(cells)} fields, not {len(COLUMNS)}")
+        out.append(_check_record(dict(zip(COLUMNS, cells)), path, f"line {i}"))
+    return out
 
 
-def merge(program_dir):
-    """Puts the repeats' measurements together; returns the merged records."""
+def read_json(path):
+    """(data, records) of a measurements.json, every record checked."""
+    text = _read_text(path)
+    try:
+        data = json.loads(text)
+    except ValueError as e:
+        raise FolderError(f"{path}: not JSON ({str(e).split(':')[0]})") from None
+    if not isinstance(data, dict):
+        raise FolderError(f"{path}: not a measurements file (no object at the top)")
+    records = data.get("records")
+    if not isinstance(records, list):
+        raise FolderError(f"{path}: not a measurements file (no list of records)")
+    machine = data.get("machine", {})
+    if not isinstance(machine, dict):
+        raise FolderError(f"{path}: its machine is not an object")
+    return data, [_check_record(r, path, f"record {i}") for i, r in enumerate(records, 1)]
+
+
+def merged(program_dir):
+    """(data, records): the repeats' measurements put together, pictures
+    relative to the program folder; nothing is written."""
     records, machine, program = [], None, os.path.basename(program_dir)
-    for d in repeat_folders(program_dir):
-        with open(os.path.join(d, "measurements.json"), encoding="utf-8") as f:
-            data = json.load(f)
+    folders = repeat_folders(program_dir)
+    for d in folders:
+        data, recs = read_json(os.path.join(d, "measurements.json"))
         machine = machine or data.get("machine")
-        program = data.get("program", program)
-        for r in data["records"]:
-            pic = r.get("picture") or ""
+        if isinstance(data.get("program"), str):
+            program = data["program"]
+        for r in recs:
+            pic = r["picture"]
             if pic:
                 pic = os.path.relpath(os.path.join(d, pic) if not os.path.isabs(pic) else pic,
                                       program_dir)
             r["picture"] = pic
             records.append(r)
-    with open(os.path.join(program_dir, "measurements.csv"), "w", newline="",
-              encoding="utf-8") as f:
-        w = csv.writer(f, lineterminator="\n")
-        w.writerow(COLUMNS)
-        for r in records:
-            w.writerow([format_cell(r[c]) for c in COLUMNS])
-    with open(os.path.join(program_dir, "measurements.json"), "w", encoding="utf-8") as f:
-        json.dump({"program": program, "machine": machine or {},
-                   "repeats": len(repeat_folders(program_dir)), "records": records}, f, indent=1)
-    return records
+    return {"program": program, "machine": dict(machine or {}), "repeats": len(folders),
+            "records": records}
+
+
+def write_merged(program_dir, data):
+    """measurements.csv and measurements.json of the program folder."""
+    out = io.StringIO()
+    w = csv.writer(out, lineterminator="\n")
+    w.writerow(COLUMNS)
+    for r in data["records"]:
+        w.writerow([format_cell(r[c]) for c in COLUMNS])
+    safefile.write_file(os.path.join(program_dir, "measurements.csv"), out.getvalue())
+    safefile.write_file(os.path.join(program_dir, "measurements.json"),
+                        json.dumps(data, indent=1) + "\n")
+
+
+def merge(program_dir):
+    """Puts the repeats' measurements together; returns the merged records."""
+    data = merged(program_dir)
+    write_merged(program_dir, data)
+    return data["records"]
 
 
 def format_cell(v):
@@ -95,9 +201,8 @@ def load(program_dir):
     """(machine, records) of a program folder, from the merged files if there."""
     js = os.path.join(program_dir, "measurements.json")
     if os.path.isfile(js):
-        with open(js, encoding="utf-8") as f:
-            data = json.load(f)
-        return data.get("machine", {}), data["records"]
+        data, records = read_json(js)
+        return data.get("machine", {}), records
     path = os.path.join(program_dir, "measurements.csv")
     if not os.path.isfile(path):
         raise FolderError(f"{program_dir}: no measurements.csv")

@@ -18,6 +18,7 @@ name as "HEADING / group" (without its colon); a value alone has the label "",
 and a line of ROWS "row K", K counted from 1 like the measurements' rows. To add
 a program, add its Layout to LAYOUTS.
 """
+import copy
 import os
 import re
 
@@ -134,7 +135,7 @@ TALLIX = Layout("tallix.txt", [
     ("ERASE WINDOW", [VALUE]),
     ("COMPLEX CLIPPING", _T_CLIPPING),
     ("REGION CLIPPING", _T_CLIPPING),
-], stamp_ms=2.0)
+])
 
 LAYOUTS = {"bench": BENCH, "tallix": TALLIX}
 
@@ -153,9 +154,10 @@ def _heading(line):
     return _unquote(line[:-1] if line.endswith("\t") else line)
 
 
-def parse(path, layout):
+def parse(path, layout, labels=None):
     """(values, problems): the values keyed by (section, label), and what is
-    missing or wrong, each as one line naming the file."""
+    missing or wrong, each as one line naming the file. labels, if given,
+    gets the text of each line of ROWS, keyed (section, K)."""
     problems = []
     try:
         with open(path, "rb") as f:
@@ -211,6 +213,8 @@ def parse(path, layout):
                     k += 1
                     label, _, value = lines[i].partition("\t")
                     take(group, f"row {k}", value, f"row {k} ({_unquote(label).strip()})")
+                    if labels is not None:
+                        labels[(title, k)] = " ".join(_unquote(label).split())
                     i += 1
                 if not k:
                     problems.append(f"{where}: no value lines")
@@ -263,10 +267,18 @@ def agreement(record, text, stamp_ms=STAMP_MS):
     return None
 
 
-def check(program_dir, program, records, repeats):
+def partial(layout, titles):
+    """The layout of a run of some tests only: the sections whose titles
+    are given, in the layout's order."""
+    out = copy.copy(layout)
+    out.sections = [s for s in layout.sections if (s[0] if s[0] is not None else s[1][0]) in titles]
+    return out
+
+
+def check(program_dir, program, records, repeats, layout=None):
     """Problems with a program folder: results files missing or incomplete,
     measurements missing, disagreeing with the file, or not above zero."""
-    layout = LAYOUTS.get(program)
+    layout = layout or LAYOUTS.get(program)
     problems = []
     by_repeat = {}
     for r in records:

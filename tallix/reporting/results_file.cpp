@@ -6,8 +6,10 @@
 // so it is never held open between tests. It is written as a text file of
 // the platform the program was made for: every line feed goes out as CR LF,
 // everything else byte for byte. A file that cannot be opened (a directory,
-// a missing folder, no permission) takes nothing: the block is dropped, the
-// program goes on, and the first failure for a name is said on stderr.
+// a missing folder, no permission) or written (a full disk) takes nothing
+// more: the block is dropped, the program goes on, and stderr says once for
+// the name, with the system's reason, that its results are not written.
+#include <errno.h>
 #include <stdarg.h>
 #include <stdio.h>
 #include <string.h>
@@ -15,15 +17,27 @@
 #include "reporting/sections.h"
 
 static FILE* ResultsFile;                  // the open stream, or none
-static CHAR FailedName[OPTION_TEXT_SIZE];  // the last name that could not be opened
+static CHAR OpenName[OPTION_TEXT_SIZE];    // the name ResultsFile was opened by
+static CHAR FailedName[OPTION_TEXT_SIZE];  // the last name whose failure was said
+
+static void NotWritten(const CHAR* name, int error) {
+    if (strcmp(FailedName, name) == 0) return;
+    fprintf(stderr, "tallix: results not written to \"%s\": %s\n", name, strerror(error));
+    fflush(stderr);
+    SetOptionText(FailedName, name);
+}
 
 // Writes text as a text-mode stream would: '\n' as CR LF. Nothing goes
-// anywhere while no file is open.
+// anywhere while no file is open; a failed write closes the file.
 static void PutText(const char* text) {
     if (!ResultsFile) return;
     for (const char* p = text; *p; p++) {
-        if (*p == '\n') putc('\r', ResultsFile);
-        putc(*p, ResultsFile);
+        if ((*p == '\n' && putc('\r', ResultsFile) == EOF) || putc(*p, ResultsFile) == EOF) {
+            NotWritten(OpenName, errno);
+            fclose(ResultsFile);
+            ResultsFile = NULL;
+            return;
+        }
     }
 }
 
@@ -39,23 +53,18 @@ static void PutFormat(const char* format, ...) {
 
 void OpenResultsFile(const CHAR* name) {
     if (ResultsFile) return;
+    SetOptionText(OpenName, name);
     ResultsFile = fopen(name, "ab");
-    if (ResultsFile) {
-        FailedName[0] = 0;
-    } else if (strcmp(FailedName, name) != 0) {
-        fprintf(stderr,
-                "tallix: cannot open the results file \"%s\"; its results are not written\n", name);
-        SetOptionText(FailedName, name);
-    }
+    if (!ResultsFile) NotWritten(name, errno);
 }
 
 // The stream is gone after fclose whatever it returns, so it is never
-// closed twice; a failed close (data not written) is said on stderr.
+// closed twice; a failed close (data not written) is said as a failed open.
 int CloseResultsFile() {
     if (!ResultsFile) return 0;
     int result = fclose(ResultsFile);
     ResultsFile = NULL;
-    if (result != 0) fprintf(stderr, "tallix: the results file could not be written completely\n");
+    if (result != 0) NotWritten(OpenName, errno);
     return result;
 }
 

@@ -10,11 +10,13 @@
 ULONG StartTime;
 ULONG EndTime;
 
-// The counter is the field msecs at offset 4 of the segment; the system
-// keeps it current, and a 32-bit read takes one consistent value. The
+// The counter is the field msecs at offset 4 of the segment. The system
+// brings it up to date as the stopwatch asks for the count, so the field read
+// is the clock's millisecond at this moment, however busy the machine is. The
 // machine reads its nanosecond clock beside it, for the precise
 // measurements; the value itself is unchanged.
 ULONG ReadMsCounter() {
+    DosReadMsCount();
     return host::measure_stamp(*(volatile ULONG*)((BYTE*)InfoSegment + 4));
 }
 
@@ -49,7 +51,10 @@ void TimePerCall(PULONG end, PULONG start, CHAR* slot, ULONG count) {
     double average = count ? (double)elapsed / (double)count : 0.0;
     CHAR scratch[20];
     snprintf(scratch, sizeof scratch, "%8.2f\tms", average);
-    // An average of 100000.00 ms or more does not fit: the slot keeps its text.
-    if (strlen(scratch) < RESULT_SLOT_SIZE) strcpy(slot, scratch);
+    // An average of 100000.00 ms or more does not fit the slot. Its text
+    // then says so in the same shape, the number's eight places filled
+    // with stars, rather than leaving an older value to be read as this one.
+    if (strlen(scratch) >= RESULT_SLOT_SIZE) strcpy(scratch, "********\tms");
+    strcpy(slot, scratch);
     RecordMeasurement(*end, *start, slot, count);
 }

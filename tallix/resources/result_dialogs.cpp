@@ -82,17 +82,18 @@ PmDialogTemplate Alignment() {
     for (USHORT g = 0; g < 4; g++) {
         b.Centred(groups[g]);
         SHORT at = b.Next();
-        b.d.items.push_back(LText(" 32x32", NO_ID, 8, at, 32, 8));
-        b.d.items.push_back(CText("", (USHORT)(260 + g), 40, at, (SHORT)(half - 44), 8));
-        b.d.items.push_back(LText("128x128", NO_ID, (SHORT)(half + 4), at, 32, 8));
+        // Labels of 38 units: "256x256" is 43 pels where the cell is smallest.
+        b.d.items.push_back(LText(" 32x32", NO_ID, 8, at, 38, 8));
+        b.d.items.push_back(CText("", (USHORT)(260 + g), 46, at, (SHORT)(half - 50), 8));
+        b.d.items.push_back(LText("128x128", NO_ID, (SHORT)(half + 4), at, 38, 8));
         b.d.items.push_back(
-            CText("", (USHORT)(280 + g), (SHORT)(half + 36), at, (SHORT)(half - 44), 8));
+            CText("", (USHORT)(280 + g), (SHORT)(half + 42), at, (SHORT)(half - 50), 8));
         at = b.Next();
-        b.d.items.push_back(LText(" 64x64", NO_ID, 8, at, 32, 8));
-        b.d.items.push_back(CText("", (USHORT)(270 + g), 40, at, (SHORT)(half - 44), 8));
-        b.d.items.push_back(LText("256x256", NO_ID, (SHORT)(half + 4), at, 32, 8));
+        b.d.items.push_back(LText(" 64x64", NO_ID, 8, at, 38, 8));
+        b.d.items.push_back(CText("", (USHORT)(270 + g), 46, at, (SHORT)(half - 50), 8));
+        b.d.items.push_back(LText("256x256", NO_ID, (SHORT)(half + 4), at, 38, 8));
         b.d.items.push_back(
-            CText("", (USHORT)(290 + g), (SHORT)(half + 36), at, (SHORT)(half - 44), 8));
+            CText("", (USHORT)(290 + g), (SHORT)(half + 42), at, (SHORT)(half - 50), 8));
     }
     b.Centred(Average);
     return b.d;

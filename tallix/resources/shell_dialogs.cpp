@@ -45,49 +45,56 @@ const PCSZ Address1 = "4 Meridian Court, Suite 210";
 const PCSZ Address2 = "Ashby Falls, NH 03090";
 const PCSZ Version = "Version 1.0";
 
+// A bitmap static takes its bitmap's size (64 x 64 pels) from its top-left
+// corner, which is up to 52 x 43 units where the cell is smallest (EGA):
+// the bitmaps flank the address and version lines, which are narrower than
+// the product line above them, and the box is wide enough for the widest
+// of those lines between two bitmaps at every cell size.
 PmDialogTemplate AboutBox() {
     PmDialogTemplate d;
     d.id = 100;
     d.style = FS_DLGBORDER;
     d.frame_flags = FCF_DLGBORDER;
-    d.x = 50, d.y = 30, d.cx = 200, d.cy = 140;
+    d.x = 34, d.y = 30, d.cx = 232, d.cy = 140;
     d.items = {
-        Bitmap("#560", NO_ID, 4, 76, 32, 32),
-        CText(Company, NO_ID, 40, 122, 120, 8),
-        CText(Product, NO_ID, 30, 112, 140, 8),
-        CText(Address1, NO_ID, 40, 102, 120, 8),
-        CText(Address2, NO_ID, 40, 92, 120, 8),
-        CText(Version, NO_ID, 40, 80, 120, 8),
-        Bitmap("#558", NO_ID, 164, 76, 32, 32),
-        CText("Developed for Kelvane Labs", NO_ID, 30, 54, 140, 8),
-        CText("by", NO_ID, 40, 44, 120, 8),
-        CText("Orlith, Inc. (ORL)", NO_ID, 40, 34, 120, 8),
-        DefPushButton("OK", DID_OK, 80, 8, 40, 14),
+        Bitmap("#560", NO_ID, 6, 75, 52, 43),
+        CText(Company, NO_ID, 20, 128, 192, 8),
+        CText(Product, NO_ID, 20, 120, 192, 8),
+        CText(Address1, NO_ID, 60, 110, 112, 8),
+        CText(Address2, NO_ID, 60, 102, 112, 8),
+        CText(Version, NO_ID, 60, 90, 112, 8),
+        Bitmap("#558", NO_ID, 174, 75, 52, 43),
+        CText("Developed for Kelvane Labs", NO_ID, 20, 54, 192, 8),
+        CText("by", NO_ID, 20, 44, 192, 8),
+        CText("Orlith, Inc. (ORL)", NO_ID, 20, 34, 192, 8),
+        DefPushButton("OK", DID_OK, 96, 8, 40, 14),
     };
     return d;
 }
 
-// The middle of the start-up box stays free: its dialog procedure puts the
-// logo window there.
+// The middle of the start-up box stays free: its dialog procedure centres
+// the logo window there. The large logo (291 pels high, shown where the
+// cell is 16 pels) leaves 86 pels above and below it in a box of 232 units
+// (464 pels): five lines of text above, three and the OK button below,
+// each inside the border (4 pels, 2 units). The box is 12 units taller
+// than it was first drawn: at 220 units the five upper lines cannot fit
+// above the large logo.
 PmDialogTemplate StartupBox() {
     PmDialogTemplate d;
     d.id = 101;
     d.style = FS_DLGBORDER | WS_VISIBLE;
     d.frame_flags = FCF_DLGBORDER;
-    d.x = 50, d.y = 10, d.cx = 200, d.cy = 220;
-    // The texts keep to the top and bottom edges (the top one's cell meets
-    // the box's edge): the large logo (291 pels high) leaves little more
-    // than a fifth of the box above and below it.
+    d.x = 50, d.y = 1, d.cx = 200, d.cy = 232;
     d.items = {
-        CText(Company, NO_ID, 30, 212, 140, 8),
-        CText(Product, NO_ID, 20, 204, 160, 8),
-        CText(Address1, NO_ID, 30, 196, 140, 8),
-        CText(Address2, NO_ID, 30, 188, 140, 8),
-        CText(Version, NO_ID, 30, 180, 140, 8),
-        CText("Developed for Kelvane Labs", NO_ID, 20, 30, 160, 8),
-        CText("by", NO_ID, 30, 22, 140, 8),
-        CText("Orlith, Inc. (ORL)", NO_ID, 30, 14, 140, 8),
-        DefPushButton("OK", DID_OK, 80, 1, 40, 12),
+        CText(Company, NO_ID, 20, 222, 160, 8),
+        CText(Product, NO_ID, 10, 214, 180, 8),
+        CText(Address1, NO_ID, 20, 206, 160, 8),
+        CText(Address2, NO_ID, 20, 198, 160, 8),
+        CText(Version, NO_ID, 20, 190, 160, 8),
+        CText("Developed for Kelvane Labs", NO_ID, 10, 34, 180, 8),
+        CText("by", NO_ID, 20, 26, 160, 8),
+        CText("Orlith, Inc. (ORL)", NO_ID, 20, 18, 160, 8),
+        DefPushButton("OK", DID_OK, 80, 3, 40, 14),
     };
     return d;
 }

@@ -15,7 +15,7 @@ std::vector<PmDialogTemplate> TallixTestDialogs() {
         {WC_LISTBOX, "", 258, 0x80000000, 113, 157, 70, 22},
         {WC_BUTTON, "Go", 266, 0x80020400, 142, 7, 47, 20},
         {WC_BUTTON, "Pointers", 262, 0x80020004, 10, 71, 56, 12},
-        {WC_STATIC, "#559", 270, 0x80010004, 145, 50, 16, 32},
+        {WC_STATIC, "#559", 270, 0x80010004, 135, 98, 16, 32},
         {WC_STATIC, "Hello", 268, 0x80010001, 95, 111, 26, 9},
         {WC_STATIC, "Boys", 269, 0x80010001, 95, 94, 26, 8},
         {WC_STATIC, "and", 271, 0x80010001, 95, 76, 26, 8},
@@ -27,7 +27,7 @@ std::vector<PmDialogTemplate> TallixTestDialogs() {
         {WC_BUTTON, "Beginner", 276, 0x80020001, 5, 157, 92, 12},
         {WC_BUTTON, "Power User", 277, 0x80020001, 5, 171, 92, 12},
         {WC_LISTBOX, "", 278, 0x80000000, 113, 157, 70, 22},
-        {WC_STATIC, "D I A L O G U E    C E N T R A L", 279, 0x80010101, 1, 185, 208, 8},
+        {WC_STATIC, "D I A L O G U E    C E N T R A L", 279, 0x80010101, 3, 183, 203, 8},
         {WC_STATIC, "Text", 280, 0x80010008, 85, 34, 96, 104},
     };
     return {d};

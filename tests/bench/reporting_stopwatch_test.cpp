@@ -52,9 +52,9 @@ TEST(RecordAverage, FormatsAndSuffixes) {
         {250, 0, 100, 4, "    2.50"},
         {250, 0, 100, -1, "    2.50"},
         {1125, 1000, 100, 0, "    1.25"},
-        {123456, 0, 10, 1, "12345.60 ms"},        // eight characters, no leading space
-        {2, 0, 3, 0, "    0.67"},                 // 0.666... rounds
-        {1005, 5, 400, 0, "    2.50"},            // elapsed is end - start, divided by the calls
+        {123456, 0, 10, 1, "12345.60 ms"},  // eight characters, no leading space
+        {2, 0, 3, 0, "    0.67"},           // 0.666... rounds
+        {1005, 5, 400, 0, "    2.50"},      // elapsed is end - start, divided by the calls
     };
     for (const Case& c : cases)
         EXPECT_EQ(Record(c.end, c.start, c.calls, c.flavour), c.expected)
@@ -71,23 +71,24 @@ TEST(RecordAverage, StampsAreWrittenByReferenceUnchanged) {
     EXPECT_STREQ(text, "   10.00");
 }
 
-TEST(RecordAverage, LongAveragesKeepTheOldTextAndNeverOverrunTheSlot) {
+TEST(RecordAverage, LongAveragesSayTheyDidNotFitAndNeverOverrunTheSlot) {
     // 100000 ms and more format to 9 characters or more: the text fits
-    // without its unit; 12 characters or more keep the previous text.
+    // without its unit; at 12 characters or more the number's places are
+    // stars, with the unit, and no older text stays to be read as new.
     EXPECT_EQ(Record(100000, 0, 1, 0, "old"), "100000.00");
-    EXPECT_EQ(Record(100000, 0, 1, 1, "old"), "100000.00");             // no room for " ms"
-    EXPECT_EQ(Record(12345678, 0, 1, 2, "old"), "12345678.00");         // 11 characters
-    EXPECT_EQ(Record(123456789, 0, 1, 0, "old"), "old");                // 12: the slot keeps its text
-    EXPECT_EQ(Record(123456789, 0, 1, 1, "old"), "old ms");             // and the unit goes on
-    EXPECT_EQ(Record(123456789, 0, 1, 1, "    2.50 ms"), "    2.50 ms");  // full: nothing added
-    EXPECT_EQ(Record(0xFFFFFFFFu, 0, 1, 3, "    9.99\tms"), "    9.99\tms");
+    EXPECT_EQ(Record(100000, 0, 1, 1, "old"), "100000.00");      // no room for " ms"
+    EXPECT_EQ(Record(12345678, 0, 1, 2, "old"), "12345678.00");  // 11 characters
+    EXPECT_EQ(Record(123456789, 0, 1, 0, "old"), "********");    // 12 characters
+    EXPECT_EQ(Record(123456789, 0, 1, 1, "old"), "******** ms");
+    EXPECT_EQ(Record(123456789, 0, 1, 1, "    2.50 ms"), "******** ms");
+    EXPECT_EQ(Record(0xFFFFFFFFu, 0, 1, 3, "    9.99\tms"), "********\tms");
 }
 
 TEST(RecordAverage, EndBeforeStartWrapsToAHugeElapsedTime) {
     // 5 - 10 modulo 2^32 = 4294967291 ms over 1000 calls.
     EXPECT_EQ(Record(5, 10, 1000, 0), "4294967.29");
-    // Over one call the average has 13 characters and the slot keeps its text.
-    EXPECT_EQ(Record(5, 10, 1, 0, "keep"), "keep");
+    // Over one call the average has 13 characters and does not fit.
+    EXPECT_EQ(Record(5, 10, 1, 0, "keep"), "********");
 }
 
 TEST(RecordAverage, NoCallsDividesNothing) {

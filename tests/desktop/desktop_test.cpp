@@ -2,6 +2,8 @@
 // queue's filters and priorities, timers, save-bits and the pointer.
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "desktop/desktop.h"
 #include "desktop/pointer.h"
 #include "desktop/queue.h"
@@ -125,6 +127,10 @@ TEST(Queue, PostedBeforeInputAndFiltersLeaveTheRestQueued) {
     q.post({&b, 0x111, 1});
     q.post({&a, 0x111, 2});
     desktop::Message m;
+    // Unfiltered, the messages posted after the key still come before it.
+    ASSERT_TRUE(q.get({}, false, m));
+    EXPECT_EQ(m.msg, 0x111u);
+    EXPECT_EQ(m.wparam, 1u);
     desktop::Filter keys{&a, 0x100, 0x108};
     ASSERT_TRUE(q.get(keys, true, m));
     EXPECT_EQ(m.msg, 0x100u);
@@ -176,4 +182,75 @@ TEST(Pointer, DrawingAndHidingRestoresTheScreen) {
     s.set_pixel(55, 55, 1);
     desktop::restore_bits(s, bits);
     EXPECT_EQ(s.pixel(55, 55), before.pixel(55, 55));
+}
+
+// The background of an update region is erased when anyone asked for it,
+// and only then: a later invalidate without erase keeps the pending one,
+// and validating everything drops it.
+TEST(Desktop, EraseFollowsTheUpdateRegion) {
+    enum Op { Erase, NoErase, ValidatePart, ValidateAll, ValidateRegion };
+    struct Case {
+        const char* what;
+        std::vector<Op> ops;
+        bool erase, empty;
+    } cases[] = {
+        {"invalidate with erase", {Erase}, true, false},
+        {"invalidate without erase", {NoErase}, false, false},
+        {"without erase after with", {Erase, NoErase}, true, false},
+        {"with erase after without", {NoErase, Erase}, true, false},
+        {"part validated", {Erase, ValidatePart}, true, false},
+        {"the whole region validated", {Erase, ValidateRegion}, false, true},
+        {"everything validated", {Erase, ValidateAll}, false, true},
+        {"invalidated again after validation, without erase",
+         {Erase, ValidateAll, NoErase},
+         false,
+         false},
+    };
+    for (const Case& c : cases) {
+        Desktop d({0, 0, 100, 100});
+        Node n;
+        Place(d, n, nullptr, {10, 10, 60, 60});
+        d.validate_all(n);
+        for (Op op : c.ops) {
+            switch (op) {
+                case Erase:
+                    d.invalidate(n, Region(Rect{10, 10, 30, 30}), true);
+                    break;
+                case NoErase:
+                    d.invalidate(n, Region(Rect{20, 20, 40, 40}), false);
+                    break;
+                case ValidatePart:
+                    d.validate(n, Region(Rect{10, 10, 15, 15}));
+                    break;
+                case ValidateAll:
+                    d.validate_all(n);
+                    break;
+                case ValidateRegion:
+                    d.validate(n, Region(Rect{0, 0, 100, 100}));
+                    break;
+            }
+        }
+        EXPECT_EQ(n.erase, c.erase) << c.what;
+        EXPECT_EQ(n.update.empty(), c.empty) << c.what;
+    }
+}
+
+// Raising a window brings the popups it owns along, in front of it and in
+// their own order; windows it does not own stay behind.
+TEST(Desktop, OwnedPopupsStayInFrontOfTheirRaisedOwner) {
+    Desktop d({0, 0, 100, 100});
+    Node owner, first, second, other;
+    Place(d, owner, nullptr, {0, 0, 50, 50});
+    Place(d, first, nullptr, {10, 10, 20, 20});
+    Place(d, second, nullptr, {15, 15, 25, 25});
+    Place(d, other, nullptr, {5, 5, 60, 60});
+    first.owner = second.owner = &owner;
+    // Front to back before: other, second, first, owner.
+    d.raise(owner);
+    const std::vector<Node*>& z = d.root().children;
+    ASSERT_EQ(z.size(), 4u);
+    EXPECT_EQ(z[0], &second);
+    EXPECT_EQ(z[1], &first);
+    EXPECT_EQ(z[2], &owner);
+    EXPECT_EQ(z[3], &other);
 }

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <thread>
+
 namespace {
 
 // What the stopwatch of a program computes from the two readings.
@@ -117,3 +120,17 @@ TEST(Clock, MillisecondCounterWrapsAt32Bits) {
 }
 
 }  // namespace
+
+// A stamp held up after its clock read (a busy machine) keeps the moment of
+// that read; a stamp with no read behind it reads the clock anew.
+TEST(Clock, StampKeepsTheMomentOfTheReadItCameFrom) {
+    host::Clock c;
+    c.reset(host::ClockKind::Real, 0);
+    uint32_t ms = c.ms_counter();
+    uint64_t read_ns = c.stamp_ns(ms);
+    std::this_thread::sleep_for(std::chrono::milliseconds(3));
+    EXPECT_EQ(c.stamp_ns(ms), read_ns);
+    EXPECT_EQ(read_ns / 1000000u, ms);
+    uint64_t fresh = c.stamp_ns(ms + 100);
+    EXPECT_GE(fresh, read_ns + 3000000u);
+}

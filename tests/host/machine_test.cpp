@@ -20,13 +20,13 @@ host::Options headless(host::DisplayMode mode = host::DisplayMode::Vga) {
 }
 
 class MachineTest : public ::testing::Test {
-protected:
+  protected:
     void TearDown() override { host::shutdown(); }
 };
 
 TEST_F(MachineTest, ScreenFollowsTheDisplayMode) {
-    for (auto mode : {host::DisplayMode::Ega, host::DisplayMode::Vga, host::DisplayMode::Svga, host::DisplayMode::Xga,
-                      host::DisplayMode::TrueColor}) {
+    for (auto mode : {host::DisplayMode::Ega, host::DisplayMode::Vga, host::DisplayMode::Svga,
+                      host::DisplayMode::Xga, host::DisplayMode::TrueColor}) {
         host::Machine& m = host::start(headless(mode));
         const auto& d = host::display_info(mode);
         EXPECT_EQ(m.screen().width(), d.width);
@@ -37,7 +37,7 @@ TEST_F(MachineTest, ScreenFollowsTheDisplayMode) {
         if (d.format == raster::Format::Index8) {
             ASSERT_NE(m.color_space().palette, nullptr);
             EXPECT_EQ(m.color_space().palette->size, d.colors);
-            EXPECT_EQ(m.color_space().palette->entries[15], 0xFFFFFFu);
+            EXPECT_EQ(m.color_space().palette->entries[d.colors - 1], 0xFFFFFFu);  // white last
         }
         // The whole framebuffer is writable (ASan checks the last byte).
         m.screen().set_pixel(d.width - 1, d.height - 1, 1);
@@ -65,8 +65,10 @@ TEST_F(MachineTest, UnreachableDisplayFallsBackToMemory) {
     EXPECT_FALSE(host::start(o).has_window());
     err = testing::internal::GetCapturedStderr();
     EXPECT_NE(err.find("no window"), std::string::npos) << err;
-    if (old) setenv("DISPLAY", saved.c_str(), 1);
-    else unsetenv("DISPLAY");
+    if (old)
+        setenv("DISPLAY", saved.c_str(), 1);
+    else
+        unsetenv("DISPLAY");
 }
 
 TEST_F(MachineTest, InjectedEventsComeOutInOrder) {
@@ -130,7 +132,9 @@ std::vector<uint32_t> read_rgb(const std::string& path, int& w, int& h) {
     std::vector<uint32_t> out;
     for (int y = 0; y < h; ++y) {
         png_read_row(png, row.data(), nullptr);
-        for (int x = 0; x < w; ++x) out.push_back(uint32_t{row[3 * x]} << 16 | uint32_t{row[3 * x + 1]} << 8 | row[3 * x + 2]);
+        for (int x = 0; x < w; ++x)
+            out.push_back(uint32_t{row[3 * x]} << 16 | uint32_t{row[3 * x + 1]} << 8 |
+                          row[3 * x + 2]);
     }
     png_destroy_read_struct(&png, &info, nullptr);
     std::fclose(f);
@@ -138,15 +142,18 @@ std::vector<uint32_t> read_rgb(const std::string& path, int& w, int& h) {
 }
 
 TEST_F(MachineTest, ScreenshotRoundTrip) {
-    const std::string dir = ::testing::TempDir() + "host_shots_" + std::to_string(getpid());  // runs at once do not share it
+    const std::string dir = ::testing::TempDir() + "host_shots_" +
+                            std::to_string(getpid());  // runs at once do not share it
     std::filesystem::remove_all(dir);
-    for (auto mode : {host::DisplayMode::Vga, host::DisplayMode::Svga, host::DisplayMode::TrueColor}) {
+    for (auto mode :
+         {host::DisplayMode::Vga, host::DisplayMode::Svga, host::DisplayMode::TrueColor}) {
         host::Options o = headless(mode);
         o.screenshots = dir;
         host::Machine& m = host::start(o);
         raster::Surface& s = m.screen();
         std::mt19937 rng(1234);
-        const uint32_t limit = s.format() == raster::Format::Xrgb32 ? 0xFFFFFF : m.palette().size - 1;
+        const uint32_t limit =
+            s.format() == raster::Format::Xrgb32 ? 0xFFFFFF : m.palette().size - 1;
         for (int y = 0; y < s.height(); ++y)
             for (int x = 0; x < s.width(); ++x) s.set_pixel(x, y, rng() % (limit + 1));
         std::string error;
@@ -176,7 +183,8 @@ TEST_F(MachineTest, ScreenshotRoundTrip) {
     raster::Surface mono_back = host::read_png(mono_path);
     ASSERT_EQ(mono_back.width(), 37);
     for (int y = 0; y < 5; ++y)
-        for (int x = 0; x < 37; ++x) ASSERT_EQ(mono_back.pixel(x, y), mono.pixel(x, y) ? 0xFFFFFFu : 0u) << x << "," << y;
+        for (int x = 0; x < 37; ++x)
+            ASSERT_EQ(mono_back.pixel(x, y), mono.pixel(x, y) ? 0xFFFFFFu : 0u) << x << "," << y;
 
     std::string error;
     EXPECT_FALSE(host::read_png(dir + "/missing.png", &error).valid());
@@ -187,7 +195,8 @@ TEST_F(MachineTest, ScreenshotRoundTrip) {
         std::fclose(f);
     }
     EXPECT_FALSE(host::read_png(mono_path, &error).valid());
-    EXPECT_FALSE(host::write_png("/nonexistent-dir/x.png", host::machine().screen(), host::machine().color_space(), &error));
+    EXPECT_FALSE(host::write_png("/nonexistent-dir/x.png", host::machine().screen(),
+                                 host::machine().color_space(), &error));
     EXPECT_FALSE(error.empty());
     std::filesystem::remove_all(dir);
 }

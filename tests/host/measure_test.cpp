@@ -1,6 +1,9 @@
 #include "host/measure.h"
 
 #include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <filesystem>
@@ -19,6 +22,10 @@ std::string read_text(const fs::path& p) {
     std::stringstream s;
     s << in.rdbuf();
     return s.str();
+}
+
+void put_text(const fs::path& p, const std::string& text) {
+    std::ofstream(p, std::ios::binary) << text;
 }
 
 class MeasureTest : public ::testing::Test {
@@ -170,6 +177,77 @@ TEST_F(MeasureTest, WithoutTheOptionNothingIsKept) {
     host::measure_average(average(0, 77, 1));
     EXPECT_TRUE(m.recorder().records().empty());
     EXPECT_TRUE(m.recorder().finish());
+}
+
+// Each record reaches the files as its loop ends: a run killed after three
+// loops leaves both files well formed with those three records.
+TEST_F(MeasureTest, AKilledRunKeepsWhatItMeasured) {
+    std::fflush(nullptr);
+    pid_t pid = ::fork();
+    if (pid == 0) {
+        host::Machine& m = start();
+        for (uint32_t i = 0; i < 3; ++i) {
+            loop(m, 10 * i, 10 * i + 1, 1000);
+            host::measure_average(average(10 * i, 10 * i + 1, 10, 18, static_cast<int>(i) + 1));
+        }
+        ::kill(::getpid(), SIGKILL);
+        ::_exit(1);
+    }
+    int status = 0;
+    ::waitpid(pid, &status, 0);
+    ASSERT_TRUE(WIFSIGNALED(status)) << status;
+    std::istringstream csv(read_text(dir_ / "m" / "measurements.csv"));
+    std::vector<std::string> lines;
+    for (std::string l; std::getline(csv, l);) lines.push_back(l);
+    ASSERT_EQ(lines.size(), 4u);
+    EXPECT_EQ(lines[0], host::kCsvColumns);
+    EXPECT_EQ(lines[3].substr(0, 26), "bench,vga,5,2,18,Single Li");
+    const std::string json = read_text(dir_ / "m" / "measurements.json");
+    size_t records = 0;
+    for (size_t at = json.find("{\"program\""); at != std::string::npos;
+         at = json.find("{\"program\"", at + 1))
+        ++records;
+    EXPECT_EQ(records, 3u);
+    EXPECT_EQ(json.substr(json.size() - 7), "\n  ]\n}\n");
+    for (auto& e : fs::directory_iterator(dir_ / "m"))
+        EXPECT_TRUE(e.path().filename() == "measurements.csv" ||
+                    e.path().filename() == "measurements.json")
+            << e.path();
+}
+
+// What stands at a file's name and is not a regular file is left alone; the
+// program says so once and ends with the status of its own.
+TEST_F(MeasureTest, AFileThatCannotBeWrittenFailsTheRun) {
+    fs::create_directories(dir_ / "m");
+    ASSERT_EQ(::mkfifo((dir_ / "m" / "measurements.csv").c_str(), 0644), 0);
+    put_text(dir_ / "victim", "precious");
+    fs::create_symlink(dir_ / "victim", dir_ / "m" / "measurements.json");
+    const std::string measure = "--measure=" + (dir_ / "m").string();
+    const char* argv[] = {"bench", "--headless", "--clock=virtual", measure.c_str()};
+    auto one_loop = [] {
+        host::Machine& m = host::machine();
+        loop(m, 0, 1, 1000);
+        host::measure_average(average(0, 1, 10));
+        return 0;
+    };
+    testing::internal::CaptureStderr();
+    int rc = host::run_main(4, const_cast<char**>(argv), one_loop);
+    std::string said = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(rc, host::kOutputFailed);
+    EXPECT_EQ(rc, 3);
+    size_t at = said.find("measurements not written");
+    ASSERT_NE(at, std::string::npos) << said;
+    EXPECT_EQ(said.find("measurements not written", at + 1), std::string::npos) << said;
+    EXPECT_NE(said.find("FIFO"), std::string::npos) << said;
+    EXPECT_TRUE(fs::is_fifo(dir_ / "m" / "measurements.csv"));
+    EXPECT_TRUE(fs::is_symlink(dir_ / "m" / "measurements.json"));
+    EXPECT_EQ(read_text(dir_ / "victim"), "precious");
+
+    // The same run into a sound folder ends well, and the next run starts afresh.
+    fs::remove(dir_ / "m" / "measurements.csv");
+    fs::remove(dir_ / "m" / "measurements.json");
+    EXPECT_EQ(host::run_main(4, const_cast<char**>(argv), one_loop), 0);
+    EXPECT_NE(read_text(dir_ / "m" / "measurements.json").find("\"row\": 1"), std::string::npos);
 }
 
 TEST(MeasureText, ResultTextsAndFileNameWords) {

@@ -113,6 +113,30 @@ TEST(Script, BadLinesAreReportedWithFileAndLine) {
     }
 }
 
+// A huge word is cut in the message, wherever the parser quotes it.
+TEST(Script, LongWordsAreCutInMessages) {
+    const std::string huge(1 << 20, 'w');
+    const std::string lines[] = {huge,
+                                 "key " + huge,
+                                 "key Ctrl+" + huge,
+                                 "key " + huge + "+R",
+                                 "menu " + huge,
+                                 "wait " + huge,
+                                 "click #" + std::string(1 << 20, '7')};
+    for (const std::string& line : lines) {
+        auto r = host::parse_script(line, "run.txt");
+        ASSERT_FALSE(r.ok);
+        EXPECT_LT(r.error.size(), 200u) << r.error.substr(0, 300);
+        EXPECT_NE(r.error.find("... (1048576 bytes)"), std::string::npos) << r.error.substr(0, 300);
+    }
+    // Cut where a character starts: no half of a UTF-8 sequence in the message.
+    std::string accents;
+    for (int i = 0; i < 30; ++i) accents += "\xC3\xA9";
+    EXPECT_EQ(host::cut_word(accents), accents.substr(0, 40) + "... (60 bytes)");
+    EXPECT_EQ(host::cut_word("x" + accents), "x" + accents.substr(0, 38) + "... (61 bytes)");
+    EXPECT_EQ(host::cut_word("short"), "short");
+}
+
 TEST(Script, LoadsFromFile) {
     std::string path = ::testing::TempDir() + "script_test.txt";
     {

@@ -73,3 +73,50 @@ TEST_F(GpiTest, ColourBitmapsTakeTheirInitialDataBottomRowFirst) {
 }
 
 }  // namespace
+
+namespace {
+
+// Every foreground mix on one pel of a true-colour PS, where a mix is
+// bitwise on the RGB bits: the pen 0xCCCCCC over the pel 0xAAAAAA gives,
+// in each byte, the mix's truth table over the four pairs of bits.
+TEST_F(GpiTest, EveryForegroundMixFollowsItsTruthTable) {
+    struct Case {
+        LONG mix;
+        unsigned (*f)(unsigned s, unsigned d);
+    } cases[] = {
+        {FM_DEFAULT, [](unsigned s, unsigned) { return s; }},
+        {FM_OR, [](unsigned s, unsigned d) { return s | d; }},
+        {FM_OVERPAINT, [](unsigned s, unsigned) { return s; }},
+        {FM_XOR, [](unsigned s, unsigned d) { return s ^ d; }},
+        {FM_LEAVEALONE, [](unsigned, unsigned d) { return d; }},
+        {FM_AND, [](unsigned s, unsigned d) { return s & d; }},
+        {FM_SUBTRACT, [](unsigned s, unsigned d) { return ~s & d; }},
+        {FM_MASKSRCNOT, [](unsigned s, unsigned d) { return s & ~d; }},
+        {FM_ZERO, [](unsigned, unsigned) { return 0u; }},
+        {FM_NOTMERGESRC, [](unsigned s, unsigned d) { return ~(s | d); }},
+        {FM_NOTXORSRC, [](unsigned s, unsigned d) { return ~(s ^ d); }},
+        {FM_INVERT, [](unsigned, unsigned d) { return ~d; }},
+        {FM_MERGESRCNOT, [](unsigned s, unsigned d) { return s | ~d; }},
+        {FM_NOTCOPYSRC, [](unsigned s, unsigned) { return ~s; }},
+        {FM_MERGENOTSRC, [](unsigned s, unsigned d) { return ~s | d; }},
+        {FM_NOTMASKSRC, [](unsigned s, unsigned d) { return ~(s & d); }},
+        {FM_ONE, [](unsigned, unsigned) { return 0xFFu; }},
+    };
+    MemoryPS m(2, 2);
+    LONG table[3] = {0xFFFFFF, 0xAAAAAA, 0xCCCCCC};  // 1: the pel, 2: the pen
+    ASSERT_TRUE(GpiCreateLogColorTable(m.hps, 0, LCOLF_CONSECRGB, 0, 3, table));
+    POINTL pel = {1, 1};
+    for (const Case& c : cases) {
+        GpiSetMix(m.hps, FM_OVERPAINT);
+        GpiSetColor(m.hps, 1);
+        GpiSetPel(m.hps, &pel);
+        ASSERT_EQ(m.rgb(1, 1), 0xAAAAAAu);
+        ASSERT_TRUE(GpiSetMix(m.hps, c.mix)) << c.mix;
+        GpiSetColor(m.hps, 2);
+        GpiSetPel(m.hps, &pel);
+        unsigned byte = c.f(0xCC, 0xAA) & 0xFF;
+        EXPECT_EQ(m.rgb(1, 1), byte * 0x010101u) << "mix " << c.mix;
+    }
+}
+
+}  // namespace

@@ -1,5 +1,6 @@
 // Dialogs from templates: dialog units, ids, the focus the dialog manager
 // gives and moves, notifications, and the modal loop's result.
+#include "pm/win_control.h"
 #include "win_fixture.h"
 
 namespace {
@@ -137,5 +138,59 @@ TEST_F(PmDialogTest, ClicksNotifyTheProcedureAndEnterEndsTheLoopWithTheDefault) 
     dlg = WinLoadDlg(HWND_DESKTOP, 0, OptionsProc, 0, 41, nullptr);
     Key({host::vk::Escape, 0});
     EXPECT_EQ(WinProcessDlg(dlg), DID_CANCEL);
+    WinDestroyWindow(dlg);
+}
+
+// Every printable character a person types, by its key on the keyboard
+// (Shift where the key needs it), reaches the entry field: Space included,
+// which is also the key that presses buttons.
+TEST_F(PmDialogTest, EveryPrintableKeyReachesTheEntryField) {
+    std::string typed;
+    for (int c = ' '; c <= '~'; ++c) typed += static_cast<char>(c);
+    HWND dlg = WinLoadDlg(HWND_DESKTOP, 0, OptionsProc, 0, 41, nullptr);
+    ASSERT_TRUE(dlg);
+    WinSendDlgItemMsg(dlg, 272, EM_SETTEXTLIMIT, MPFROMSHORT(200), 0);
+    host::machine().inject(host::typing_events(typed));  // replaces the selected text
+    Key({host::vk::Return, 0});
+    EXPECT_EQ(WinProcessDlg(dlg), DID_OK);
+    char text[256];
+    WinQueryDlgItemText(dlg, 272, sizeof text, text);
+    EXPECT_EQ(std::string(text), typed);
+    WinDestroyWindow(dlg);
+}
+
+// An ES_MARGIN field draws its box a margin outside the rectangle it is
+// given: the text, the full height of the font, keeps clear of the box on
+// every side (a blank line of pels between them).
+TEST_F(PmDialogTest, AMarginFieldKeepsItsTextOffTheBox) {
+    PmDialogTemplate d;
+    d.id = 42;
+    d.style = FS_DLGBORDER | WS_VISIBLE;
+    d.x = 20, d.y = 10, d.cx = 120, d.cy = 40;
+    d.items = {{WC_ENTRYFIELD, "WjgMW", 300, ES_MARGIN | WS_TABSTOP | WS_VISIBLE, 10, 16, 80, 8}};
+    res.dialogs.push_back(d);
+    HWND dlg = WinLoadDlg(HWND_DESKTOP, 0, OptionsProc, 0, 42, nullptr);
+    ASSERT_TRUE(dlg);
+    HWND entry = WinWindowFromID(dlg, 300);
+    WinSendMsg(entry, EM_SETSEL, MPFROM2SHORT(5, 5), 0);      // no selection, caret at the end
+    WinSetFocus(HWND_DESKTOP, WinWindowFromID(dlg, DID_OK));  // no caret either
+    WinUpdateWindow(dlg);
+    raster::Rect r = pm::wm::W(entry)->node.frame;
+    EXPECT_EQ(r.height(), pm::wm::DuY(8) + 2 * pm::wm::EntryMargin());
+    const raster::Surface& s = host::machine().screen();
+    const raster::ColorSpace cs = host::machine().color_space();
+    auto dark = [&](int x, int y) { return raster::pixel_rgb(cs, s.pixel(x, y)) == 0x000000u; };
+    // The box one pel in; inside it a ring two pels wide holds no text.
+    int text = 0;
+    for (int y = r.top + 2; y < r.bottom - 2; ++y)
+        for (int x = r.left + 2; x < r.right - 2; ++x) {
+            bool ring = y < r.top + 4 || y >= r.bottom - 4 || x < r.left + 4 || x >= r.right - 4;
+            if (dark(x, y)) {
+                EXPECT_FALSE(ring) << "text at " << x - r.left << ", " << y - r.top;
+                ++text;
+            }
+        }
+    EXPECT_GT(text, 0);
+    EXPECT_TRUE(dark(r.left + 1, (r.top + r.bottom) / 2));  // the box
     WinDestroyWindow(dlg);
 }

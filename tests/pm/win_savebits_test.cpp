@@ -60,4 +60,41 @@ TEST_F(PmWinTest, SaveBitsNeverPaintOverAWindowAbove) {
     WinDestroyWindow(below);
 }
 
+// The bits that go back need no repainting: the window below is not sent
+// WM_PAINT for them. Once a window below has moved while the bits were
+// kept, they are out of date, and what lies below is repainted instead.
+TEST_F(PmWinTest, SaveBitsLeaveWhatLayBelowValid) {
+    HWND below = Filled(0, 0, 0, 400, 300, CLR_RED);
+    HWND other = Filled(0, 300, 200, 60, 60, CLR_YELLOW);
+    Pump();
+    auto paints_of = [](HWND h) {
+        int n = 0;
+        for (const Seen& s : Log()) n += s.msg == WM_PAINT && s.hwnd == h;
+        return n;
+    };
+    for (bool destroy : {true, false}) {
+        SCOPED_TRACE(destroy ? "destroyed" : "hidden");
+        HWND dialog = Filled(WS_SAVEBITS, 50, 50, 120, 100, CLR_BLUE);
+        Pump();
+        Log().clear();
+        if (destroy)
+            WinDestroyWindow(dialog);
+        else
+            WinShowWindow(dialog, FALSE);
+        Pump();
+        EXPECT_EQ(paints_of(below), 0);
+        WinDestroyWindow(dialog);
+    }
+    HWND dialog = Filled(WS_SAVEBITS, 50, 50, 120, 100, CLR_BLUE);
+    Pump();
+    WinSetWindowPos(other, 0, 310, 200, 0, 0, SWP_MOVE);
+    Pump();
+    Log().clear();
+    WinDestroyWindow(dialog);
+    Pump();
+    EXPECT_GT(paints_of(below), 0);
+    WinDestroyWindow(other);
+    WinDestroyWindow(below);
+}
+
 }  // namespace

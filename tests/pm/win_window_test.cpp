@@ -138,3 +138,27 @@ TEST_F(PmWinTest, SystemValuesFollowTheDisplayMode) {
             EXPECT_GT(menu, 18);
     }
 }
+
+TEST_F(PmWinTest, MouseMessagesGiveClientCoordinatesBelowTheTitleBar) {
+    // The title bar and the border are the frame's, above the client: a
+    // click's position counts from the client's bottom-left corner.
+    ULONG flags = FCF_TITLEBAR | FCF_SYSMENU | FCF_BORDER;
+    HWND client = 0;
+    HWND frame = WinCreateStdWindow(HWND_DESKTOP, 0, &flags, "Rec", "Clicks", 0, 0, 1, &client);
+    ASSERT_TRUE(frame && client);
+    WinSetWindowPos(frame, 0, 40, 30, 300, 200, SWP_SIZE | SWP_MOVE | SWP_ACTIVATE | SWP_SHOW);
+    Pump();
+    POINTL p = {17, 23};
+    WinMapWindowPoints(client, HWND_DESKTOP, &p, 1);
+    const LONG cy = WinQuerySysValue(HWND_DESKTOP, SV_CYSCREEN);
+    Log().clear();
+    host::machine().inject(host::left_click_events((int)p.x, (int)(cy - 1 - p.y)));
+    Pump();
+    const Seen* down = nullptr;
+    for (const Seen& s : Log())
+        if (s.msg == WM_BUTTON1DOWN && !down) down = &s;
+    ASSERT_NE(down, nullptr);
+    EXPECT_EQ(down->hwnd, client);
+    EXPECT_EQ(SHORT1FROMMP(down->mp1), 17);
+    EXPECT_EQ(SHORT2FROMMP(down->mp1), 23);
+}

@@ -16,7 +16,8 @@ TEST(Fill, RectsAndSpansMatchReference) {
         Surface a = rt::random_surface(r, f, w, h, planes);
         Surface b = a.clone();
         Pattern pat = rt::random_pattern(r, f, planes);
-        Paint paint{&pat, Point{r.in(-9, 9), r.in(-9, 9)}, Rop2{static_cast<uint8_t>(r.in(0, 15))}, planes};
+        Paint paint{&pat, Point{r.in(-9, 9), r.in(-9, 9)}, Rop2{static_cast<uint8_t>(r.in(0, 15))},
+                    planes};
         Region storage;
         const Region* clip = rt::random_clip(r, w, h, storage);
         if (r.chance(50)) {
@@ -48,7 +49,8 @@ TEST(Fill, InvertStaysInsideThePlanes) {
     Surface s(16, 1, Format::Index8);
     for (int x = 0; x < 16; ++x) s.set_pixel(x, 0, x);
     Pattern p = Pattern::solid_pixel(0);
-    fill_rect(s, Rect{0, 0, 16, 1}, Paint{&p, {}, rop2::Not, plane_mask({Format::Index8, &standard_palette_16()})},
+    fill_rect(s, Rect{0, 0, 16, 1},
+              Paint{&p, {}, rop2::Not, plane_mask({Format::Index8, &standard_palette_16()})},
               nullptr);
     for (int x = 0; x < 16; ++x) EXPECT_EQ(s.pixel(x, 0), 15u - x);
 }
@@ -58,7 +60,11 @@ TEST(Color, PalettesAndNearest) {
     const Palette& p256 = standard_palette_256();
     ASSERT_EQ(p16.size, 16);
     ASSERT_EQ(p256.size, 256);
-    for (int i = 0; i < 16; ++i) EXPECT_EQ(p16.entries[i], p256.entries[i]);
+    // The standard colours at both ends of the 256-colour palette.
+    for (int i = 0; i < 8; ++i) {
+        EXPECT_EQ(p256.entries[i], p16.entries[i]);
+        EXPECT_EQ(p256.entries[248 + i], p16.entries[8 + i]);
+    }
     EXPECT_EQ(p16.entries[1], 0x800000u);
     EXPECT_EQ(p16.entries[4], 0x000080u);
     EXPECT_EQ(p16.entries[7], 0xC0C0C0u);
@@ -73,6 +79,25 @@ TEST(Color, PalettesAndNearest) {
     EXPECT_EQ(nearest_pixel(mono, 0x202020), 0u);
     EXPECT_EQ(plane_mask(vga), 0x0Fu);
     EXPECT_EQ(plane_mask(ColorSpace{Format::Index8, &p256}), 0xFFu);
+}
+
+// Inverting a pixel (its index xor the plane mask) gives the complement
+// of its colour on 256 colours as on 16: a standard colour becomes its exact
+// complement where the palette has it (white black, red cyan), else the one
+// 16 colours pair it with (dark red cyan, light grey dark grey); every other
+// entry becomes its exact complement.
+TEST(Color, InvertedIndexHoldsTheComplement) {
+    const Palette& p16 = standard_palette_16();
+    const Palette& p256 = standard_palette_256();
+    ColorSpace svga{Format::Index8, &p256};
+    for (int k = 0; k < 16; ++k) {
+        Pixel at = nearest_pixel(svga, p16.entries[k]);
+        Rgb complement = ~p16.entries[k] & 0xFFFFFFu;
+        Rgb want = exact_color(svga, complement) ? complement : p16.entries[15 - k];
+        EXPECT_EQ(pixel_rgb(svga, at ^ plane_mask(svga)), want) << "colour " << k;
+    }
+    for (int i = 8; i < 248; ++i)
+        EXPECT_EQ(p256.entries[i] ^ p256.entries[255 - i], 0xFFFFFFu) << "entry " << i;
 }
 
 // Dithered greys: only neighbouring greys of the palette, mean close to the wanted level.

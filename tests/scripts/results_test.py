@@ -5,15 +5,19 @@ import io
 import json
 import os
 import re
+import shutil
+import subprocess
 import sys
 import tempfile
 import unittest
+from unittest import mock
 from contextlib import redirect_stderr
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "scripts"))
 
 import results  # noqa: E402
-from ravix_results import compare, measurements, resultsfile, summary  # noqa: E402
+from ravix_results import (compare, history, identity, measurements, menus,  # noqa: E402
+                           pairs, resultsfile, safefile, score, summary)
 
 LAYOUT = resultsfile.BENCH
 FONTS = ["System Prop 14 pt  7w 16h   80 chars/line", "       Helv 10 pt  6w 16h   80 chars/line"]
@@ -78,7 +82,7 @@ class Folder:
     """A results folder with a subfolder for `program` of `runs` runs; ns(k, i)
     is the time per call of row i in run k."""
 
-    def __init__(self, root, runs, ns, name="f", program="bench"):
+    def __init__(self, root, runs, ns, name="f", program="bench", machine=None, mode="vga"):
         layout = resultsfile.LAYOUTS[program]
         self.path = os.path.join(root, name)
         self.bench = os.path.join(self.path, program)
@@ -93,14 +97,15 @@ class Folder:
                 text = f"{per_call * calls / 1e6 / calls:.2f} ms"
                 values[(section, label)] = text
                 records.append({
-                    "program": program, "mode": "vga", "multiplier": 5, "repeat": k,
+                    "program": program, "mode": mode, "multiplier": 5, "repeat": k,
                     "command": 16 + i, "test": f"Test {i}", "section": section, "row": row,
                     "label": "" if label.startswith("row ") else label, "calls": calls,
                     "elapsed_ms": 0, "elapsed_ns": int(per_call * calls),
                     "ns_per_call": per_call, "precise": True, "result_text": text,
                     "picture": ""})
             with open(os.path.join(raw, "measurements.json"), "w") as f:
-                json.dump({"program": program, "machine": {"cpu": "test"}, "records": records}, f)
+                json.dump({"program": program, "machine": machine or {"cpu": "test"},
+                           "records": records}, f)
             with open(os.path.join(raw, "measurements.csv"), "w") as f:
                 f.write(",".join(measurements.COLUMNS) + "\n")
             target = self.bench if k == 1 else raw
@@ -205,6 +210,18 @@ class ResultsTools(unittest.TestCase):
         self.assertEqual(rc, 1)
         self.assertIn("IMAGE FONTS: row 2: the file says '0.95 ms'", err)
 
+    def test_rows_are_labelled_by_the_programs_own_text(self):
+        f = Folder(self.root, 1, lambda k, i: 1000.0, name="fonts", program="tallix")
+        self.assertEqual(finish(f.path, 1)[0], 0)
+        with open(os.path.join(f.bench, "measurements.json")) as fh:
+            labels = [r["label"] for r in json.load(fh)["records"] if r["section"] == "IMAGE FONTS"]
+        self.assertEqual(labels, ["System Prop 14 pt 7w 16h 80 chars/line",
+                                  "Helv 10 pt 6w 16h 80 chars/line"])
+        with open(os.path.join(f.path, "report.html"), encoding="utf-8") as fh:
+            page = fh.read()
+        self.assertTrue(re.search(r">Test \d+: Helv 10 pt 6w 16h 80 chars/line<", page),
+                        "the font row is not labelled by its font in the report")
+
     def test_measurements_must_agree_with_the_file(self):
         r = {"calls": "4", "ns_per_call": "250000.0"}
         self.assertIsNone(resultsfile.agreement(r, "0.25 ms"))
@@ -219,24 +236,395 @@ class ResultsTools(unittest.TestCase):
         self.assertEqual(rc, 1)
         self.assertIn("the file says '7.00 ms'", err)
 
-    def test_compare_gives_ratio_and_noise(self):
+    def test_compare_gives_ratio_noise_summary_and_files(self):
         a = Folder(self.root, 2, lambda k, i: [100.0, 110.0][k - 1], name="a")
-        b = Folder(self.root, 2, lambda k, i: [104.0, 106.0][k - 1] if i == 0 else 210.0, name="b")
+        b = Folder(self.root, 2, lambda k, i: [108.0, 110.0][k - 1] if i == 0 else 210.0, name="b")
         for f in (a, b):
             self.assertEqual(finish(f.path)[0], 0)
-        lines = compare.compare(a.path, b.path)
-        first = next(line for line in lines if "Test 0" in line)
-        self.assertTrue(first.endswith("1.00 ~"), first)     # 105 against 105, within 10 ns of noise
-        second = next(line for line in lines if "Test 1 " in line)
+        # B lost its last row (another version of the program).
+        path = os.path.join(b.bench, "measurements.json")
+        with open(path) as fh:
+            data = json.load(fh)
+        last = max(r["command"] for r in data["records"])
+        data["records"] = [r for r in data["records"] if r["command"] != last]
+        write(path, json.dumps(data))
+        n = len(layout_keys()) - 1
+        out = os.path.join(self.root, "cmp")
+        os.mkdir(out)
+        lines = compare.compare(a.path, b.path, out)
+        first = next(line for line in lines if "Test 0: " in line)
+        # 109 against 105: within A's spread of 10 ns, though outside B's of 2 ns.
+        self.assertTrue(first.endswith("1.04 ~"), first)
+        second = next(line for line in lines if "Test 1: " in line)
         self.assertTrue(second.endswith("2.00"), second)     # 210 against 105
-        with self.assertRaises(measurements.FolderError):
-            compare.compare(a.path, self.root)
+        # Every row of the fixture carries its full label, the end that tells it apart kept.
+        self.assertIn("Test 15: Source Not Aligned Destination Not Aligned: 256x256", "\n".join(lines))
+        g = (109 / 105 * 2 ** (n - 1)) ** (1 / n)
+        self.assertIn(f"bench: B / A = {g:.3f} (geometric mean over {n} rows; B slower);"
+                      f" 0 rows faster, {n - 1} slower beyond the noise of either folder, 1 within it",
+                      lines)
+        self.assertIn("  rows only A has (1):", lines)
+        with open(os.path.join(out, "compare.csv")) as fh:
+            table = list(csv.DictReader(fh))
+        self.assertEqual([r["verdict"] for r in table[:2]] + [table[-1]["verdict"]],
+                         ["same", "slower", "only A"])
+        self.assertTrue(os.path.isfile(os.path.join(out, "compare.html")))
 
     def test_units(self):
         for ns, text, rate in [(13.7, "13.7 ns", "72.99 M/s"), (1500, "1.50 µs", "666.67 k/s"),
                                (190710, "190.71 µs", "5.24 k/s"), (2.5e7, "25.00 ms", "40.0 /s")]:
             self.assertEqual(summary.time_text(ns), text)
             self.assertEqual(summary.rate_text(ns), rate)
+
+
+RESULTS_PY = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "scripts",
+                          "results.py")
+
+
+def tool(*args):
+    """results.py run as ./run runs it: (exit status, stdout, stderr)."""
+    p = subprocess.run([sys.executable, RESULTS_PY, *args], capture_output=True, text=True)
+    return p.returncode, p.stdout, p.stderr
+
+
+def tree(path):
+    """Every file under path with its content, to see that nothing changed."""
+    out = {}
+    for base, _, files in os.walk(path):
+        for n in files:
+            with open(os.path.join(base, n), "rb") as f:
+                out[os.path.join(base, n)] = f.read()
+    return out
+
+
+class History(unittest.TestCase):
+    def setUp(self):
+        self.tmp = tempfile.TemporaryDirectory()
+        self.addCleanup(self.tmp.cleanup)
+        self.root = os.path.join(self.tmp.name, "results")
+
+    def test_slower_rows_are_marked_within_comparable_runs(self):
+        # Six runs of one mode, in an order of names unlike their dates; the
+        # fourth made row 3 slower, the fifth kept it so; an svga run apart.
+        dates = ["2027-01-03T10:00", "2027-01-01T10:00", "2027-01-02T10:00", "2027-01-05T10:00",
+                 "2027-01-06T10:00", "2027-01-07T10:00"]
+        for n, date in enumerate(dates):
+            slow = "2027-01-05" <= date < "2027-01-07"  # the last run is fast again: no mark
+            f = Folder(self.root, 2, lambda k, i, slow=slow: (300.0 if slow and i == 3 else 100.0) + k,
+                       name=f"run-{n}", machine={"cpu": "test", "date": date, "display": "vga",
+                                                 "clock": "real"})
+            self.assertEqual(finish(f.path)[0], 0)
+        f = Folder(self.root, 2, lambda k, i: 900.0, name="svga", mode="svga",
+                   machine={"cpu": "test", "date": "2027-01-04T10:00", "display": "svga",
+                            "clock": "real"})
+        self.assertEqual(finish(f.path)[0], 0)
+        os.mkdir(os.path.join(self.root, "compare-x"))  # no results folder: passed over
+        out = os.path.join(self.tmp.name, "out")
+        os.mkdir(out)
+        lines, series = history.history(history.default_folders(self.root), out, strict=False)
+        self.assertEqual([s.title for s in series], ["bench, svga, Multiplier 5, real clock",
+                                                     "bench, vga, Multiplier 5, real clock"])
+        vga = series[1]
+        self.assertEqual([r.name for r in vga.runs],
+                         ["run-1", "run-2", "run-0", "run-3", "run-4", "run-5"])
+        self.assertEqual([(i, k[0]) for i, k in vga.marks], [(3, "Test 3")])  # the 4th run
+        marked = [line for line in lines if "->" in line]
+        self.assertEqual(len(marked), 1)
+        self.assertIn("run-3: Test 3: Source Aligned Destination Aligned: 256x256", marked[0])
+        self.assertIn("101.5 ns -> 301.5 ns (2.97 x)", marked[0])
+        with open(os.path.join(out, "history.csv")) as fh:
+            rows = list(csv.DictReader(fh))
+        self.assertEqual(len(rows), 7 * len(layout_keys()))
+        self.assertEqual(sum(r["slower_than_before"] == "yes" for r in rows), 1)
+
+
+class Identity(unittest.TestCase):
+    def test_finish_records_the_run_and_says_when_the_machine_was_loaded(self):
+        with tempfile.TemporaryDirectory() as root:
+            f = Folder(root, 1, lambda k, i: 100.0, machine={"cpu": "test", "cores": 4})
+            start = '{"load": "9.50 3.00 1.00", "busy": 3}'
+            rc, _, err = tool("finish", f.path, f"--start={start}")
+            self.assertEqual(rc, 0, err)
+            with open(os.path.join(f.bench, "measurements.json")) as fh:
+                machine = json.load(fh)["machine"]
+        self.assertEqual((machine["load_start"], machine["busy_start"]), ("9.50 3.00 1.00", 3))
+        self.assertEqual(machine["cpu"], "test")  # what the program wrote is kept
+        for key in ("commit", "tree_changes", "kernel", "governor", "boost", "load_end",
+                    "busy_end", "multiplier"):
+            self.assertIn(key, machine)
+        # Finished again later (by hand, on another commit): the run's identity stays.
+        with tempfile.TemporaryDirectory() as root:
+            f = Folder(root, 1, lambda k, i: 100.0)
+            self.assertEqual(tool("finish", f.path, f"--start={start}")[0], 0)
+            path = os.path.join(f.bench, "measurements.json")
+            with open(path) as fh:
+                data = json.load(fh)
+            data["machine"]["commit"] = "0123abc"
+            write(path, json.dumps(data))
+            self.assertEqual(tool("finish", f.path)[0], 0)
+            with open(path) as fh:
+                again = json.load(fh)["machine"]
+        self.assertEqual((again["commit"], again["load_start"]), ("0123abc", "9.50 3.00 1.00"))
+        lines = err.splitlines()
+        self.assertTrue(lines[0].startswith("run: commit "), lines[0])
+        self.assertIn("load 9.50 3.00 1.00 -> ", " ".join(line.strip() for line in lines[:4]))
+        self.assertTrue(any(line.startswith("note: the machine was loaded") for line in lines[1:4]), lines)
+        self.assertEqual(sum("loaded" in line for line in lines), 1)
+
+    def test_conditions_that_say_nothing_read_unknown(self):
+        for text in ["", "junk", "[1]", '{"load": 5, "busy": "many"}', '{"busy": true}']:
+            self.assertEqual(identity.parse_conditions(text), {"load": "unknown", "busy": "unknown"})
+        quiet = {"cores": 8, "load_start": "0.50 0.4 0.3", "load_end": "1.10 1 1",
+                 "busy_start": 0, "busy_end": 1}
+        self.assertIsNone(identity.loaded(quiet))
+        for change in [{"load_end": "2.00 1 1"}, {"busy_end": 2}]:
+            self.assertIsNotNone(identity.loaded({**quiet, **change}), change)
+        self.assertIsNone(identity.loaded({"cores": 8, "load_start": "unknown",
+                                           "busy_start": "unknown"}))
+
+
+class Score(unittest.TestCase):
+    def test_geometric_mean_against_the_reference(self):
+        with tempfile.TemporaryDirectory() as root:
+            ref = Folder(root, 1, lambda k, i: 100.0, name="ref")
+            finish(ref.path)
+            half = Folder(root, 1, lambda k, i: 50.0 if i % 2 else 200.0, name="half")
+            finish(half.path)
+            fast = Folder(root, 1, lambda k, i: 50.0, name="fast")
+            finish(fast.path)
+            reference = score.load_reference(ref.path)
+            _, rows = measurements.load_rows(half.bench)
+            value, n = score.score(rows, reference["bench"])
+            self.assertEqual(n, len(layout_keys()))
+            faster = n // 2  # the odd rows take half the time, the even ones twice
+            self.assertAlmostEqual(value, 100 * 2 ** ((faster - (n - faster)) / n), places=6)
+            _, rows = measurements.load_rows(fast.bench)
+            self.assertAlmostEqual(score.score(rows, reference["bench"])[0], 200.0)
+            self.assertIn("bench: score 200.0 over", score.line("bench", rows, reference))
+            # Another clock or display mode makes other times: no score.
+            reference[None] = {"display": "vga", "clock": "real"}
+            svga = Folder(root, 1, lambda k, i: 50.0, name="svga", mode="svga")
+            finish(svga.path)
+            _, svga_rows = measurements.load_rows(svga.bench)
+            for run_rows, machine, want in [
+                    (rows, {"clock": "real"}, "bench: score 200.0"),
+                    (rows, {"clock": "virtual, 100 us per platform call"},
+                     "bench: no score (the reference ran clock real, this run virtual"),
+                    (svga_rows, {"clock": "real"},
+                     "bench: no score (the reference ran display vga, this run svga)")]:
+                self.assertTrue(score.line("bench", run_rows, reference, machine).startswith(want))
+
+
+class Only(unittest.TestCase):
+    def test_names_resolve_to_the_programs_own_menu_commands(self):
+        cases = [
+            (["Lines"], "bench", [("Lines", "All")]),
+            (["Wide Lines", "Alignment"], "bench", [("BitBlt", "Alignment"), ("Lines", "Wide Lines")]),
+            (["Screen/Memory"], "tallix", [("BitBlt", "Screen/Memory")]),
+            (["Clipping"], "bench", [("Clipping", "Region Clipping")]),  # a menu without All
+            (["Text/All", "Image Fonts"], "tallix", [("Text", "Image Fonts"), ("Text", "All")]),
+            (["Markers"], "bench", []),
+        ]
+        for names, program, want in cases:
+            got, _ = menus.resolve(program, names)
+            self.assertEqual(sorted(got), sorted(want), names)
+        self.assertIn('menu "Lines" "All"\nwait idle\n', menus.plan(["bench"], ["Lines"])["bench"])
+        self.assertEqual(list(menus.plan(["bench", "tallix"], ["Markers"])), ["tallix"])
+        for bad in (["Nope"], ["All"], [""], ['Lines" "x']):
+            with self.assertRaises(menus.OnlyError, msg=bad):
+                menus.plan(["bench", "tallix"], bad)
+
+    def test_a_chosen_test_that_was_not_measured_fails_the_check(self):
+        with tempfile.TemporaryDirectory() as root:
+            f = Folder(root, 1, lambda k, i: 100.0)
+            err = io.StringIO()
+            with redirect_stderr(err):
+                rc = results.finish(f.path, 1, only=["Alignment"])
+        self.assertEqual(rc, 1, err.getvalue())
+        self.assertIn("error: bench run 1: Alignment was chosen but not measured", err.getvalue())
+
+
+class Pairs(unittest.TestCase):
+    def test_every_pair_names_a_row_of_both_programs(self):
+        bench, tallix = set(layout_keys(resultsfile.BENCH)), set(layout_keys(resultsfile.TALLIX))
+        found = pairs.load()
+        self.assertTrue(found)
+        for bs, bl, ts, tl in found:
+            self.assertIn((bs, bl), bench)
+            self.assertIn((ts, tl), tallix)
+        self.assertEqual(len(set(found)), len(found))
+
+    def test_pairs_are_shown_gpi_over_gdi(self):
+        with tempfile.TemporaryDirectory() as root:
+            b = Folder(root, 1, lambda k, i: 100.0, name="x", program="bench")
+            t = Folder(root, 1, lambda k, i: 300.0, name="x", program="tallix")
+            self.assertEqual(b.path, t.path)
+            rc, err = finish(b.path, 1)
+        self.assertEqual(rc, 0, err)
+        self.assertIn(f"GPI (tallix) / GDI (bench) over {len(pairs.load())} rows, geometric mean"
+                      " 3.00 (GPI costs more)", err)
+        self.assertRegex(err, r"\n  Test \d+: Set +100\.0 ns +300\.0 ns +3\.00\n")
+
+
+class SafeWrites(unittest.TestCase):
+    def setUp(self):
+        self.tmp = tempfile.TemporaryDirectory()
+        self.root = self.tmp.name
+        self.addCleanup(self.tmp.cleanup)  # after the unmount below
+
+    def test_only_a_regular_file_is_replaced(self):
+        target = os.path.join(self.root, "report.html")
+        write(target, "old")
+        os.chmod(target, 0o600)
+        safefile.write_file(target, "new")
+        with open(target) as f:
+            self.assertEqual(f.read(), "new")
+        self.assertEqual(os.stat(target).st_mode & 0o777, 0o600)
+        victim = os.path.join(self.root, "victim")
+        write(victim, "keep")
+        spoilers = {"fifo": lambda p: os.mkfifo(p), "link": lambda p: os.symlink(victim, p),
+                    "folder": lambda p: os.mkdir(p)}
+        for name, make in spoilers.items():
+            p = os.path.join(self.root, name)
+            make(p)
+            with self.assertRaises(safefile.WriteError) as e:
+                safefile.write_file(p, "x")
+            self.assertIn(p, str(e.exception))
+        with open(victim) as f:
+            self.assertEqual(f.read(), "keep")
+        self.assertTrue(os.path.islink(os.path.join(self.root, "link")))
+        self.assertEqual(sorted(n for n in os.listdir(self.root) if n.endswith(".tmp")), [])
+
+    def test_a_link_planted_at_the_temporary_name_is_not_followed(self):
+        victim = os.path.join(self.root, "victim")
+        write(victim, "keep")
+        names = iter(["planted", "free"])
+        os.symlink(victim, os.path.join(self.root, ".summary.csv.planted.tmp"))
+        with mock.patch.object(safefile.secrets, "token_hex", lambda n: next(names)):
+            safefile.write_file(os.path.join(self.root, "summary.csv"), "new")
+        with open(victim) as f:
+            self.assertEqual(f.read(), "keep")
+        with open(os.path.join(self.root, "summary.csv")) as f:
+            self.assertEqual(f.read(), "new")
+
+    @unittest.skipUnless(os.geteuid() == 0 and shutil.which("mount"), "needs root for a tmpfs")
+    def test_full_disk_keeps_the_old_file(self):
+        disk = os.path.join(self.root, "disk")
+        os.mkdir(disk)
+        if subprocess.run(["mount", "-t", "tmpfs", "-o", "size=64k", "tmpfs", disk]).returncode:
+            self.skipTest("no tmpfs mount here")
+        self.addCleanup(subprocess.run, ["umount", disk])
+        target = os.path.join(disk, "measurements.json")
+        write(target, '{"records": []}')
+        with self.assertRaises(safefile.WriteError) as e:
+            safefile.write_file(target, "x" * 200000)
+        self.assertIn("No space left", str(e.exception))
+        with open(target) as f:
+            self.assertEqual(f.read(), '{"records": []}')
+        self.assertEqual(os.listdir(disk), ["measurements.json"])
+
+    def test_new_folders_are_never_shared(self):
+        made = [safefile.new_folder(self.root, "bench-1") for _ in range(3)]
+        self.assertEqual([os.path.basename(m) for m in made], ["bench-1", "bench-1-2", "bench-1-3"])
+        # Two ./run started together: each makes its own folder.
+        script = ("import sys; sys.path.insert(0, sys.argv[1]);"
+                  "from ravix_results import safefile;"
+                  "print(safefile.new_folder(sys.argv[2], 'all-same'))")
+        scripts = os.path.dirname(RESULTS_PY)
+        procs = [subprocess.Popen([sys.executable, "-c", script, scripts, self.root],
+                                  stdout=subprocess.PIPE, text=True) for _ in range(8)]
+        names = [p.communicate()[0].strip() for p in procs]
+        self.assertEqual(len(set(names)), 8, names)
+
+
+class BadInput(unittest.TestCase):
+    """Every reader of our own files: one line naming the file and what is
+    wrong, exit 2, no traceback, nothing written."""
+
+    def setUp(self):
+        self.tmp = tempfile.TemporaryDirectory()
+        self.root = self.tmp.name
+        self.good = Folder(self.root, 2, lambda k, i: 100.0 + i, name="good")
+        self.assertEqual(finish(self.good.path)[0], 0)
+
+    def tearDown(self):
+        self.tmp.cleanup()
+
+    def spoiled(self, name, file, spoil):
+        f = Folder(self.root, 2, lambda k, i: 100.0 + i, name=name)
+        self.assertEqual(finish(f.path)[0], 0)
+        path = os.path.join(f.bench, file)
+        with open(path, "rb") as fh:
+            data = fh.read()
+        with open(path, "wb") as fh:
+            fh.write(spoil(data))
+        return f, path
+
+    def test_bad_measurements_are_refused_cleanly(self):
+        record = b'{"program": "bench", "records": [{"row": 1}]}'
+        cases = [
+            ("json-cut", "measurements.json", lambda d: d[:len(d) // 2], "not JSON"),
+            ("json-empty", "measurements.json", lambda d: b"", "empty"),
+            ("json-junk", "measurements.json", lambda d: b"\x00junk\n", "not JSON"),
+            ("json-utf8", "measurements.json", lambda d: d.replace(b"Test 1", b"Test \xff"),
+             "not UTF-8"),
+            ("json-list", "measurements.json", lambda d: b"[1, 2]", "no object"),
+            ("json-norecords", "measurements.json", lambda d: b'{"program": "bench"}',
+             "no list of records"),
+            ("json-norow", "measurements.json", lambda d: record, "has no "),
+            ("json-nan", "measurements.json",
+             lambda d: re.sub(rb'"ns_per_call": [0-9.]+', b'"ns_per_call": "fast"', d, 1),
+             "ns_per_call is not a number"),
+        ]
+        csv_cases = [
+            ("csv-cut", lambda d: d[:len(d) // 2], "cut off"),
+            ("csv-junk", lambda d: b"junk\n", "not a measurements file"),
+            ("csv-nan", lambda d: re.sub(rb",[0-9.]+,([0-9.]+ ms)", rb",x,\1", d, 1),
+             "ns_per_call is not a number"),
+        ]
+        for name, spoil, message in csv_cases:
+            # A folder with only its merged csv (as an older version left it).
+            f, path = self.spoiled(name, "measurements.csv", spoil)
+            os.remove(os.path.join(f.bench, "measurements.json"))
+            cases.append((name, None, (f, path), message))
+        for name, file, spoil, message in cases:
+            with self.subTest(name):
+                f, path = spoil if file is None else self.spoiled(name, file, spoil)
+                before = tree(self.root)
+                for args in (["compare", self.good.path, f.path, f"--out={self.root}"],
+                             ["history", f"--out={self.root}", self.good.path, f.path]):
+                    rc, out, err = tool(*args)
+                    self.assertEqual(rc, 2, err)
+                    self.assertEqual(err.count("\n"), 1, err)
+                    self.assertIn(path, err)
+                    self.assertIn(message, err)
+                    self.assertNotIn("Traceback", err)
+                self.assertEqual(tree(self.root), before)
+
+    def test_finish_refuses_a_bad_run_before_writing(self):
+        path = os.path.join(self.good.bench, "repeat-2", "measurements.json")
+        write(path, '{"records": [')
+        before = tree(self.root)
+        rc, _, err = tool("finish", self.good.path)
+        self.assertEqual((rc, err), (2, f"finish: {path}: not JSON (Expecting value)\n"))
+        self.assertEqual(tree(self.root), before)
+
+    def test_folders_that_are_not_results(self):
+        plain = os.path.join(self.root, "plain")
+        os.mkdir(plain)
+        other = Folder(self.root, 1, lambda k, i: 5.0, name="other", program="tallix")
+        finish(other.path)
+        for args, message in [
+                (["compare", plain, self.good.path], "not a results folder"),
+                (["compare", os.path.join(self.root, "nothing"), self.good.path], "no such folder"),
+                (["compare", other.path, self.good.path], "no row in common"),
+                (["history", plain], "not a results folder")]:
+            rc, out, err = tool(*args, f"--out={self.root}")
+            self.assertEqual(rc, 2, err)
+            self.assertIn(message, err)
+            self.assertEqual(out, "")
+        self.assertEqual([n for n in os.listdir(self.root) if n.startswith(("compare", "history"))],
+                         [])
 
 
 if __name__ == "__main__":

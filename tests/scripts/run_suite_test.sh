@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # The unattended bench run end to end, on the virtual clock: two runs of the
 # suite into a results folder, then what ./run does after them (merge,
-# summary, report, the completeness and agreement checks), then what a
-# reader sees: the report in a real browser and a comparison.
+# summary, report, the completeness and agreement checks) and a comparison;
+# page_test.sh then opens the pages in a real browser.
 #   run_suite_test.sh SOURCE_DIR BENCH_BINARY WORK_DIR
 set -euo pipefail
 src="$1"; bench="$2"; work="$3"
@@ -35,9 +35,9 @@ if ls "$folder/bench" | grep -q ' '; then
     exit 1
 fi
 
-python3 "$src/tests/scripts/report_browser_check.py" "$folder"
-
-python3 "$src/scripts/results.py" compare "$folder" "$folder" > "$work/compare.txt"
-grep -q '^  Alignment .* 1\.00 ~$' "$work/compare.txt" ||
+python3 "$src/scripts/results.py" compare "$folder" "$folder" --out="$work" > "$work/compare.txt"
+grep -q '^  Alignment: Source Not Aligned Destination Not Aligned: 256x256 .* 1\.00 ~$' "$work/compare.txt" ||
     { echo "error: the comparison of a folder with itself:" >&2; head -5 "$work/compare.txt" >&2; exit 1; }
-echo "run_suite_test: $rows measurements, $pictures pictures, report and comparison in $work"
+grep -q '^bench: B / A = 1\.000 (geometric mean over 125 rows; alike); 0 rows faster, 0 slower' "$work/compare.txt" ||
+    { echo "error: no summary line in the comparison" >&2; exit 1; }
+echo "run_suite_test: $rows measurements, $pictures pictures, a comparison in $work"

@@ -2,9 +2,11 @@
 // slots in row order, the header block, CR LF line ends, appending, and a
 // file that cannot be opened.
 #include <gtest/gtest.h>
+#include <signal.h>
 #include <stdio.h>
 #include <stdlib.h>
 #include <string.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -481,6 +483,67 @@ TEST_F(ResultsFile, AFileThatCannotBeOpenedTakesNothing) {
     }
     struct stat st;
     EXPECT_NE(stat(missing.c_str(), &st), 0);
+}
+
+// A file that stops taking bytes (a full disk: here the file-size limit
+// at what the file holds) loses the blocks, and stderr says so once for the
+// name, with the system's reason, however many blocks fail.
+TEST_F(ResultsFile, AFileThatCannotBeWrittenIsSaidOnceWithTheReason) {
+    FillSlots(48, 45);
+    WriteTabSection(48);
+    std::string before = Read();
+    struct rlimit old;
+    getrlimit(RLIMIT_FSIZE, &old);
+    struct rlimit full = old;
+    full.rlim_cur = before.size();
+    sighandler_t was = signal(SIGXFSZ, SIG_IGN);
+    testing::internal::CaptureStderr();
+    setrlimit(RLIMIT_FSIZE, &full);
+    for (int i = 0; i < 5; i++) {
+        WriteTabSection(48);
+        WriteTabSection(32);
+        WriteFileHeader("Header", path_.c_str());
+    }
+    setrlimit(RLIMIT_FSIZE, &old);
+    std::string said = testing::internal::GetCapturedStderr();
+    signal(SIGXFSZ, was);
+    EXPECT_FALSE(ResultsFileOpen());
+    EXPECT_EQ(Read(), before);
+    size_t first = said.find(path_);
+    EXPECT_NE(first, std::string::npos) << said;
+    EXPECT_EQ(said.find(path_, first + 1), std::string::npos) << said;
+    EXPECT_NE(said.find(strerror(EFBIG)), std::string::npos) << said;
+}
+
+// The file's name is a DOS name: a drive letter and backslashes lead into
+// the folder that stands for drive C, whatever the case of the name.
+TEST_F(ResultsFile, ADosNameMapsOntoDriveC) {
+    mkdir((dir_ + "/res").c_str(), 0755);
+    setenv("RAVIX_DRIVE_C", dir_.c_str(), 1);
+    SetOptionText(ResultFileName, "C:\\RES\\TALLIX.TXT");
+    FillSlots(32, 2);
+    WriteTabSection(32);
+    unsetenv("RAVIX_DRIVE_C");
+    std::string made = dir_ + "/res/TALLIX.TXT";
+    std::ifstream f(made, std::ios::binary);
+    std::stringstream ss;
+    ss << f.rdbuf();
+    EXPECT_EQ(ss.str(), Expect(FixedSections[0].tab, 32));
+    unlink(made.c_str());
+    rmdir((dir_ + "/res").c_str());
+}
+
+// An average too long for its slot goes out in the shape of every value
+// line, its number's places filled with stars, and never as an older value.
+TEST_F(ResultsFile, AnAverageThatDidNotFitKeepsTheLineShape) {
+    strcpy(ResultSlot(32, 1), "    1.25\tms");
+    ULONG start = 0, end = 100000;
+    TimePerCall(&end, &start, ResultSlot(32, 1), 1);
+    end = 500;
+    TimePerCall(&end, &start, ResultSlot(32, 2), 1000);
+    WriteTabSection(32);
+    EXPECT_EQ(Read(), CrLf("BITBLT OVERLAP\nHorizontal Overlap: \t********\tms\n"
+                           "Vertical Overlap: \t    0.50\tms\n\n"));
 }
 
 TEST_F(ResultsFile, LongestHeaderGoesOutWhole) {

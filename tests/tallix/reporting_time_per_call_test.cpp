@@ -3,8 +3,11 @@
 #include <gtest/gtest.h>
 #include <string.h>
 
+#include <chrono>
 #include <string>
+#include <thread>
 
+#include "host/machine.h"
 #include "shell/tallix.h"
 
 namespace {
@@ -22,8 +25,8 @@ TEST(TimePerCall, Cases) {
         {"no time", 77, 77, 10, "", "    0.00\tms"},
         {"the counter wrapped", 4294967290u, 10, 1, "", "   16.00\tms"},
         {"99999.00 fits the slot", 0, 99999, 1, "", "99999.00\tms"},
-        {"100000.00 does not fit", 0, 100000, 1, "   12.34\tms", "   12.34\tms"},
-        {"the longest average", 0, 4294967295u, 1, "", ""},
+        {"100000.00 does not fit and says so", 0, 100000, 1, "   12.34\tms", "********\tms"},
+        {"the longest average", 0, 4294967295u, 1, "", "********\tms"},
         {"a second measurement replaces the first", 0, 3000, 1000, "   12.34\tms", "    3.00\tms"},
         {"no calls", 0, 1234, 0, "   12.34\tms", "    0.00\tms"},
         {"a count above 2^31 is unsigned", 0, 4294967295u, 4294967295u, "", "    1.00\tms"},
@@ -91,6 +94,36 @@ TEST(TabToSpace, FirstTabOnlyAndCut) {
     EXPECT_STREQ(TabToSpace("Helv 8"), "Helv 8");
     std::string longText(60, 'w');
     EXPECT_EQ(strlen(TabToSpace(longText.c_str())), 41u);
+}
+
+}  // namespace
+
+namespace {
+
+// The stopwatch on the real clock: a read after a pause of several
+// milliseconds with no platform call in between is the clock's millisecond
+// at that moment, never a value left from before the pause.
+TEST(Stopwatch, ReadsTheClockAfterAPauseWithNoCall) {
+    host::Options o;
+    o.window = host::WindowChoice::Off;
+    o.clock = host::ClockKind::Real;
+    o.program = "tallix_tests";
+    host::start(o);
+    SEL global, local;
+    DosGetInfoSeg(&global, &local);
+    InfoSegment = MAKEP(global, 0);
+    const host::Clock& clock = host::machine().clock();
+    for (int pause_ms : {2, 7, 20}) {
+        ULONG start = ReadMsCounter();
+        std::this_thread::sleep_for(std::chrono::milliseconds(pause_ms));
+        ULONG low = static_cast<ULONG>(clock.now_ns() / 1000000u);
+        ULONG end = ReadMsCounter();
+        ULONG high = static_cast<ULONG>(clock.now_ns() / 1000000u);
+        EXPECT_LE(low, end) << pause_ms;
+        EXPECT_LE(end, high) << pause_ms;
+        EXPECT_GE(end - start, static_cast<ULONG>(pause_ms)) << pause_ms;
+    }
+    host::shutdown();
 }
 
 }  // namespace

@@ -20,12 +20,12 @@ TEST(TallixDialogs, FitOnTheScreenOfEachDisplayMode) {
     struct Case {
         host::DisplayMode mode;
         int char_w, char_h;        // the default font's average width and cell
-        int startup_w, startup_h;  // the start-up box, 200 x 220 units
+        int startup_w, startup_h;  // the start-up box, 200 x 232 units
     };
-    for (const Case& c : {Case{host::DisplayMode::Ega, 5, 12, 250, 330},
-                          Case{host::DisplayMode::Vga, 7, 16, 350, 440},
-                          Case{host::DisplayMode::Svga, 7, 16, 350, 440},
-                          Case{host::DisplayMode::Xga, 7, 16, 350, 440}}) {
+    for (const Case& c : {Case{host::DisplayMode::Ega, 5, 12, 250, 348},
+                          Case{host::DisplayMode::Vga, 7, 16, 350, 464},
+                          Case{host::DisplayMode::Svga, 7, 16, 350, 464},
+                          Case{host::DisplayMode::Xga, 7, 16, 350, 464}}) {
         const host::DisplayInfo& info = host::display_info(c.mode);
         SCOPED_TRACE(info.name);
         pm::wm::ResetForTests();

@@ -22,6 +22,17 @@ TEST(List, SortedAddsAndTheSelectionFollowsInsertsAndDeletes) {
     l.sel = 2;
     l.insert(0, "Arial");
     EXPECT_EQ(l.sel, 3);
+    // An insert at or before the selected row moves it down with its item;
+    // one after it leaves it; with nothing selected nothing is.
+    struct Insert {
+        int sel, at, after;
+    } inserts[] = {{2, 0, 3}, {2, 2, 3}, {2, 3, 2}, {-1, 0, -1}, {0, 0, 1}};
+    for (const Insert& c : inserts) {
+        ui::ListModel m = List({"a", "b", "c", "d"});
+        m.sel = c.sel;
+        m.insert(c.at, "new");
+        EXPECT_EQ(m.sel, c.after) << "selection " << c.sel << ", insert at " << c.at;
+    }
     l.insert(-1, "Zapf");  // -1: at the end
     EXPECT_EQ(l.items.back(), "Zapf");
     l.erase(0);

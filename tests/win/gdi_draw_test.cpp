@@ -2,6 +2,8 @@
 // text colours and clipping, checked against expected pixels.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "host/machine.h"
 #include "win/gdi_internal.h"
 #include "win/handles.h"
@@ -109,10 +111,14 @@ TEST(GdiDraw, RectangleAndEllipseWithPenAndBrush) {
     EXPECT_EQ(c.at(13, 10), kRed);
     // With the null pen the brush fills the box less its right column and bottom row.
     SelectObject(c.dc, GetStockObject(NULL_PEN));
+    // Every pixel around it: the last row and the last column stay white on
+    // their own, not only at the corner they share.
     Rectangle(c.dc, 20, 20, 25, 25);
-    EXPECT_EQ(c.at(20, 20), kRed);
-    EXPECT_EQ(c.at(23, 23), kRed);
-    EXPECT_EQ(c.at(24, 24), kWhite);
+    for (int y = 18; y < 27; y++)
+        for (int x = 18; x < 27; x++) {
+            bool inside = x >= 20 && x < 24 && y >= 20 && y < 24;
+            EXPECT_EQ(c.at(x, y), inside ? kRed : kWhite) << x << "," << y;
+        }
     SelectObject(c.dc, GetStockObject(BLACK_PEN));
     PatBlt(c.dc, 0, 0, 40, 40, WHITENESS);
     Ellipse(c.dc, 0, 0, 21, 21);
@@ -249,7 +255,9 @@ TEST(GdiDraw, DisplayDCsDrawInTheirWindowsVisibleRegion) {
     win::gdi::SetGeometryQuery(saved);
 }
 
-bool window_gone(HWND, bool, win::gdi::DisplayGeometry&) { return false; }
+bool window_gone(HWND, bool, win::gdi::DisplayGeometry&) {
+    return false;
+}
 
 TEST(GdiDraw, DCOfAWindowThatIsGoneDrawsNothing) {
     raster::Surface& screen = host::machine().screen();
@@ -288,7 +296,8 @@ TEST(GdiText, DrawTextLaysOutInItsRectangle) {
     RECT fits{0, 0, w_tabbed + 1, 100};
     EXPECT_EQ(DrawText(c.dc, tabbed, -1, &fits, DT_CALCRECT | DT_WORDBREAK | DT_EXPANDTABS), line);
     RECT tight{0, 0, w_tabbed - 4, 100};
-    EXPECT_EQ(DrawText(c.dc, tabbed, -1, &tight, DT_CALCRECT | DT_WORDBREAK | DT_EXPANDTABS), 2 * line);
+    EXPECT_EQ(DrawText(c.dc, tabbed, -1, &tight, DT_CALCRECT | DT_WORDBREAK | DT_EXPANDTABS),
+              2 * line);
     EXPECT_LE(tight.right, w_tabbed - 4);
     // Centred: the ink lies around the middle, and nothing is drawn outside the rectangle.
     RECT box{20, 10, 180, 10 + line};
@@ -396,3 +405,71 @@ TEST(GdiText, GrayStringShowsHalfOfWhatTheOutputDrewInTheTextColour) {
 }
 
 }  // namespace
+
+namespace {
+
+// The box of pixels that are not white, as [left, right) x [top, bottom).
+RECT InkBox(const Canvas& c, int w, int h) {
+    RECT r = {w, h, -1, -1};
+    for (int y = 0; y < h; y++)
+        for (int x = 0; x < w; x++)
+            if (c.at(x, y) != kWhite) {
+                r.left = std::min<int>(r.left, x), r.right = std::max<int>(r.right, x + 1);
+                r.top = std::min<int>(r.top, y), r.bottom = std::max<int>(r.bottom, y + 1);
+            }
+    return r;
+}
+
+}  // namespace
+
+// An opaque TextOut fills exactly its character cell, so the cell shows
+// where each alignment puts the reference point: top, bottom or baseline
+// of the cell, and its left, right or centre.
+TEST(GdiDraw, TextAlignmentPlacesTheCellAtTheReferencePoint) {
+    const int w = 120, h = 80, x = 60, y = 40;
+    Canvas c(w, h);
+    TEXTMETRIC tm;
+    GetTextMetrics(c.dc, &tm);
+    const int width = LOWORD(GetTextExtent(c.dc, "Hg", 2));
+    SetBkMode(c.dc, OPAQUE);
+    SetBkColor(c.dc, kYellow);
+    struct Case {
+        WORD align;
+        int left, top;
+    } cases[] = {
+        {TA_TOP | TA_LEFT, x, y},
+        {TA_BOTTOM | TA_LEFT, x, y - tm.tmHeight},
+        {TA_BASELINE | TA_LEFT, x, y - tm.tmAscent},
+        {TA_TOP | TA_RIGHT, x - width, y},
+        {TA_BOTTOM | TA_CENTER, x - width / 2, y - tm.tmHeight},
+        {TA_BASELINE | TA_RIGHT, x - width, y - tm.tmAscent},
+    };
+    ASSERT_GT(tm.tmDescent, 0);  // bottom and baseline differ
+    for (const Case& k : cases) {
+        PatBlt(c.dc, 0, 0, w, h, WHITENESS);
+        SetTextAlign(c.dc, k.align);
+        TextOut(c.dc, x, y, "Hg", 2);
+        RECT box = InkBox(c, w, h);
+        EXPECT_EQ(box.left, k.left) << "align " << k.align;
+        EXPECT_EQ(box.top, k.top) << "align " << k.align;
+        EXPECT_EQ(box.right - box.left, width) << "align " << k.align;
+        EXPECT_EQ(box.bottom - box.top, tm.tmHeight) << "align " << k.align;
+    }
+}
+
+// FrameRect draws the outermost ring of pixels inside the rectangle, its
+// bottom and right edges included, nothing outside and nothing within.
+TEST(GdiDraw, FrameRectDrawsTheRingInsideTheRectangle) {
+    Canvas c(24, 20);
+    HBRUSH red = CreateSolidBrush(kRed);
+    RECT r = {5, 4, 15, 12};
+    FrameRect(c.dc, &r, red);
+    for (int y = 0; y < 20; y++)
+        for (int x = 0; x < 24; x++) {
+            bool inside = x >= r.left && x < r.right && y >= r.top && y < r.bottom;
+            bool ring =
+                inside && (x == r.left || x == r.right - 1 || y == r.top || y == r.bottom - 1);
+            EXPECT_EQ(c.at(x, y), ring ? kRed : kWhite) << x << "," << y;
+        }
+    DeleteObject(red);
+}

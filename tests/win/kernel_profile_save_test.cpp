@@ -235,16 +235,6 @@ TEST_F(ProfileSave, PlantedLinksAreNotFollowedAndLeftoversAreCleared) {
     EXPECT_EQ(slurp(victim), "precious");
     EXPECT_FALSE(fs::exists(dir_ / ".win.ini.AbC123.tmp"));
     EXPECT_EQ(strays({"win.ini", "victim", "win.ini.tmp." + std::to_string(::getpid())}), 0);
-
-    // A screenshot replaces a link planted at its name instead of writing through it.
-    raster::Surface s(8, 8, raster::Format::Xrgb32);
-    fs::create_symlink(victim, dir_ / "shot.png");
-    std::string err;
-    ASSERT_TRUE(host::write_png((dir_ / "shot.png").string(), s, raster::ColorSpace{}, &err))
-        << err;
-    EXPECT_EQ(slurp(victim), "precious");
-    EXPECT_FALSE(fs::is_symlink(dir_ / "shot.png"));
-    EXPECT_TRUE(host::read_png((dir_ / "shot.png").string()).valid());
 }
 
 TEST_F(ProfileSave, ConcurrentWritersLoseNoKey) {
@@ -298,12 +288,8 @@ TEST_F(ProfileSave, AnEditMadeBetweenReadAndRenameIsKept) {
 
 // Failures a user can meet, each said once on stderr, the old file intact, no temporary left.
 TEST_F(ProfileSave, FailuresAreSaidOnceAndLeaveTheFileIntact) {
-    put(path_, kOther);
-    // A folder the user cannot write to (the rename needs it).
+    // A folder the user cannot write to, and no profile in it yet: nowhere to make one.
     ::chmod(dir_.c_str(), 0555);
-    if (::geteuid() == 0) {
-        ASSERT_EQ(::chown(path_.c_str(), kNobody, kNobody), 0);
-    }
     int status = in_child(
         [&]() -> std::string {
             testing::internal::CaptureStderr();
@@ -321,7 +307,8 @@ TEST_F(ProfileSave, FailuresAreSaidOnceAndLeaveTheFileIntact) {
         true);
     EXPECT_EQ(status, 0);
     ::chmod(dir_.c_str(), 0755);
-    EXPECT_EQ(slurp(path_), kOther);
+    EXPECT_FALSE(fs::exists(path_));
+    put(path_, kOther);
 
     // A full disk: the file-size limit stands in for it, with and without the signal ignored.
     for (bool ignore : {true, false}) {
@@ -345,6 +332,67 @@ TEST_F(ProfileSave, FailuresAreSaidOnceAndLeaveTheFileIntact) {
         EXPECT_EQ(slurp(path_), kOther);
         EXPECT_EQ(strays(), 0);
     }
+}
+
+// A profile the user may write in a folder the user may not: no new file can
+// be made beside it, so it is changed in place (its space reserved first).
+TEST_F(ProfileSave, WritableFileInAReadOnlyFolderIsSavedInPlace) {
+    put(path_, kOther);
+    struct stat before;
+    ASSERT_EQ(::stat(path_.c_str(), &before), 0);
+    ::chmod(dir_.c_str(), 0555);
+    if (::geteuid() == 0) {
+        ASSERT_EQ(::chown(path_.c_str(), kNobody, kNobody), 0);
+    }
+    int status = in_child(
+        [&]() -> std::string {
+            return WriteProfileString("Bench", "Multiplier", "2") ? "" : win::LastProfileError();
+        },
+        true);
+    EXPECT_EQ(status, 0);
+    std::string expected = kOther;
+    expected.replace(expected.find("Multiplier=5"), 12, "Multiplier=2");
+    EXPECT_EQ(slurp(path_), expected);
+    struct stat after;
+    ASSERT_EQ(::stat(path_.c_str(), &after), 0);
+    EXPECT_EQ(after.st_ino, before.st_ino);
+    EXPECT_EQ(strays(), 0);
+}
+
+// Kills in the middle of saves: the file is always one whole version, and
+// what a kill leaves beside it (only the instant between naming the new file
+// and renaming it) the next save clears.
+TEST_F(ProfileSave, KilledSavesLeaveTheFileWhole) {
+    put(path_, kOther);
+    int leftovers = 0;
+    for (int kill = 0; kill < 30; ++kill) {
+        std::fflush(nullptr);
+        pid_t pid = ::fork();
+        if (pid == 0) {
+            for (int i = 0;; ++i) {
+                std::string value(4000 + (i % 7) * 1000, static_cast<char>('a' + i % 26));
+                WriteProfileString("Bench", "Header", value.c_str());
+            }
+        }
+        ::usleep(static_cast<useconds_t>(2000 + kill * 397 % 5000));
+        ::kill(pid, SIGKILL);
+        ::waitpid(pid, nullptr, 0);
+        const std::string text = slurp(path_);
+        ASSERT_EQ(text.rfind("; the user's own\n[Windows]\nBeep=yes\n[Bench]\n", 0), 0u) << kill;
+        EXPECT_NE(text.find("\n[Other]\nx=1\n"), std::string::npos) << kill;
+        size_t header = text.find("Header=");
+        if (header != std::string::npos) {
+            size_t end = text.find('\n', header);
+            ASSERT_NE(end, std::string::npos);
+            const std::string value = text.substr(header + 7, end - header - 7);
+            EXPECT_EQ(value.find_first_not_of(value[0]), std::string::npos) << kill;
+            EXPECT_EQ(value.size() % 1000, 0u) << kill;
+        }
+        leftovers += strays();
+    }
+    ASSERT_TRUE(WriteProfileString("Bench", "Header", "done"));
+    EXPECT_EQ(strays(), 0);
+    RecordProperty("leftovers_after_30_kills", leftovers);
 }
 
 TEST_F(ProfileSave, ByteOrderMarkIsSkippedAndKept) {

@@ -43,10 +43,21 @@ std::vector<WORD>& Commands() {
     return v;
 }
 
+// The edit's text as the dialog ends with OK.
+std::string& TextAtOk() {
+    static std::string s;
+    return s;
+}
+
 BOOL FAR PASCAL TestDlgProc(HWND dlg, unsigned msg, WORD wp, LONG lp) {
     if (msg == WM_INITDIALOG) return TRUE;
     if (msg == WM_COMMAND) {
         if (HIWORD(lp) == BN_CLICKED) Commands().push_back(wp);
+        if (wp == IDOK) {
+            char buf[256];
+            GetDlgItemText(dlg, 10, buf, sizeof buf);
+            TextAtOk() = buf;
+        }
         if (wp == IDOK || wp == IDCANCEL || wp == 20) EndDialog(dlg, wp);
         return TRUE;
     }
@@ -313,6 +324,18 @@ TEST_F(DialogTest, EditLimitsAndTexts) {
     EXPECT_EQ(static_cast<int16_t>(GetDlgItemInt(dlg, 10, &ok, TRUE)), -42);
     EXPECT_TRUE(ok);
     DestroyWindow(dlg);
+}
+
+// Every printable character a person types, by its key on the keyboard
+// (Shift where the key needs it), reaches the edit through the dialog
+// manager: Space included, which is also the key that presses buttons.
+TEST_F(DialogTest, EveryPrintableKeyReachesTheEdit) {
+    std::string typed;
+    for (int c = ' '; c <= '~'; ++c) typed += static_cast<char>(c);
+    host::machine().inject(host::typing_events(typed));  // replaces the selected text
+    Press("Enter");
+    EXPECT_EQ(DialogBox(nullptr, "Test", main_, Proc()), IDOK);
+    EXPECT_EQ(TextAtOk(), typed);
 }
 
 TEST_F(DialogTest, ListBoxKeepsItsItems) {

@@ -162,3 +162,27 @@ TEST_F(UserTest, CaptionDragMovesAndFrameDragSizes) {
     EXPECT_EQ(s.right - s.left, 350);
     EXPECT_EQ(s.bottom - s.top, 200);
 }
+
+TEST_F(UserTest, MouseMessagesGiveClientCoordinatesBelowACaptionAndMenu) {
+    // A caption, a border and a menu bar lie between the frame's top-left
+    // corner and the client's: a click's position counts from the client.
+    HMENU bar = CreateMenu();
+    AppendMenu(bar, MF_STRING, 1, "&File");
+    HWND h = CreateWindow("Rec", "Clicks", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 40, 30, 300, 200,
+                          nullptr, bar, nullptr, nullptr);
+    UpdateWindow(h);
+    Drain();
+    POINT p = {17, 23};
+    ClientToScreen(h, &p);
+    RECT frame;
+    GetWindowRect(h, &frame);
+    ASSERT_GT(p.y - frame.top, 23 + GetSystemMetrics(SM_CYCAPTION) - 2);
+    Log().clear();
+    host::machine().inject(host::left_click_events(p.x, p.y));
+    Drain();
+    int down = IndexOf(WM_LBUTTONDOWN);
+    ASSERT_GE(down, 0);
+    EXPECT_EQ(Log()[down].hwnd, h);
+    EXPECT_EQ(LOWORD(Log()[down].lp), 17);
+    EXPECT_EQ(HIWORD(Log()[down].lp), 23);
+}

@@ -2,9 +2,11 @@
 // process services.
 //
 // The global information segment is kept by the system: its msecs field (a
-// 32-bit count of milliseconds since the system started, at offset 4) moves
-// on by itself while a program runs, so a program reads it straight from
-// memory through the far pointer MAKEP(selector, 0), as one 32-bit value.
+// 32-bit count of milliseconds since the system started, at offset 4) is
+// brought up to date whenever the system reads its clock, and a program reads
+// it straight from memory through the far pointer MAKEP(selector, 0), as one
+// 32-bit value. DosReadMsCount reads the clock itself: the count at the
+// moment of the call, the value msecs then holds.
 #pragma once
 
 #include <cstddef>
@@ -71,6 +73,8 @@ typedef LINFOSEG* PLINFOSEG;
 
 // Fills in the selectors of the global and local information segments.
 USHORT APIENTRY DosGetInfoSeg(PSEL pselGlobal, PSEL pselLocal);
+// The millisecond count at this moment (msecs brought up to date and returned).
+ULONG APIENTRY DosReadMsCount(VOID);
 // Suspends the thread for at least the given number of milliseconds.
 USHORT APIENTRY DosSleep(ULONG ulTime);
 // Sounds the speaker (here: the machine's alarm) at a frequency for a duration.
