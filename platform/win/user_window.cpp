@@ -5,6 +5,7 @@
 #include <strings.h>
 
 #include "gdi_internal.h"
+#include "desktop/session.h"
 #include "host/machine.h"
 #include "raster/pattern.h"
 #include "raster/span.h"
@@ -19,14 +20,11 @@ using raster::Region;
 namespace {
 
 struct State {
-    std::unique_ptr<desktop::Desktop> desk;
-    std::unique_ptr<desktop::Queue> queue;
-    desktop::Pointer pointer;
+    desktop::Session session;
     std::vector<std::unique_ptr<WndClass>> classes;
     Metrics metrics;
     raster::Font font;
     std::unique_ptr<ui::WinLook> look;
-    bool started = false;
 };
 
 State& S() {
@@ -37,7 +35,7 @@ State& S() {
 bool GeometryQuery(HWND hwnd, bool whole, gdi::DisplayGeometry& out) {
     if (!hwnd) {
         out.origin = {0, 0};
-        out.visible = Region(S().desk->screen_rect());
+        out.visible = Region(S().session.desk->screen_rect());
         return true;
     }
     Wnd* w = W(hwnd);
@@ -59,12 +57,10 @@ WndClass* FindClass(LPCSTR name) {
 
 void EnsureStarted() {
     State& s = S();
-    if (s.started) return;
-    s.started = true;
+    if (s.session.started) return;
+    s.session.started = true;  // what start-up calls may ask for the desktop again
     host::Machine& m = host::machine();
     raster::Surface& screen = m.screen();
-    s.desk = std::make_unique<desktop::Desktop>(screen.bounds());
-    s.queue = std::make_unique<desktop::Queue>(*s.desk);
     s.font = raster::font_mapper().system_font(m.display().system_font_height);
     s.look = std::make_unique<ui::WinLook>(s.font, SysColorRgb(COLOR_MENU), SysColorRgb(COLOR_SCROLLBAR));
     const raster::FontMetrics& fm = s.font.metrics();
@@ -83,19 +79,8 @@ void EnsureStarted() {
     mt.screen_w = screen.width();
     mt.screen_h = screen.height();
     mt.vscroll = mt.hscroll = screen.height() <= 350 ? 14 : 16;
-    desktop::start_on_machine_screen(s.pointer);
     gdi::SetGeometryQuery(&GeometryQuery);
-    // The bare desktop.
-    desktop::Desktop& d = *s.desk;
-    raster::Pattern pat = raster::Pattern::solid_color(m.color_space(), SysColorRgb(COLOR_BACKGROUND));
-    raster::Paint paint{&pat};
-    raster::fill_rect(screen, d.screen_rect(), paint, nullptr);
-    d.paint_background = [](const Region& r) {
-        P().hide();
-        raster::Pattern p = raster::Pattern::solid_color(ScreenCS(), SysColorRgb(COLOR_BACKGROUND));
-        raster::Paint pt{&p};
-        raster::fill_rect(Screen(), r.bounds(), pt, &r);
-    };
+    s.session.start([] { return SysColorRgb(COLOR_BACKGROUND); });
     RegisterBuiltinClasses();
     Present();
 }
@@ -108,26 +93,23 @@ void ResetForTests() {
     ResetMessageState();
     ResetScriptState();
     // Destroy every window first.
-    while (s.started && !s.desk->root().children.empty()) {
-        Wnd* w = W(s.desk->root().children.front());
+    while (s.session.started && !s.session.desk->root().children.empty()) {
+        Wnd* w = W(s.session.desk->root().children.front());
         DestroyWindow(w->hwnd);
     }
     s.classes.clear();
-    s.pointer.set_screen(nullptr, {});
-    s.queue.reset();
-    s.desk.reset();
-    s.started = false;
+    s.session.stop();
 }
 
 desktop::Desktop& D() {
     EnsureStarted();
-    return *S().desk;
+    return *S().session.desk;
 }
 desktop::Queue& Q() {
     EnsureStarted();
-    return *S().queue;
+    return *S().session.queue;
 }
-desktop::Pointer& P() { return S().pointer; }
+desktop::Pointer& P() { return S().session.pointer; }
 const raster::Font& SysFont() {
     EnsureStarted();
     return S().font;

@@ -1,0 +1,32 @@
+#include "session.h"
+
+#include "host/machine.h"
+#include "raster/pattern.h"
+#include "raster/span.h"
+
+namespace desktop {
+
+void Session::start(std::function<raster::Rgb()> colour) {
+    started = true;
+    raster::Surface& screen = host::machine().screen();
+    desk = std::make_unique<Desktop>(screen.bounds());
+    queue = std::make_unique<Queue>(*desk);
+    start_on_machine_screen(pointer);
+    desk->paint_background = [this, colour = std::move(colour)](const raster::Region& r) {
+        pointer.hide();
+        host::Machine& m = host::machine();
+        raster::Pattern p = raster::Pattern::solid_color(m.color_space(), colour());
+        raster::Paint pt{&p};
+        raster::fill_rect(m.screen(), r.bounds(), pt, &r);
+    };
+    desk->paint_background(raster::Region(desk->screen_rect()));
+}
+
+void Session::stop() {
+    pointer.set_screen(nullptr, {});
+    queue.reset();
+    desk.reset();
+    started = false;
+}
+
+}  // namespace desktop
