@@ -20,6 +20,7 @@
 #include <vector>
 
 #include "desktop/desktop.h"
+#include "desktop/kept_screen.h"
 #include "desktop/pointer.h"
 #include "desktop/queue.h"
 #include "handles.h"
@@ -27,6 +28,7 @@
 #include "pm_resources.h"
 #include "raster/font.h"
 #include "ui/frame_track.h"
+#include "ui/script_runner.h"
 #include "raster/region.h"
 #include "ui/menu.h"
 #include "ui/modal_loop.h"
@@ -66,8 +68,7 @@ struct Wnd : Object {
     int paint_depth = 0;
     std::unique_ptr<Extra> extra;               // frame, menu or control state
     std::unique_ptr<Extra> dialog;              // dialog manager state (dialog frames)
-    desktop::SavedBits saved_under;             // WS_SAVEBITS: the screen under it while it shows
-    std::vector<desktop::Placed> layout_under;  // every other window, when saved_under was taken
+    desktop::KeptScreen kept_under;  // WS_SAVEBITS: the screen under it while it shows
 };
 
 Wnd* W(HWND h);
@@ -192,7 +193,6 @@ void PlaceMainAsAsked(Wnd* frame);
 // Retrieval shared by WinGetMsg, WinPeekMsg and the modal loops.
 bool FetchMessage(QMSG* out, HWND filter, USHORT lo, USHORT hi, bool remove, bool wait);
 void PostQuit();
-void WaitForInput();
 bool PumpOne();
 void ResetMessageState();
 // Accelerators: turns a WM_CHAR into the command of a frame's table.
@@ -207,8 +207,6 @@ void PopModal(ModalLoop* m);
 // Runs the script and the robot when a loop finds nothing to do; true when
 // it produced input or changed state.
 bool IdleHook();
-void SetProgramRunning();
-void ResetScriptState();
 
 // ---- Painting -----------------------------------------------------------------
 

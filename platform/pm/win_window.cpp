@@ -238,38 +238,20 @@ HWND APIENTRY WinCreateWindow(HWND parent, PCSZ cls_name, PCSZ text, ULONG style
 }
 
 // A top-level window of style WS_SAVEBITS keeps the screen under it while
-// it shows and puts it back when it goes: what the windows below drew stays
-// as it was, and is not repainted. The bits go back only while the window
-// has kept its frame, no other window in front of it (pull-downs included)
-// covers any of it, and none of the others has moved, changed size, or
-// been shown or hidden; otherwise what lies below is repainted as usual.
+// it shows and puts it back when it goes (desktop/kept_screen.h says when).
 static void SaveBitsUnder(Wnd* w) {
-    w->saved_under = {};
-    w->layout_under.clear();
+    w->kept_under.clear();
     if (!(w->style & WS_SAVEBITS) || w->node.parent != &D().root()) return;
     P().hide();
-    w->saved_under = desktop::save_bits(Screen(), w->node.frame);
-    w->layout_under = D().layout_outside(w->node);
+    w->kept_under = desktop::keep_screen_under(D(), w->node, Screen());
 }
 
 // Hides a shown window, with its saved bits put back where they may be.
 static void HideNode(Wnd* w) {
-    desktop::Desktop& d = D();
-    const desktop::SavedBits saved = std::move(w->saved_under);
-    w->saved_under = {};
-    bool can_return = saved.bits.valid() && saved.rect == w->node.frame &&
-                      w->node.parent == &d.root() && d.layout_outside(w->node) == w->layout_under &&
-                      !d.overlapped_in_front(w->node, saved.rect);
-    w->layout_under.clear();
-    if (!can_return) {
-        d.set_visible(w->node, false);
-        return;
-    }
-    const raster::Region restored(saved.rect);
-    d.set_visible(w->node, false, &restored);
     P().hide();
-    desktop::restore_bits(Screen(), saved);
-    Present();
+    desktop::KeptScreen kept = std::move(w->kept_under);
+    w->kept_under.clear();
+    if (desktop::hide_restoring(D(), w->node, std::move(kept), Screen())) Present();
 }
 
 BOOL APIENTRY WinDestroyWindow(HWND h) {
@@ -375,8 +357,7 @@ BOOL APIENTRY WinSetWindowPos(HWND h, HWND behind, SHORT x, SHORT y, SHORT cx, S
     Wnd* w = W(h);
     if (!w) return FALSE;
     if (fs & (SWP_SIZE | SWP_MOVE | SWP_MAXIMIZE | SWP_MINIMIZE | SWP_RESTORE)) {
-        w->saved_under = {};
-        w->layout_under.clear();
+        w->kept_under.clear();
     }
     if (IsFrame(w) && (fs & (SWP_MAXIMIZE | SWP_MINIMIZE | SWP_RESTORE))) {
         FrameData* fd = FrameDataOf(w);

@@ -13,6 +13,7 @@
 
 #include "desktop/desktop.h"
 #include "desktop/double_click.h"
+#include "desktop/kept_screen.h"
 #include "desktop/pointer.h"
 #include "desktop/queue.h"
 #include "handles.h"
@@ -20,6 +21,7 @@
 #include "raster/font.h"
 #include "ui/control.h"
 #include "ui/frame_track.h"
+#include "ui/script_runner.h"
 #include "ui/modal_loop.h"
 #include "ui/script_runner.h"
 #include "windows.h"
@@ -60,8 +62,7 @@ struct Wnd : Object {
     std::vector<uint8_t> words;  // window extra bytes
     bool maximized = false, minimized = false;
     raster::Rect normal_rect{};  // frame before maximising
-    desktop::SavedBits saved_under;  // the screen under a shown CS_SAVEBITS window
-    std::vector<desktop::Placed> layout_under;  // every other window, when saved_under was taken
+    desktop::KeptScreen kept_under;  // the screen under a shown CS_SAVEBITS window
     bool destroying = false;
     bool created = false;
     bool in_paint = false;
@@ -152,12 +153,6 @@ void PopModal(ModalLoop* m);
 // (so the caller should look at the queue again) and false when the caller
 // should wait for real input.
 bool IdleHook();
-// Forgets how far the script has run and what the robot captured (tests).
-void ResetScriptState();
-// The program entry runs a program: a headless wait that can never end is an error.
-void SetProgramRunning();
-// Waits for host input (or a timer, or the idle hook's work) once.
-void WaitForInput();
 // Pulls host events into the input queue.
 void PumpHost();
 // Turns the next host event into input messages; false when there was none.

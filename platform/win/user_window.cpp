@@ -91,7 +91,7 @@ void ResetForTests() {
     State& s = S();
     P().hide();
     ResetMessageState();
-    ResetScriptState();
+    ui::program_script().reset();
     // Destroy every window first.
     while (s.session.started && !s.session.desk->root().children.empty()) {
         Wnd* w = W(s.session.desk->root().children.front());
@@ -167,7 +167,7 @@ Rect FrameRect(Wnd* w) { return w->node.frame; }
 Rect ClientRect(Wnd* w) { return w->node.client; }
 
 static void SetFrame(Wnd* w, const Rect& frame) {
-    if (frame != w->node.frame) w->saved_under = {};  // what was under it is out of date
+    if (frame != w->node.frame) w->kept_under.clear();  // what was under it is out of date
     D().set_rects(w->node, frame, ClientFor(w, frame));
     GeometryChanged();
 }
@@ -415,38 +415,21 @@ static void FreeTree(Wnd* w) {
 }  // namespace win::user
 
 // A top-level window whose class has CS_SAVEBITS (dialogs) keeps the
-// screen under it while it shows, and puts it back when it goes: what the
-// windows below drew stays as it was, and is not repainted. The bits go back
-// only while the window has kept its frame, no other window in front of it
-// covers any of it, and none of the others has moved, changed size, or been
-// shown or hidden; otherwise what lies below is repainted as usual.
+// screen under it while it shows and puts it back when it goes
+// (desktop/kept_screen.h says when).
 static void SaveBitsUnder(Wnd* w) {
-    w->saved_under = {};
-    w->layout_under.clear();
+    w->kept_under.clear();
     if (!IsTopLevel(w) || !(w->cls && (w->cls->wc.style & CS_SAVEBITS))) return;
     P().hide();
-    w->saved_under = desktop::save_bits(Screen(), w->node.frame);
-    w->layout_under = D().layout_outside(w->node);
+    w->kept_under = desktop::keep_screen_under(D(), w->node, Screen());
 }
 
 // Hides a shown window, with its saved bits put back where they may be.
 static void HideNode(Wnd* w) {
-    desktop::Desktop& d = D();
-    const desktop::SavedBits saved = std::move(w->saved_under);
-    w->saved_under = {};
-    bool can_return = saved.bits.valid() && saved.rect == w->node.frame;
-    if (can_return) can_return = d.layout_outside(w->node) == w->layout_under;
-    w->layout_under.clear();
-    can_return = can_return && !d.overlapped_in_front(w->node, saved.rect);
-    if (!can_return) {
-        d.set_visible(w->node, false);
-        return;
-    }
-    const raster::Region restored(saved.rect);
-    d.set_visible(w->node, false, &restored);
     P().hide();
-    desktop::restore_bits(Screen(), saved);
-    Present();
+    desktop::KeptScreen kept = std::move(w->kept_under);
+    w->kept_under.clear();
+    if (desktop::hide_restoring(D(), w->node, std::move(kept), Screen())) Present();
 }
 
 BOOL FAR PASCAL DestroyWindow(HWND h) {
