@@ -60,6 +60,12 @@ void Desktop::detach(Node& n) {
     expose(was);
 }
 
+bool Desktop::raise_if_behind(Node& n) {
+    if (root_.children.empty() || root_.children.front() == &n) return false;
+    raise(n);
+    return true;
+}
+
 void Desktop::raise(Node& n) {
     if (!n.parent) return;
     auto& sib = n.parent->children;

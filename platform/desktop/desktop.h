@@ -90,6 +90,9 @@ class Desktop {
     // Brings a node to the front of its siblings; top-level nodes carry their
     // owned popups in front of them.
     void raise(Node& n);
+    // raise() for the active window clicked again: only when some top-level
+    // window lies in front of it; true when the order changed.
+    bool raise_if_behind(Node& n);
     // Puts an overlay (a pulled-down menu) in front of everything / takes it
     // away without exposing anything (its owner puts the saved pixels back).
     void attach_overlay(Node& n, const raster::Rect& r);

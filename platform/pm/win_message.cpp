@@ -291,7 +291,7 @@ bool FetchMessage(QMSG* out, HWND hfilter, USHORT lo, USHORT hi, bool remove, bo
         if (IdleHook()) continue;
         if (m.timers_fire_when_idle() && take_timer(true)) return true;
         if (!wait) return false;
-        WaitForInput();
+        ui::program_script().wait_for_input(Q(), P());
     }
 }
 
@@ -320,10 +320,7 @@ void Activate(Wnd* w) {
     if (!w) return;
     w = FrameOf(w);
     if (d.active == &w->node) {
-        if (!d.root().children.empty() && d.root().children.front() != &w->node) {
-            d.raise(w->node);
-            GeometryChanged();
-        }
+        if (d.raise_if_behind(w->node)) GeometryChanged();
         return;
     }
     HWND h = w->hwnd;

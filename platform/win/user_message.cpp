@@ -313,7 +313,7 @@ bool FetchMessage(MSG* out, HWND hfilter, unsigned lo, unsigned hi, bool remove,
             P().hide();
             return false;
         }
-        WaitForInput();
+        ui::program_script().wait_for_input(Q(), P());
     }
 }
 
@@ -351,7 +351,7 @@ BOOL FAR PASCAL PeekMessage(LPMSG msg, HWND h, unsigned lo, unsigned hi, WORD fl
 
 void FAR PASCAL WaitMessage(void) {
     MSG m;
-    if (!FetchMessage(&m, nullptr, 0, 0, false, false)) WaitForInput();
+    if (!FetchMessage(&m, nullptr, 0, 0, false, false)) ui::program_script().wait_for_input(Q(), P());
 }
 
 BOOL FAR PASCAL TranslateMessage(const MSG FAR* m) {
@@ -480,10 +480,7 @@ void Activate(Wnd* w, bool mouse) {
     if (!w) return;
     w = TopLevelOf(w);
     if (d.active == &w->node) {
-        if (!d.root().children.empty() && d.root().children.front() != &w->node) {
-            d.raise(w->node);
-            GeometryChanged();
-        }
+        if (d.raise_if_behind(w->node)) GeometryChanged();
         return;
     }
     HWND h = w->hwnd;
