@@ -97,7 +97,7 @@ void ResetForTests() {
     State& s = S();
     P().hide();
     ResetMessageState();
-    ResetScriptState();
+    ui::program_script().reset();
     if (s.session.started) DestroyAllWindows();
     ResetClasses();
     s.session.stop();

@@ -13,11 +13,6 @@ namespace pm::wm {
 
 namespace {
 
-ui::ScriptRunner& Runner() {
-    static ui::ScriptRunner r;
-    return r;
-}
-
 Wnd* MainFrame() {
     for (auto it = D().root().children.rbegin(); it != D().root().children.rend(); ++it)
         if (Wnd* w = W(*it); w && IsFrame(w) && !IsDialog(w) && !w->owner) return w;
@@ -114,20 +109,9 @@ class PmScriptHost : public ui::ScriptHost {
 
 }  // namespace
 
-void SetProgramRunning() {
-    Runner().set_program_running();
-}
-void ResetScriptState() {
-    Runner().reset();
-}
-
-void WaitForInput() {
-    Runner().wait_for_input(Q(), P());
-}
-
 bool IdleHook() {
     PmScriptHost host;
-    return Runner().idle(host);
+    return ui::program_script().idle(host);
 }
 
 }  // namespace pm::wm

@@ -72,6 +72,11 @@ Target target_of(const host::ScriptAction& a) {
 
 }  // namespace
 
+ScriptRunner& program_script() {
+    static ScriptRunner r;
+    return r;
+}
+
 void ScriptRunner::capture(ScriptHost& h, const ScriptHost::Dialog& d) {
     host::Machine& mach = host::machine();
     d.wait->captured = true;

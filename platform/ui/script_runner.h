@@ -114,4 +114,7 @@ class ScriptRunner {
     bool program_ = false;
 };
 
+// The script and robot of the program's one personality.
+ScriptRunner& program_script();
+
 }  // namespace ui

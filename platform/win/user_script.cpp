@@ -11,11 +11,6 @@ namespace win::user {
 
 namespace {
 
-ui::ScriptRunner& Runner() {
-    static ui::ScriptRunner r;
-    return r;
-}
-
 Wnd* MainWnd() {
     for (auto it = D().root().children.rbegin(); it != D().root().children.rend(); ++it)
         if (W(*it) && !W(*it)->owner && !IsDialog(W(*it))) return W(*it);
@@ -113,21 +108,9 @@ class WinScriptHost : public ui::ScriptHost {
 
 }  // namespace
 
-void SetProgramRunning() {
-    Runner().set_program_running();
-}
-
-void ResetScriptState() {
-    Runner().reset();
-}
-
-void WaitForInput() {
-    Runner().wait_for_input(Q(), P());
-}
-
 bool IdleHook() {
     WinScriptHost host;
-    return Runner().idle(host);
+    return ui::program_script().idle(host);
 }
 
 }  // namespace win::user

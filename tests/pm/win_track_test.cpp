@@ -127,7 +127,7 @@ TEST_F(TrackTest, ScriptSizeRestoresAndGivesTheClientAskedFor) {
     host::ParsedScript p = host::parse_script("size 136 160\nmove 10 20\nsize 3 3\n", "t.txt");
     ASSERT_TRUE(p.ok) << p.error;
     host::start(o, p.actions);
-    pm::wm::ResetScriptState();
+    ui::program_script().reset();
     Log().clear();
     pm::wm::IdleHook();
     EXPECT_FALSE(Maximized());

@@ -175,7 +175,7 @@ class ScriptSizeTest : public TrackTest {
         host::ParsedScript p = host::parse_script(script, "t.txt");
         ASSERT_TRUE(p.ok) << p.error;
         host::start(o, p.actions);
-        win::user::ResetScriptState();
+        ui::program_script().reset();
         for (size_t i = 0; i < p.actions.size(); ++i) win::user::IdleHook();
     }
 };
