@@ -93,6 +93,17 @@ class Desktop {
     // raise() for the active window clicked again: only when some top-level
     // window lies in front of it; true when the order changed.
     bool raise_if_behind(Node& n);
+    // Activation of a top-level window, in the order both platforms keep: a
+    // window already active is only raised (when something lies in front);
+    // otherwise the active one is told it loses the activation, then, while
+    // `n` still exists, it becomes the active window in front and is told.
+    struct ActivationSteps {
+        std::function<void(Node& old)> lose;
+        std::function<bool()> alive;    // n survived what `lose` sent
+        std::function<void()> changed;  // after every change of the order
+        std::function<void()> gain;
+    };
+    void activate(Node& n, const ActivationSteps& steps);
     // Puts an overlay (a pulled-down menu) in front of everything / takes it
     // away without exposing anything (its owner puts the saved pixels back).
     void attach_overlay(Node& n, const raster::Rect& r);

@@ -22,6 +22,26 @@ void Session::start(std::function<raster::Rgb()> colour) {
     desk->paint_background(raster::Region(desk->screen_rect()));
 }
 
+bool pump_host_event(const InputSink& sink) {
+    host::Event ev;
+    if (!host::machine().poll_event(ev)) return false;
+    switch (ev.type) {
+        case host::EventType::KeyDown:
+        case host::EventType::KeyUp:
+            sink.key(ev);
+            break;
+        case host::EventType::MouseMove:
+        case host::EventType::MouseDown:
+        case host::EventType::MouseUp:
+            sink.mouse(ev);
+            break;
+        case host::EventType::Quit:
+            sink.closed();
+            break;
+    }
+    return true;
+}
+
 void Session::stop() {
     pointer.set_screen(nullptr, {});
     queue.reset();

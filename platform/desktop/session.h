@@ -8,6 +8,7 @@
 #include <memory>
 
 #include "desktop.h"
+#include "host/event.h"
 #include "pointer.h"
 #include "queue.h"
 
@@ -19,11 +20,24 @@ struct Session {
     Pointer pointer;
     bool started = false;
 
+    // True once, for the start-up that follows (which may ask for the
+    // desktop again before it is done).
+    bool begin() { return !started && (started = true); }
     // Creates the desktop and its queue over the machine's screen, puts the
     // pointer on it and paints the bare desktop in `colour` (asked at every
     // paint: the personality may change it).
     void start(std::function<raster::Rgb()> colour);
     void stop();
 };
+
+// A personality's translation of host input into its own messages.
+struct InputSink {
+    void (*key)(const host::Event&);
+    void (*mouse)(const host::Event&);
+    void (*closed)();  // the user closed the screen
+};
+
+// Hands the host's next event to the sink; false when none waits.
+bool pump_host_event(const InputSink& sink);
 
 }  // namespace desktop

@@ -10,8 +10,9 @@
 #include <cctype>
 #include <cstring>
 
-#include "host/keys.h"
 #include "desktop/double_click.h"
+#include "desktop/session.h"
+#include "host/keys.h"
 #include "host/machine.h"
 #include "win_internal.h"
 
@@ -203,33 +204,18 @@ void PopModal(ModalLoop* m) {
     g_modals.pop(m);
 }
 
-bool PumpOne() {
-    host::Machine& m = host::machine();
-    host::Event ev;
-    if (!m.poll_event(ev)) return false;
-    switch (ev.type) {
-        case host::EventType::KeyDown:
-        case host::EventType::KeyUp:
-            QueueKey(ev);
-            break;
-        case host::EventType::MouseMove:
-        case host::EventType::MouseDown:
-        case host::EventType::MouseUp:
-            QueueMouse(ev);
-            break;
-        case host::EventType::Quit: {
-            // The user closed the screen: close the program as from its system menu.
-            if (Wnd* dlg = ActiveDialog())
-                WinPostMsg(dlg->hwnd, WM_COMMAND, MPFROMSHORT(DID_CANCEL), 0);
-            for (desktop::Node* n : D().root().children)
-                if (Wnd* w = W(n); w && !w->owner && IsFrame(w) && !IsDialog(w)) {
-                    WinPostMsg(w->hwnd, WM_SYSCOMMAND, MPFROMSHORT(SC_CLOSE), 0);
-                    break;
-                }
+// The user closed the screen: close the program as from its system menu.
+void ScreenClosed() {
+    if (Wnd* dlg = ActiveDialog()) WinPostMsg(dlg->hwnd, WM_COMMAND, MPFROMSHORT(DID_CANCEL), 0);
+    for (desktop::Node* n : D().root().children)
+        if (Wnd* w = W(n); w && !w->owner && IsFrame(w) && !IsDialog(w)) {
+            WinPostMsg(w->hwnd, WM_SYSCOMMAND, MPFROMSHORT(SC_CLOSE), 0);
             break;
         }
-    }
-    return true;
+}
+
+bool PumpOne() {
+    return desktop::pump_host_event({&QueueKey, &QueueMouse, &ScreenClosed});
 }
 
 bool FetchMessage(QMSG* out, HWND hfilter, USHORT lo, USHORT hi, bool remove, bool wait) {
@@ -316,25 +302,16 @@ Wnd* ActiveFrame() {
 }
 
 void Activate(Wnd* w) {
-    desktop::Desktop& d = D();
     if (!w) return;
     w = FrameOf(w);
-    if (d.active == &w->node) {
-        if (d.raise_if_behind(w->node)) GeometryChanged();
-        return;
-    }
-    HWND h = w->hwnd;
-    if (Wnd* old = W(d.active)) {
-        HWND oh = old->hwnd;
-        d.active = nullptr;
-        Send(old, WM_ACTIVATE, MPFROMSHORT(FALSE), MPFROMHWND(h));
-        (void)oh;
-    }
-    if (!(w = W(h))) return;
-    d.active = &w->node;
-    d.raise(w->node);
-    GeometryChanged();
-    Send(w, WM_ACTIVATE, MPFROMSHORT(TRUE), 0);
+    const HWND h = w->hwnd;
+    D().activate(w->node, {[h](desktop::Node& old) {
+                               D().active = nullptr;
+                               if (Wnd* o = W(&old))
+                                   Send(o, WM_ACTIVATE, MPFROMSHORT(FALSE), MPFROMHWND(h));
+                           },
+                           [h] { return W(h) != nullptr; }, [] { GeometryChanged(); },
+                           [h] { Send(W(h), WM_ACTIVATE, MPFROMSHORT(TRUE), 0); }});
 }
 
 void SetFocusTo(Wnd* w) {
