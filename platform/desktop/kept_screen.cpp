@@ -1,15 +1,19 @@
 #include "kept_screen.h"
 
+#include "host/machine.h"
+
 namespace desktop {
 
-KeptScreen keep_screen_under(const Desktop& d, const Node& n, const raster::Surface& screen) {
-    KeptScreen k;
-    k.bits = save_bits(screen, n.frame);
-    k.layout = d.layout_outside(n);
-    return k;
+void keep_screen_under(const Desktop& d, const Node& n, Pointer& p, KeptScreen& kept) {
+    p.hide();
+    kept.bits = save_bits(host::machine().screen(), n.frame);
+    kept.layout = d.layout_outside(n);
 }
 
-bool hide_restoring(Desktop& d, Node& n, KeptScreen kept, raster::Surface& screen) {
+bool hide_restoring(Desktop& d, Node& n, Pointer& p, KeptScreen& kept_in) {
+    p.hide();
+    const KeptScreen kept = std::move(kept_in);
+    kept_in.clear();
     const bool can_return = kept.bits.bits.valid() && kept.bits.rect == n.frame &&
                             n.parent == &d.root() && d.layout_outside(n) == kept.layout &&
                             !d.overlapped_in_front(n, kept.bits.rect);
@@ -19,7 +23,7 @@ bool hide_restoring(Desktop& d, Node& n, KeptScreen kept, raster::Surface& scree
     }
     const raster::Region restored(kept.bits.rect);
     d.set_visible(n, false, &restored);
-    restore_bits(screen, kept.bits);
+    restore_bits(host::machine().screen(), kept.bits);
     return true;
 }
 

@@ -20,11 +20,12 @@ struct KeptScreen {
     void clear() { *this = {}; }
 };
 
-// Takes the screen under a top-level window about to show (the pointer must be off it).
-KeptScreen keep_screen_under(const Desktop& d, const Node& n, const raster::Surface& screen);
+// Takes the screen under a top-level window about to show into `kept`
+// (the pointer taken off the screen first).
+void keep_screen_under(const Desktop& d, const Node& n, Pointer& p, KeptScreen& kept);
 
-// Hides a shown window, its kept screen put back where it still may be;
-// true when it was (the caller then shows the screen).
-bool hide_restoring(Desktop& d, Node& n, KeptScreen kept, raster::Surface& screen);
+// Hides a shown window, its kept screen (then cleared) put back where it
+// still may be; true when it was (the caller then shows the screen).
+bool hide_restoring(Desktop& d, Node& n, Pointer& p, KeptScreen& kept);
 
 }  // namespace desktop

@@ -63,8 +63,7 @@ bool QueryWindow(HWND h, WindowGeometry& out) {
 
 void EnsureStarted() {
     State& s = S();
-    if (s.session.started) return;
-    s.session.started = true;  // what start-up calls may ask for the desktop again
+    if (!s.session.begin()) return;
     host::Machine& m = host::machine();
     raster::Surface& screen = m.screen();
     // The default font follows the display: the 350-line EGA has a 12-pixel

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstring>
 
+#include "desktop/destroy_order.h"
 #include "host/machine.h"
 #include "win_internal.h"
 
@@ -48,17 +49,9 @@ bool AddClass(PCSZ name, PFNWP proc, ULONG style, USHORT words, bool builtin) {
 
 // WM_DESTROY goes to the window first, then to its children.
 void SendDestroy(HWND h) {
-    Wnd* w = W(h);
-    if (!w) return;
-    Send(w, WM_DESTROY, 0, 0);
-    if (!(w = W(h))) return;
-    std::vector<HWND> kids;
-    for (desktop::Node* c : w->node.children) kids.push_back(H(c));
-    for (HWND k : kids)
-        if (Wnd* cw = W(k)) {
-            cw->destroying = true;
-            SendDestroy(k);
-        }
+    if (Wnd* w = W(h))
+        desktop::tell_parent_first(
+            w, [](HWND x) { return W(x); }, [](Wnd* x) { Send(x, WM_DESTROY, 0, 0); });
 }
 
 void FreeTree(HWND h) {
@@ -242,16 +235,12 @@ HWND APIENTRY WinCreateWindow(HWND parent, PCSZ cls_name, PCSZ text, ULONG style
 static void SaveBitsUnder(Wnd* w) {
     w->kept_under.clear();
     if (!(w->style & WS_SAVEBITS) || w->node.parent != &D().root()) return;
-    P().hide();
-    w->kept_under = desktop::keep_screen_under(D(), w->node, Screen());
+    desktop::keep_screen_under(D(), w->node, P(), w->kept_under);
 }
 
 // Hides a shown window, with its saved bits put back where they may be.
 static void HideNode(Wnd* w) {
-    P().hide();
-    desktop::KeptScreen kept = std::move(w->kept_under);
-    w->kept_under.clear();
-    if (desktop::hide_restoring(D(), w->node, std::move(kept), Screen())) Present();
+    if (desktop::hide_restoring(D(), w->node, P(), w->kept_under)) Present();
 }
 
 BOOL APIENTRY WinDestroyWindow(HWND h) {

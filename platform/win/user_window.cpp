@@ -5,6 +5,7 @@
 #include <strings.h>
 
 #include "gdi_internal.h"
+#include "desktop/destroy_order.h"
 #include "desktop/session.h"
 #include "host/machine.h"
 #include "raster/pattern.h"
@@ -57,8 +58,7 @@ WndClass* FindClass(LPCSTR name) {
 
 void EnsureStarted() {
     State& s = S();
-    if (s.session.started) return;
-    s.session.started = true;  // what start-up calls may ask for the desktop again
+    if (!s.session.begin()) return;
     host::Machine& m = host::machine();
     raster::Surface& screen = m.screen();
     s.font = raster::font_mapper().system_font(m.display().system_font_height);
@@ -382,16 +382,8 @@ namespace win::user {
 
 // Children first get WM_DESTROY after their parent, as the platform does.
 static void SendDestroy(Wnd* w) {
-    HWND h = w->hwnd;
-    Send(w, WM_DESTROY, 0, 0);
-    if (!(w = W(h))) return;
-    std::vector<HWND> kids;
-    for (desktop::Node* c : w->node.children) kids.push_back(H(c));
-    for (HWND k : kids)
-        if (Wnd* cw = W(k)) {
-            cw->destroying = true;
-            SendDestroy(cw);
-        }
+    desktop::tell_parent_first(
+        w, [](HWND x) { return W(x); }, [](Wnd* x) { Send(x, WM_DESTROY, 0, 0); });
 }
 
 static void FreeTree(Wnd* w) {
@@ -420,16 +412,12 @@ static void FreeTree(Wnd* w) {
 static void SaveBitsUnder(Wnd* w) {
     w->kept_under.clear();
     if (!IsTopLevel(w) || !(w->cls && (w->cls->wc.style & CS_SAVEBITS))) return;
-    P().hide();
-    w->kept_under = desktop::keep_screen_under(D(), w->node, Screen());
+    desktop::keep_screen_under(D(), w->node, P(), w->kept_under);
 }
 
 // Hides a shown window, with its saved bits put back where they may be.
 static void HideNode(Wnd* w) {
-    P().hide();
-    desktop::KeptScreen kept = std::move(w->kept_under);
-    w->kept_under.clear();
-    if (desktop::hide_restoring(D(), w->node, std::move(kept), Screen())) Present();
+    if (desktop::hide_restoring(D(), w->node, P(), w->kept_under)) Present();
 }
 
 BOOL FAR PASCAL DestroyWindow(HWND h) {
