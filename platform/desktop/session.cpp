@@ -42,7 +42,25 @@ bool pump_host_event(const InputSink& sink) {
     return true;
 }
 
+unsigned mouse_message(const host::Event& ev, const MouseMessages& m) {
+    const bool down = ev.type == host::EventType::MouseDown;
+    if (!down && ev.type != host::EventType::MouseUp) return m.move;
+    if (ev.button == host::ButtonLeft) return down ? m.left_down : m.left_up;
+    if (ev.button == host::ButtonRight) return down ? m.right_down : m.right_up;
+    return down ? m.middle_down : m.middle_up;
+}
+
+void forget_window(Desktop& d, Queue& q, Node& n) {
+    q.purge(&n);
+    q.kill_timers(&n);
+    if (d.capture == &n) d.capture = nullptr;
+    if (d.focus == &n) d.focus = nullptr;
+    if (d.active == &n) d.active = nullptr;
+    if (n.parent) d.detach(n);
+}
+
 void Session::stop() {
+    pointer.hide();
     pointer.set_screen(nullptr, {});
     queue.reset();
     desk.reset();

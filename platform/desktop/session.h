@@ -27,6 +27,7 @@ struct Session {
     // pointer on it and paints the bare desktop in `colour` (asked at every
     // paint: the personality may change it).
     void start(std::function<raster::Rgb()> colour);
+    // Takes the pointer off the screen and drops everything (tests).
     void stop();
 };
 
@@ -36,6 +37,18 @@ struct InputSink {
     void (*mouse)(const host::Event&);
     void (*closed)();  // the user closed the screen
 };
+
+// A window going away: its queued messages and timers, and the capture,
+// focus or activation it holds, go with it, and it leaves the tree.
+void forget_window(Desktop& d, Queue& q, Node& n);
+
+// A personality's mouse message numbers: a move, then down and up for the
+// left, right and middle buttons.
+struct MouseMessages {
+    unsigned move, left_down, left_up, right_down, right_up, middle_down, middle_up;
+};
+// The message a host mouse event is.
+unsigned mouse_message(const host::Event& ev, const MouseMessages& m);
 
 // Hands the host's next event to the sink; false when none waits.
 bool pump_host_event(const InputSink& sink);

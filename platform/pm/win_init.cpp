@@ -59,13 +59,10 @@ bool QueryWindow(HWND h, WindowGeometry& out) {
     return true;
 }
 
-}  // namespace
-
-void EnsureStarted() {
-    State& s = S();
-    if (!s.session.begin()) return;
+// The default font and the metrics that follow the display mode.
+void SetUpMetrics(State& s) {
     host::Machine& m = host::machine();
-    raster::Surface& screen = m.screen();
+    const raster::Surface& screen = m.screen();
     // The default font follows the display: the 350-line EGA has a 12-pixel
     // cell, so dialog units there are smaller and every dialog fits.
     bool ega = screen.height() <= 350;
@@ -83,6 +80,14 @@ void EnsureStarted() {
     mt.vscroll = mt.hscroll = ega ? 14 : 16;
     mt.dlgframe = ega ? 3 : 4;
     mt.sizeframe = 4;
+}
+
+}  // namespace
+
+void EnsureStarted() {
+    State& s = S();
+    if (!s.session.begin()) return;
+    SetUpMetrics(s);
     s.session.start([] { return look::kDesktop; });
     set_window_query(&QueryWindow);
     RegisterBuiltinClasses();
@@ -94,7 +99,6 @@ void ResetClasses();
 
 void ResetForTests() {
     State& s = S();
-    P().hide();
     ResetMessageState();
     ui::program_script().reset();
     if (s.session.started) DestroyAllWindows();

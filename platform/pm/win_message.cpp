@@ -144,16 +144,9 @@ void QueueMouse(const host::Event& ev) {
         target = W(d.node_at(sp));
         if (!target) return;
     }
-    USHORT msg = WM_MOUSEMOVE;
-    if (ev.type == host::EventType::MouseDown || ev.type == host::EventType::MouseUp) {
-        bool dn = ev.type == host::EventType::MouseDown;
-        if (ev.button == host::ButtonLeft)
-            msg = dn ? WM_BUTTON1DOWN : WM_BUTTON1UP;
-        else if (ev.button == host::ButtonRight)
-            msg = dn ? WM_BUTTON2DOWN : WM_BUTTON2UP;
-        else
-            msg = dn ? WM_BUTTON3DOWN : WM_BUTTON3UP;
-    }
+    USHORT msg = static_cast<USHORT>(
+        desktop::mouse_message(ev, {WM_MOUSEMOVE, WM_BUTTON1DOWN, WM_BUTTON1UP, WM_BUTTON2DOWN,
+                                    WM_BUTTON2UP, WM_BUTTON3DOWN, WM_BUTTON3UP}));
     if (!InputEnabled(target)) {
         if (msg == WM_BUTTON1DOWN || msg == WM_BUTTON2DOWN) WinAlarm(HWND_DESKTOP, WA_WARNING);
         return;

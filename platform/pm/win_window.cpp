@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "desktop/destroy_order.h"
+#include "desktop/session.h"
 #include "host/machine.h"
 #include "win_internal.h"
 
@@ -61,13 +62,7 @@ void FreeTree(HWND h) {
     for (desktop::Node* c : w->node.children) kids.push_back(H(c));
     for (HWND k : kids) FreeTree(k);
     if (!(w = W(h))) return;
-    Q().purge(&w->node);
-    Q().kill_timers(&w->node);
-    desktop::Desktop& d = D();
-    if (d.capture == &w->node) d.capture = nullptr;
-    if (d.focus == &w->node) d.focus = nullptr;
-    if (d.active == &w->node) d.active = nullptr;
-    if (w->node.parent) d.detach(w->node);
+    desktop::forget_window(D(), Q(), w->node);
     GeometryChanged();
     // Pull-downs and other state owned by the window go with it.
     w->extra.reset();

@@ -123,15 +123,10 @@ void QueueMouse(const host::Event& ev) {
     if (ev.buttons & host::ButtonMiddleBit) keys |= MK_MBUTTON;
     if (ev.mods & host::ModShift) keys |= MK_SHIFT;
     if (ev.mods & host::ModCtrl) keys |= MK_CONTROL;
-    unsigned base = WM_MOUSEMOVE;
+    unsigned base = desktop::mouse_message(ev, {WM_MOUSEMOVE, WM_LBUTTONDOWN, WM_LBUTTONUP, WM_RBUTTONDOWN,
+                                                WM_RBUTTONUP, WM_MBUTTONDOWN, WM_MBUTTONUP});
     if (ev.type == host::EventType::MouseDown || ev.type == host::EventType::MouseUp) {
         bool dn = ev.type == host::EventType::MouseDown;
-        if (ev.button == host::ButtonLeft)
-            base = dn ? WM_LBUTTONDOWN : WM_LBUTTONUP;
-        else if (ev.button == host::ButtonRight)
-            base = dn ? WM_RBUTTONDOWN : WM_RBUTTONUP;
-        else
-            base = dn ? WM_MBUTTONDOWN : WM_MBUTTONUP;
         SetKeyDown(ev.button == host::ButtonLeft    ? VK_LBUTTON
                    : ev.button == host::ButtonRight ? VK_RBUTTON
                                                     : VK_MBUTTON,

@@ -54,13 +54,10 @@ WndClass* FindClass(LPCSTR name) {
     return nullptr;
 }
 
-}  // namespace
-
-void EnsureStarted() {
-    State& s = S();
-    if (!s.session.begin()) return;
+// The system font, the look and the metrics that follow the display mode.
+void SetUpMetrics(State& s) {
     host::Machine& m = host::machine();
-    raster::Surface& screen = m.screen();
+    const raster::Surface& screen = m.screen();
     s.font = raster::font_mapper().system_font(m.display().system_font_height);
     s.look = std::make_unique<ui::WinLook>(s.font, SysColorRgb(COLOR_MENU), SysColorRgb(COLOR_SCROLLBAR));
     const raster::FontMetrics& fm = s.font.metrics();
@@ -79,6 +76,14 @@ void EnsureStarted() {
     mt.screen_w = screen.width();
     mt.screen_h = screen.height();
     mt.vscroll = mt.hscroll = screen.height() <= 350 ? 14 : 16;
+}
+
+}  // namespace
+
+void EnsureStarted() {
+    State& s = S();
+    if (!s.session.begin()) return;
+    SetUpMetrics(s);
     gdi::SetGeometryQuery(&GeometryQuery);
     s.session.start([] { return SysColorRgb(COLOR_BACKGROUND); });
     RegisterBuiltinClasses();
@@ -89,7 +94,6 @@ void ResetMessageState();
 
 void ResetForTests() {
     State& s = S();
-    P().hide();
     ResetMessageState();
     ui::program_script().reset();
     // Destroy every window first.
@@ -392,13 +396,7 @@ static void FreeTree(Wnd* w) {
     for (HWND k : kids)
         if (Wnd* cw = W(k)) FreeTree(cw);
     Send(w, WM_NCDESTROY, 0, 0);
-    Q().purge(&w->node);
-    Q().kill_timers(&w->node);
-    desktop::Desktop& d = D();
-    if (d.capture == &w->node) d.capture = nullptr;
-    if (d.focus == &w->node) d.focus = nullptr;
-    if (d.active == &w->node) d.active = nullptr;
-    if (w->node.parent) d.detach(w->node);
+    desktop::forget_window(D(), Q(), w->node);
     if (!(w->style & WS_CHILD) && w->menu) DestroyMenuTree(w->menu);
     if (w->sysmenu) DestroyMenuTree(w->sysmenu);
     handles().destroy(slot_of(w->hwnd));
