@@ -28,4 +28,15 @@ void tell_parent_first(Wnd* w, const Lookup& lookup, const Tell& tell) {
         }
 }
 
+// The top-level windows a window owns go before it: their handles are
+// taken first (`handle_of` a node's), then each is destroyed in turn.
+template <class HandleOf, class Destroy>
+void destroy_owned_first(Desktop& d, const Node& owner, const HandleOf& handle_of,
+                         const Destroy& destroy) {
+    std::vector<decltype(handle_of(&owner))> owned;
+    for (const Node* n : d.root().children)
+        if (n->owner == &owner && n->user) owned.push_back(handle_of(n));
+    for (auto h : owned) destroy(h);
+}
+
 }  // namespace desktop

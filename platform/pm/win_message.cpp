@@ -214,11 +214,8 @@ bool PumpOne() {
 bool FetchMessage(QMSG* out, HWND hfilter, USHORT lo, USHORT hi, bool remove, bool wait) {
     EnsureStarted();
     host::Machine& m = host::machine();
-    desktop::Filter f;
     Wnd* fw = W(hfilter);
-    f.window = fw ? &fw->node : nullptr;
-    f.min = lo;
-    f.max = hi;
+    const desktop::Filter f{fw ? &fw->node : nullptr, lo, hi};
     for (;;) {
         desktop::Message dm;
         if (Q().get_pumping(f, remove, dm, &PumpOne)) {

@@ -244,10 +244,8 @@ BOOL APIENTRY WinDestroyWindow(HWND h) {
     w->destroying = true;
     desktop::Desktop& d = D();
     // Windows it owns go first (dialogs and pull-downs of a frame).
-    std::vector<HWND> owned;
-    for (desktop::Node* n : d.root().children)
-        if (Wnd* o = W(n); o && o->owner && FrameOf(W(o->owner)) == w) owned.push_back(o->hwnd);
-    for (HWND o : owned) WinDestroyWindow(o);
+    desktop::destroy_owned_first(
+        d, w->node, [](const desktop::Node* n) { return H(n); }, [](HWND o) { WinDestroyWindow(o); });
     if (!(w = W(h))) return TRUE;
     bool was_active = d.active == &w->node;
     HWND owner = w->owner;

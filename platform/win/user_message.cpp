@@ -237,11 +237,8 @@ static void ToMsg(const desktop::Message& d, MSG* out) {
 bool FetchMessage(MSG* out, HWND hfilter, unsigned lo, unsigned hi, bool remove, bool wait) {
     EnsureStarted();
     host::Machine& m = host::machine();
-    desktop::Filter f;
     Wnd* fw = W(hfilter);
-    f.window = fw ? &fw->node : nullptr;
-    f.min = lo;
-    f.max = hi;
+    const desktop::Filter f{fw ? &fw->node : nullptr, lo, hi};
     bool unfiltered = !hfilter && lo == 0 && hi == 0;
     struct MouseWanted {
         bool saved = g_mouse_wanted;

@@ -424,10 +424,9 @@ BOOL FAR PASCAL DestroyWindow(HWND h) {
     w->destroying = true;
     desktop::Desktop& d = D();
     // Owned popups go first.
-    std::vector<HWND> owned;
-    for (desktop::Node* n : d.root().children)
-        if (W(n) && W(n)->owner == h) owned.push_back(H(n));
-    for (HWND o : owned) DestroyWindow(o);
+    desktop::destroy_owned_first(
+        d, w->node, [](const desktop::Node* n) { return H(const_cast<desktop::Node*>(n)); },
+        [](HWND o) { DestroyWindow(o); });
     if (!(w = W(h))) return TRUE;
     bool was_active = d.active == &w->node;
     HWND owner = w->owner;
