@@ -65,6 +65,12 @@ struct Node {
 
 // Where a window lies, to tell later whether it has moved, changed size, or
 // been shown or hidden.
+// What a personality keeps with a window of one kind (a frame's, a
+// control's, a dialog's state); deleted with the window.
+struct WindowExtra {
+    virtual ~WindowExtra() = default;
+};
+
 struct Placed {
     const Node* node;
     raster::Rect frame, client;

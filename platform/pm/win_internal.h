@@ -44,10 +44,8 @@ struct WndClass {
     bool builtin = false;
 };
 
-// Per-kind state of a frame, menu, dialog or control; deleted with the window.
-struct Extra {
-    virtual ~Extra() = default;
-};
+// Per-kind state of a frame, menu, dialog or control.
+using Extra = desktop::WindowExtra;
 
 struct Wnd : Object {
     static constexpr Kind kKind = Kind::Window;

@@ -39,10 +39,8 @@ struct WndClass {
     bool builtin = false;
 };
 
-// Per-kind state of a control or dialog; deleted with the window.
-struct Extra {
-    virtual ~Extra() = default;
-};
+// Per-kind state of a control or dialog.
+using Extra = desktop::WindowExtra;
 
 struct Wnd : Object {
     static constexpr Kind kKind = Kind::Window;
