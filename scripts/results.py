@@ -177,7 +177,7 @@ def main(argv):
             elif a.startswith("--start="):
                 start = identity.parse_conditions(a[8:])
             elif a.startswith("--only="):
-                only = [n for n in a[7:].split("\n") if n]
+                only = [n.strip() for n in a[7:].split("\n") if n.strip()]
             else:
                 print(f"results.py finish: unexpected argument {a!r}", file=sys.stderr)
                 return 2
@@ -195,7 +195,7 @@ def main(argv):
         # only NAMES PROGRAM...: NAMES one a line; prints the script lines of
         # the first program (none when it has none of the names).
         try:
-            plan = menus.plan(argv[2:], [n for n in argv[1].split("\n") if n])
+            plan = menus.plan(argv[2:], [n.strip() for n in argv[1].split("\n") if n.strip()])
         except menus.OnlyError as e:
             print(f"run: {e}", file=sys.stderr)
             return 2

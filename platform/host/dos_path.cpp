@@ -123,4 +123,17 @@ std::optional<std::string> map_dos_path(std::string_view dos_path, const std::st
     return out;
 }
 
+std::optional<std::string> find_dos_file(std::string_view dos_path) {
+    std::optional<std::string> here = map_dos_path(dos_path);
+    if (!here || dos_path.empty() || dos_path.find_first_of("/\\:") != std::string_view::npos)
+        return here;
+    struct stat st;
+    if (::stat(here->c_str(), &st) == 0) return here;
+    std::string dir = machine().options().program_dir;
+    if (dir.empty()) dir = executable_dir();
+    std::optional<std::string> beside = map_dos_path(dir + "/" + std::string(dos_path));
+    if (beside && ::stat(beside->c_str(), &st) == 0) return beside;
+    return here;
+}
+
 }  // namespace host

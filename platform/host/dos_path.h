@@ -34,4 +34,10 @@ std::optional<std::string> map_dos_path(std::string_view dos_path);
 // The same with drive C at `drive_c`.
 std::optional<std::string> map_dos_path(std::string_view dos_path, const std::string& drive_c);
 
+// A file to read, found as the platform's file search finds it: a bare name
+// (no folder, no drive) that is not in the current folder is looked for in
+// the program's own folder next (Options::program_dir, else the folder of
+// the executable). Otherwise, or when neither has it, map_dos_path().
+std::optional<std::string> find_dos_file(std::string_view dos_path);
+
 }  // namespace host

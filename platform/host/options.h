@@ -52,6 +52,7 @@ struct Options {
     int main_w = 0, main_h = 0;                // --main-window=WxH[,maximized]: the main window's
     bool main_maximized = false;               //   restored client size, and whether it starts maximised
     std::string program;                       // not an option: argv[0]'s base name, the window title
+    std::string program_dir;  // not an option: the program's own folder (empty: the executable's)
 };
 
 struct ParsedOptions {

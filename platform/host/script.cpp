@@ -15,7 +15,8 @@ constexpr size_t kMaxScriptBytes = 1 << 20;
 struct Token {
     std::string text;
     bool quoted = false;
-    bool id = false;  // #digits: `text` holds the digits
+    bool id = false;    // #digits: `text` holds the digits
+    bool name = false;  // #Name after "wait dialog": `text` holds the name
 };
 
 bool tokenize(std::string_view line, std::vector<Token>& out, std::string& error) {
@@ -33,6 +34,25 @@ bool tokenize(std::string_view line, std::vector<Token>& out, std::string& error
             if (i < line.size() && line[i] != ' ' && line[i] != '\t' && line[i] != '\r' && line[i] != '#') {
                 error = "an id is '#' and digits, e.g. #264";
                 return false;
+            }
+            out.push_back(std::move(t));
+        } else if (c == '#' && out.size() == 2 && !out[0].quoted && out[0].text == "wait" &&
+                   !out[1].quoted && out[1].text == "dialog" && i + 1 < line.size() &&
+                   std::isalpha(static_cast<unsigned char>(line[i + 1]))) {
+            // "#StartupBox" after "wait dialog" names a dialog as its capture does.
+            Token t;
+            t.name = true;
+            for (++i; i < line.size() && line[i] != ' ' && line[i] != '\t' && line[i] != '\r';
+                 ++i) {
+                const char d = line[i];
+                if (d == '#') break;
+                if (!std::isalnum(static_cast<unsigned char>(d)) && d != '-' && d != '_' &&
+                    d != '.') {
+                    error =
+                        "a dialog name is '#' and the name in its capture's file, e.g. #StartupBox";
+                    return false;
+                }
+                t.text += d;
             }
             out.push_back(std::move(t));
         } else if (c == '#') {
@@ -172,6 +192,11 @@ bool parse_action(const std::vector<Token>& t, ScriptAction& a, std::string& err
         }
         if (t[1].text == "dialog") {
             a.kind = K::WaitDialog;
+            if (t.size() == 3 && t[2].name) {
+                a.name = t[2].text;
+                a.texts.push_back("#" + t[2].text);
+                return true;
+            }
             return text_or_id(2, "one quoted caption or a dialog id (e.g. #41) after 'wait dialog'");
         }
         if (t[1].text == "idle") {

@@ -7,6 +7,7 @@
 //   click #264                      press (click at the middle of) the control with id 264
 //   wait dialog "SRCCOPY Bitblts"   until a dialog with this caption waits for input
 //   wait dialog #41                 until the dialog made from template 41 waits for input
+//   wait dialog #StartupBox         until the dialog whose capture is NNN-StartupBox.png waits
 //   wait idle                       until the program waits for input, no dialog up
 //   screenshot "after.png"          the screen as PNG, relative to --screenshots
 //   sleep 500                       milliseconds
@@ -15,9 +16,9 @@
 //   quit                            close the main window as a user would
 //
 // '#' outside a string starts a comment, except '#' and digits after the
-// verb, which is an id. Strings are in double quotes; inside
-// them a backslash escapes a quote or a backslash. The reader only parses: the
-// window layer runs the actions against its windows and menus.
+// verb, which is an id, and '#' and a name after "wait dialog". Strings are in double quotes;
+// inside them a backslash escapes a quote or a backslash. The reader only parses: the window layer
+// runs the actions against its windows and menus.
 #pragma once
 
 #include <string>
@@ -45,6 +46,7 @@ struct ScriptAction {
     Kind kind = Kind::Quit;
     std::vector<std::string> texts;  // Menu: the path (one or more); Type/Click/WaitDialog/Screenshot: one
     int id = -1;                     // Click/WaitDialog by id (#N); texts[0] then holds "#N"
+    std::string name;  // WaitDialog by capture name (#Name); texts[0] then holds "#Name"
     KeyStroke key;                   // Key
     int ms = 0;                      // Sleep
     int x = 0, y = 0;                // Size: client width and height; Move: left and top

@@ -138,6 +138,34 @@ uint8_t button_of(uint8_t sdl) {
 
 uint8_t bit_of(uint8_t button) { return button == ButtonLeft ? 1 : button == ButtonRight ? 2 : 4; }
 
+// The window shows the framebuffer as 32-bit pixels, so the display needs a
+// true-colour visual of depth 24. Without one SDL fails to make the window
+// ("Unknown window pixel format") or makes one of another depth; both are
+// told as their cause and what to do. Empty when the display has 32 bits.
+std::string display_depth_problem(const SDL_PixelFormat* surface) {
+    int bits = 0;
+    bool indexed = false;
+    if (surface) {
+        bits = surface->BitsPerPixel;
+        indexed = surface->palette != nullptr;
+        if (surface->BytesPerPixel == 4 && !indexed) return {};
+    } else {
+        SDL_DisplayMode m;
+        if (SDL_GetDesktopDisplayMode(0, &m) != 0) return {};
+        bits = SDL_BITSPERPIXEL(m.format);
+        indexed = SDL_ISPIXELFORMAT_INDEXED(m.format);
+        if (SDL_BYTESPERPIXEL(m.format) == 4 && !indexed) return {};
+    }
+    // A pixel format SDL cannot name is a colour-mapped (8-bit) display.
+    std::string what = bits == 0
+                           ? "no true-colour visual (it is colour-mapped, such as 8 bits deep)"
+                       : indexed ? "only " + std::to_string(bits) + "-bit colour-mapped visuals"
+                                 : "a " + std::to_string(bits) + "-bit visual";
+    return "the X display has " + what +
+           ", and a window needs a 24-bit true-colour visual: start the X server with depth 24"
+           " (e.g. Xvfb -screen 0 1280x1024x24), or run with --headless";
+}
+
 }  // namespace
 
 bool Window::Impl::init() {
@@ -182,13 +210,16 @@ bool Window::Impl::init() {
     window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, d.width * scale,
                               d.height * scale, SDL_WINDOW_SHOWN);
     if (!window) {
-        error = SDL_GetError();
+        std::string depth = display_depth_problem(nullptr);
+        error = depth.empty() ? SDL_GetError() : depth;
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
         return false;
     }
     // The surface is made before the window id is taken: making it may recreate the window.
-    if (!SDL_GetWindowSurface(window)) {
-        error = SDL_GetError();
+    SDL_Surface* surface = SDL_GetWindowSurface(window);
+    std::string depth = display_depth_problem(surface ? surface->format : nullptr);
+    if (!surface || !depth.empty()) {
+        error = depth.empty() ? SDL_GetError() : depth;
         SDL_DestroyWindow(window);
         window = nullptr;
         SDL_QuitSubSystem(SDL_INIT_VIDEO);

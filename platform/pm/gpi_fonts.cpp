@@ -18,6 +18,7 @@
 #include "dos_files.h"
 #include "gpi_objects.h"
 #include "host/files.h"
+#include "host/machine.h"
 
 namespace pm::gpi {
 namespace {
@@ -39,6 +40,11 @@ bool name_matches(const raster::FaceInfo& f, std::string_view name) {
     return eq(name, f.family) || eq(name, f.face);
 }
 
+// The public faces of this display, its default font first.
+std::vector<raster::FaceInfo> public_faces() {
+    return raster::font_mapper().public_faces(host::machine().display().system_font_height);
+}
+
 }  // namespace
 
 std::string font_file_set(std::string_view contents) {
@@ -56,7 +62,7 @@ std::string font_file_set(std::string_view contents) {
 }
 
 bool face_known(std::string_view name) {
-    for (const raster::FaceInfo& f : raster::font_mapper().public_faces())
+    for (const raster::FaceInfo& f : public_faces())
         if (name_matches(f, name)) return true;
     for (const LoadedFile& lf : loaded())
         for (const raster::FaceInfo& f : lf.faces)
@@ -105,7 +111,7 @@ LONG APIENTRY GpiQueryFonts(HPS hps, ULONG flOptions, PSZ pszFacename, PLONG plR
     if (!pm::gpi::get_ps(hps) || !plReqFonts || lMetricsLength < 0) return GPI_ALTERROR;
     std::vector<const raster::FaceInfo*> list;
     std::vector<raster::FaceInfo> pub;
-    if (flOptions & QF_PUBLIC) pub = raster::font_mapper().public_faces();
+    if (flOptions & QF_PUBLIC) pub = g::public_faces();
     for (const raster::FaceInfo& f : pub)
         if (!pszFacename || g::name_matches(f, pszFacename)) list.push_back(&f);
     if (flOptions & QF_PRIVATE)

@@ -11,11 +11,14 @@
 // them, so creating a font twice costs a cache lookup.
 //
 // Names: the mapper knows the faces the programs ask for by name:
-//   "System"           the system font: Helvetica Bold 14 at 75 dpi (cell 16)
+//   "System"           the system font: Helvetica Bold 14 at 75 dpi (cell 16),
+//                      and Helvetica Bold 10 (cell 12) for EGA's smaller cell
 //   "Helv"             Helvetica ("Helvetica", "Swiss" are aliases)
 //   "Tms Rmn"          Times ("Times", "Times Roman", "Roman")
 //   "Courier"          Courier ("Modern"); fixed pitch
-//   "System Proportional"  PM's default font (the same strike as "System")
+//   "System Proportional"  PM's default font (the same strikes as "System"),
+//                      reported as the normal weight, so bold is synthesised
+// A face name may end in its style ("Helv Bold"), as font listings give it.
 // Sizes come from both the 75 dpi and 100 dpi sets; the nearest cell height
 // (ascent + descent) wins, ties going to the smaller cell. An unknown name
 // falls back by pitch/family, then to the system font. Where no font
@@ -168,8 +171,9 @@ public:
     Font pm_default_font(int height = 16);
     Font builtin_font(CodePage cp = CodePage::Cp1252);
 
-    // All faces the mapper knows (the public fonts of a device), in a stable order.
-    std::vector<FaceInfo> public_faces();
+    // All faces the mapper knows (the public fonts of a device), in a stable
+    // order; the first is PM's default font for a system cell of `system_cell`.
+    std::vector<FaceInfo> public_faces(int system_cell = 16);
     // The faces of a loadable font file, by its base name without extension,
     // case-insensitive ("helv" -> the private Helvetica file: regular and bold
     // at 8, 10, 12, 14, 18, 24 points plus oblique 10 and 12, 100 dpi). An
@@ -182,7 +186,7 @@ public:
     struct Impl;
 
 private:
-    Font sized_system_face(const char* face, int height, CodePage cp);
+    Font system_face(const char* face, int height, CodePage cp);
 
     std::string dir_;
     std::unique_ptr<Impl> impl_;

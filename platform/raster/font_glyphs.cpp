@@ -137,7 +137,7 @@ std::shared_ptr<GlyphSet> build_glyph_set(const std::vector<SourceGlyph>& src, F
     if (syn.italic) m.italic = true;
     int shear_max = syn.italic ? (m.height - 1) / 4 : 0;
     m.overhang = (syn.bold ? 1 : 0) + shear_max;
-    const Glyph& x = set->glyphs['x'];
+    const Glyph& x = set->glyphs[static_cast<uint8_t>('x')];
     m.x_height = x.height > 0 ? m.ascent - x.top : (m.ascent * 2) / 3;
     m.underline_size = m.height >= 32 ? 2 : 1;
     m.underline_pos = m.descent >= 2 ? 1 : 0;

@@ -9,6 +9,11 @@
 // family has them), the nearest cell height (ties to the smaller cell, then
 // the nearer average width if one was asked for), and synthesises what the
 // chosen face lacks. Glyph sets are cached by (face, code page, synthesis).
+//
+// The system faces come once per system cell a display has (16, and EGA's
+// 12), so a request by the system font's own metrics finds the system font
+// in every mode. PM's default font is the same files under its own family,
+// reported as the normal weight: its bold is emboldened, not itself.
 #include <algorithm>
 #include <cctype>
 #include <cstdlib>
@@ -24,7 +29,7 @@ namespace raster {
 
 namespace {
 
-enum FamilyId { kSystem, kHelv, kTimes, kCourier, kFixed, kFamilies };
+enum FamilyId { kSysProp, kSystem, kHelv, kTimes, kCourier, kFixed, kFamilies };
 
 struct FamilyDesc {
     const char* name;     // the name reported to programs
@@ -35,6 +40,7 @@ struct FamilyDesc {
 };
 
 constexpr FamilyDesc kFamilyDesc[kFamilies] = {
+    {"System Proportional", "helv", {"B", "B", "B", "B"}, Family::Swiss, false},
     {"System", "helv", {"B", "B", "B", "B"}, Family::Swiss, false},
     {"Helv", "helv", {"R", "B", "O", "BO"}, Family::Swiss, false},
     {"Tms Rmn", "tim", {"R", "B", "I", "BI"}, Family::Roman, false},
@@ -44,6 +50,8 @@ constexpr FamilyDesc kFamilyDesc[kFamilies] = {
 
 constexpr const char* kSizes[] = {"08", "10", "12", "14", "18", "24"};
 constexpr const char* kDpis[] = {"75dpi", "100dpi"};
+// The system faces, one per system cell a display has (16, and 12 on EGA).
+constexpr const char* kSystemFiles[] = {"75dpi/helvB14.pcf.gz", "75dpi/helvB10.pcf.gz"};
 constexpr const char* kFixedCells[] = {"6x13", "7x13", "8x13", "9x15", "8x16", "10x20"};
 
 struct Entry {
@@ -87,7 +95,8 @@ struct FontMapper::Impl {
             sets[f][style].push_back(static_cast<int>(entries.size()));
             entries.push_back(std::move(e));
         };
-        add(kSystem, 0, "75dpi/helvB14.pcf.gz");
+        for (FamilyId f : {kSysProp, kSystem})
+            for (const char* file : kSystemFiles) add(f, 0, file);
         for (int f = kHelv; f <= kCourier; ++f)
             for (int st = 0; st < 4; ++st)
                 for (const char* dpi : kDpis)
@@ -113,6 +122,12 @@ struct FontMapper::Impl {
         m.face_name = kFamilyDesc[e.family].name;
         m.family = kFamilyDesc[e.family].family;
         m.fixed_pitch = m.fixed_pitch || kFamilyDesc[e.family].fixed;
+        if (e.family == kSysProp) {
+            // PM's default font is drawn from a bold face but is the normal
+            // weight of its family: a bold request emboldens it further.
+            m.weight = 400;
+            m.style_name = "Normal";
+        }
         // The complete metrics (widths, rules) are those of a built glyph
         // set; build one for code page 1252 and keep only its metrics.
         std::vector<SourceGlyph> src;
@@ -143,9 +158,27 @@ bool FontMapper::have_packages() {
 
 namespace {
 
-FamilyId family_for(const FontRequest& r) {
-    std::string n = lower_nospace(r.face);
-    if (n == "system" || n == "systemproportional") return kSystem;
+// A face name may carry its style ("Helv Bold", "Tms Rmn Bold Italic", as
+// font listings name faces): the style words come off the end and add to
+// the request's own attributes.
+std::string strip_style(std::string n, bool& bold, bool& italic) {
+    auto ends = [&](std::string_view w) {
+        if (n.size() <= w.size() || n.compare(n.size() - w.size(), w.size(), w) != 0) return false;
+        n.resize(n.size() - w.size());
+        return true;
+    };
+    for (bool more = true; more;) {
+        more = false;
+        if (ends("italic") || ends("oblique")) italic = more = true;
+        if (ends("bold")) bold = more = true;
+        if (ends("normal") || ends("regular")) more = true;
+    }
+    return n;
+}
+
+FamilyId family_for(const FontRequest& r, const std::string& n) {
+    if (n == "system") return kSystem;
+    if (n == "systemproportional") return kSysProp;
     if (n == "helv" || n == "helvetica" || n == "swiss" || n == "arial") return kHelv;
     if (n == "tmsrmn" || n == "times" || n == "timesroman" || n == "timesnewroman" || n == "roman")
         return kTimes;
@@ -181,8 +214,9 @@ Font FontMapper::builtin_font(CodePage cp) {
 
 Font FontMapper::match(const FontRequest& req) {
     Impl& im = *impl_;
-    const bool want_bold = req.weight >= 600;
-    const bool want_italic = req.italic;
+    bool want_bold = req.weight >= 600;
+    bool want_italic = req.italic;
+    const std::string name = strip_style(lower_nospace(req.face), want_bold, want_italic);
     int index = -1;
 
     if (req.match > 0 && req.match <= static_cast<int>(im.entries.size())) {
@@ -191,7 +225,7 @@ Font FontMapper::match(const FontRequest& req) {
         if (e.present) index = req.match - 1;
     }
     if (index < 0 && have_packages()) {
-        FamilyId fam = family_for(req);
+        FamilyId fam = family_for(req, name);
         int style = (want_bold ? 1 : 0) + (want_italic ? 2 : 0);
         // Prefer the style set that has the attributes, else the nearest set
         // with fewer of them (the rest is synthesised), else regular.
@@ -264,31 +298,21 @@ Font FontMapper::match(const FontRequest& req) {
     return f;
 }
 
-// A face with one cell at another size is the bold Helvetica of that cell,
-// under the face's own name, when that comes nearer to the cell asked for.
-Font FontMapper::sized_system_face(const char* face, int height, CodePage cp) {
+// The system faces come in the cells displays use; the nearest one wins.
+Font FontMapper::system_face(const char* face, int height, CodePage cp) {
     FontRequest r;
     r.face = face;
     r.height = height;
     r.codepage = cp;
-    Font f = match(r);
-    if (f.metrics().height == height || !have_packages()) return f;
-    FontRequest h;
-    h.face = "Helv";
-    h.weight = 700;
-    h.height = height;
-    h.codepage = cp;
-    Font other = match(h);
-    if (std::abs(other.metrics().height - height) >= std::abs(f.metrics().height - height)) return f;
-    other.metrics_.face_name = f.metrics().face_name;
-    other.metrics_.family = f.metrics().family;
-    return other;
+    return match(r);
 }
 
-Font FontMapper::system_font(int height) { return sized_system_face("System", height, CodePage::Cp1252); }
+Font FontMapper::system_font(int height) {
+    return system_face("System", height, CodePage::Cp1252);
+}
 
 Font FontMapper::pm_default_font(int height) {
-    return sized_system_face("System Proportional", height, CodePage::Cp850);
+    return system_face("System Proportional", height, CodePage::Cp850);
 }
 
 namespace {
@@ -306,7 +330,7 @@ FaceInfo info_of(const Entry& e, const char* family_name) {
 
 }  // namespace
 
-std::vector<FaceInfo> FontMapper::public_faces() {
+std::vector<FaceInfo> FontMapper::public_faces(int system_cell) {
     std::vector<FaceInfo> out;
     if (!have_packages()) {
         FaceInfo fi;
@@ -316,10 +340,20 @@ std::vector<FaceInfo> FontMapper::public_faces() {
         out.push_back(fi);
         return out;
     }
+    // The default font first: the one system face of this display's cell.
+    // The Windows system faces are the same files and are not listed again.
+    const int cell = pm_default_font(system_cell).metrics().height;
+    for (int i : impl_->sets[kSysProp][0]) {
+        const Entry& e = impl_->entries[i];
+        if (e.present && e.metrics.height == cell) {
+            out.push_back(info_of(e, kFamilyDesc[kSysProp].name));
+            break;
+        }
+    }
     for (Entry& e : impl_->entries) {
+        if (e.family == kSysProp || e.family == kSystem) continue;
         impl_->probe(dir_, e);
-        if (!e.present) continue;
-        out.push_back(info_of(e, e.family == kSystem ? "System Proportional" : kFamilyDesc[e.family].name));
+        if (e.present) out.push_back(info_of(e, kFamilyDesc[e.family].name));
     }
     return out;
 }

@@ -51,8 +51,21 @@ int find_control(std::span<const ControlView> controls, const Target& t, char ma
     return -1;
 }
 
-bool dialog_matches(std::string_view caption, int id, const Target& t) {
+// The name part of a dialog's capture.
+std::string capture_part(std::string_view caption, std::string_view id) {
+    std::string name = file_part(caption);
+    if (name.empty()) name = file_part(id);
+    if (name.empty()) name = "dialog";
+    return name;
+}
+
+bool dialog_matches(std::string_view caption, int id, std::string_view name, const Target& t) {
     if (t.by_id()) return id == t.id;
+    if (!t.capture.empty()) {
+        std::string part = capture_part(caption, name);
+        return part.size() == t.capture.size() &&
+               strncasecmp(part.data(), t.capture.data(), part.size()) == 0;
+    }
     return caption.size() == t.text.size() &&
            strncasecmp(caption.data(), t.text.data(), caption.size()) == 0;
 }
@@ -67,14 +80,13 @@ int robot_choice(std::span<const ControlView> controls, std::initializer_list<in
 std::string capture_name(int order, std::string_view caption, std::string_view id) {
     char num[16];
     std::snprintf(num, sizeof num, "%03d-", order);
-    std::string name = file_part(caption);
-    if (name.empty()) name = file_part(id);
-    if (name.empty()) name = "dialog";
-    return num + name + ".png";
+    return num + capture_part(caption, id) + ".png";
 }
 
 std::string describe(const Target& t) {
-    return t.by_id() ? "#" + std::to_string(t.id) : "\"" + host::cut_word(t.text) + "\"";
+    if (t.by_id()) return "#" + std::to_string(t.id);
+    if (!t.capture.empty()) return "#" + host::cut_word(t.capture);
+    return "\"" + host::cut_word(t.text) + "\"";
 }
 
 }  // namespace ui

@@ -4,7 +4,8 @@
 // `click "OK"` names a button of the active dialog by its text as shown
 // (mnemonic markers dropped, trailing spaces and case ignored); `click #264`
 // names any control by its id. `wait dialog "Caption"` and `wait dialog #41`
-// name a dialog by caption or by template id. `menu "A" "B"` names menu
+// name a dialog by caption or by template id, `wait dialog #StartupBox` by
+// the name its capture carries ("001-StartupBox.png"), case ignored. `menu "A" "B"` names menu
 // items by their shown texts the same way. The robot presses the first of a
 // list of ids (the default button, OK, Cancel, Yes) whose button is there
 // and enabled. A dialog's capture is named by its order and its caption, or
@@ -21,10 +22,12 @@
 
 namespace ui {
 
-// A control or a dialog as a script names it: by text (id < 0) or by id.
+// A control or a dialog as a script names it: by text (id < 0) or by id;
+// a dialog also by the name its capture carries.
 struct Target {
     int id = -1;
     std::string text;
+    std::string capture;  // a dialog's name as in "NNN-<name>.png"
     bool by_id() const { return id >= 0; }
 };
 
@@ -41,14 +44,16 @@ struct ControlView {
 bool same_shown_text(std::string_view item, std::string_view want, char marker);
 // The control a click names, -1 for none. By text only buttons count.
 int find_control(std::span<const ControlView> controls, const Target& t, char marker);
-// Whether a dialog with this caption and template id (-1: none) is the one named.
-bool dialog_matches(std::string_view caption, int id, const Target& t);
+// Whether a dialog with this caption, template id (-1: none) and template
+// name or number is the one named.
+bool dialog_matches(std::string_view caption, int id, std::string_view name, const Target& t);
 // The button the robot presses: the first id of `ids` whose button is
 // there and enabled; -1 for none.
 int robot_choice(std::span<const ControlView> controls, std::initializer_list<int> ids);
 // "NNN-Caption.png", or "NNN-<id>.png" for an untitled dialog (`id`: its
-// template name or number).
+// template name or number); capture_part() is the part after "NNN-".
 std::string capture_name(int order, std::string_view caption, std::string_view id);
+std::string capture_part(std::string_view caption, std::string_view id);
 // How a target reads in a message: "\"OK\"" or "#264".
 std::string describe(const Target& t);
 

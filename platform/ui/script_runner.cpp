@@ -60,7 +60,8 @@ uint64_t area_hash(const raster::Surface& s, Rect r) {
 Target target_of(const host::ScriptAction& a) {
     Target t;
     t.id = a.id;
-    if (a.id < 0 && !a.texts.empty()) t.text = a.texts[0];
+    t.capture = a.name;
+    if (a.id < 0 && a.name.empty() && !a.texts.empty()) t.text = a.texts[0];
     const std::string& s = t.text;
     if (t.id < 0 && s.size() > 1 && s.size() < 7 && s[0] == '#' &&
         s.find_first_not_of("0123456789", 1) == std::string::npos) {
@@ -118,7 +119,9 @@ bool ScriptRunner::idle(ScriptHost& h) {
     Target waited;  // the dialog a `wait dialog` waits for
     bool waiting_for_dialog = false;
     bool in_wait = false;
-    auto named = [&](const Target& t) { return has_dlg && dialog_matches(dlg.caption, dlg.id, t); };
+    auto named = [&](const Target& t) {
+        return has_dlg && dialog_matches(dlg.caption, dlg.id, dlg.name, t);
+    };
     if (a) {
         switch (a->kind) {
             case K::WaitDialog:
@@ -158,7 +161,10 @@ bool ScriptRunner::idle(ScriptHost& h) {
                         fail(a, "timed out: nothing happened for " +
                                     std::to_string(m.options().wait_timeout_ms) +
                                     " ms while waiting for dialog " + describe(waited) +
-                                    (has_dlg ? " (the dialog up is \"" + dlg.caption + "\")" : ""));
+                                    (!has_dlg ? ""
+                                     : dlg.caption.empty()
+                                         ? " (the dialog up is #" + capture_part("", dlg.name) + ")"
+                                         : " (the dialog up is \"" + dlg.caption + "\")"));
                     fail(a, std::string("timed out: nothing happened for ") +
                                 std::to_string(m.options().wait_timeout_ms) +
                                 " ms while waiting for the program to be idle" +

@@ -5,6 +5,7 @@
 
 #include <cerrno>
 #include <optional>
+#include <string>
 
 #include "host/dos_path.h"
 #include "host/files.h"
@@ -14,7 +15,8 @@
 HFILE FAR PASCAL _lopen(LPCSTR lpPathName, int iReadWrite) {
     host::machine().advance_call();
     if (!lpPathName || (iReadWrite & 3) != OF_READ) return HFILE_ERROR;
-    std::optional<std::string> path = host::map_dos_path(lpPathName);
+    // A bare name is found as the platform finds files: here, then beside the program.
+    std::optional<std::string> path = host::find_dos_file(lpPathName);
     if (!path) return HFILE_ERROR;
     int fd = host::open_regular_file(*path);
     return fd < 0 ? HFILE_ERROR : fd;

@@ -10,6 +10,7 @@ import html
 import io
 import math
 import os
+import textwrap
 
 from . import identity, measurements, report, safefile, score
 from .summary import time_text
@@ -110,9 +111,11 @@ def identity_rows(machine_a, machine_b):
 
 
 def text_lines(folder_a, folder_b, programs, alone, reference):
-    out = [f"A = {folder_a}", f"B = {folder_b}", ""]
+    out = [f"A = {folder_a}", f"B = {folder_b}", ""]  # the folders whole, however long
     first = programs[0]
-    rows = identity_rows(first.machine_a, first.machine_b)
+    # In the terminal a commit by its first 12 digits (the pages and the csv keep it whole).
+    rows = [(label, a[:12], b[:12], d) if label == "commit" else (label, a, b, d)
+            for label, a, b, d in identity_rows(first.machine_a, first.machine_b)]
     fw = max(len(r[0]) for r in rows)
     aw = max([len(r[1]) for r in rows] + [1])
     out.append(f"  {'':<{fw}}  {'A':<{aw}}  B")
@@ -126,9 +129,10 @@ def text_lines(folder_a, folder_b, programs, alone, reference):
         all_ratios += ratios
         for k in total:
             total[k] += counts[k]
-        out.append(summary_text(p.name, ratios, counts))
+        out += textwrap.wrap(summary_text(p.name, ratios, counts), 80, subsequent_indent="  ")
     if len(programs) > 1:
-        out.append(summary_text("overall", all_ratios, total))
+        out += textwrap.wrap(summary_text("overall", all_ratios, total), 80,
+                             subsequent_indent="  ")
     for p in programs:
         sa = score.of(p.name, p.rows_a, p.machine_a, reference)[0]
         sb = score.of(p.name, p.rows_b, p.machine_b, reference)[0]
@@ -150,23 +154,47 @@ def program_lines(p):
                  f" B: {b0.mode}, Multiplier {b0.multiplier})")
     elif ma.get("clock") != mb.get("clock"):
         head += f" (A: {ma.get('clock')} clock; B: {mb.get('clock')} clock)"
-    out = [head]
-    shown = [p.labels[id(r)] for r in p.rows_a + p.only_b]
-    lw = max(len(t) for t in shown + ["row"])
-    out.append(f"  {'row':<{lw}}  {'A':>10}  {'B':>10}  {'B / A':>7}")
+    out = textwrap.wrap(head, 80, subsequent_indent="  ")
+    entries = []
     for a, b in p.pairs:
         mark = "~" if within_noise(a, b) else ""
         ratio = f"{b.median / a.median:.2f}" if a.median > 0 else "-"
-        out.append(f"  {p.labels[id(a)]:<{lw}}  {time_text(a.median):>10}  "
-                   f"{time_text(b.median):>10}  {ratio:>7} {mark}".rstrip())
-    if p.only_a:
-        out.append(f"  rows only A has ({len(p.only_a)}):")
-        out += [f"  {p.labels[id(a)]:<{lw}}  {time_text(a.median):>10}  {'-':>10}"
-                for a in p.only_a]
-    if p.only_b:
-        out.append(f"  rows only B has ({len(p.only_b)}):")
-        out += [f"  {p.labels[id(b)]:<{lw}}  {'-':>10}  {time_text(b.median):>10}"
-                for b in p.only_b]
+        entries.append((a, f"{time_text(a.median):>10}  {time_text(b.median):>10}  {ratio:>7} {mark}"))
+    out.append(f"  {'':<{label_width(p.rows_a + p.only_b, p.labels)}}    {'A':>10}  {'B':>10}"
+               f"  {'B / A':>7}")
+    out += grouped_lines(entries, p.labels, p.rows_a + p.only_b)
+    for what, rows, cells in (("A", p.only_a, lambda r: f"{time_text(r.median):>10}  {'-':>10}"),
+                              ("B", p.only_b, lambda r: f"{'-':>10}  {time_text(r.median):>10}")):
+        if rows:
+            out.append(f"  rows only {what} has ({len(rows)}):")
+            out += grouped_lines([(r, cells(r)) for r in rows], p.labels, p.rows_a + p.only_b)
+    return out
+
+
+def _own(r, labels):
+    """A row's label without its test and group: what tells it apart within them."""
+    group = r.section.split(" / ", 1)[1] if " / " in r.section else None
+    head = f"{r.test}: {group}: " if group else f"{r.test}: "
+    full = labels[id(r)]
+    return (f"{r.test}: {group}" if group else r.test), full[len(head):] if full.startswith(head) else full
+
+
+def label_width(rows, labels):
+    return max([len(_own(r, labels)[1]) for r in rows] + [3])
+
+
+def grouped_lines(entries, labels, all_rows):
+    """(row, cells) as lines that fit 80 columns and keep every label whole:
+    a line naming the test (and its group) whenever it changes, then a line
+    per row with its own label and the cells."""
+    lw = label_width(all_rows, labels)
+    out, last = [], None
+    for r, cells in entries:
+        head, own = _own(r, labels)
+        if head != last:
+            out.append(f"  {head}")
+            last = head
+        out.append(f"    {own:<{lw}}  {cells}".rstrip())
     return out
 
 

@@ -204,12 +204,15 @@ def trend_chart(s, family_rows):
                 parts.append(f'<circle cx="{x(i):.1f}" cy="{y(r.median / mid):.1f}"'
                              f' r="{4 if marked else 2}" fill="{"#d02020" if marked else colour}">'
                              f"<title>{_e(run.name)}: {_e(time_text(r.median))}</title></circle>")
+    for i in range(n):  # the runs by their number in the table above
+        parts.append(f'<text x="{x(i):.1f}" y="{h - 2}" font-size="10" text-anchor="middle">'
+                     f"{i + 1}</text>")
     parts.append("</svg>")
     return "".join(parts)
 
 
 STYLE = report.STYLE + """
-.families { display: flex; flex-wrap: wrap; gap: 1.5em; }
+.families { display: flex; flex-wrap: wrap; gap: 1.5em; margin-top: 1em; }
 .families figure { margin: 0; } .families figcaption { font-weight: bold; }
 td.marked { color: #b02020; font-weight: bold; }
 """
@@ -225,11 +228,12 @@ def html_page(series_list, warnings):
     body += [f"<p>{_e(w)}</p>" for w in warnings]
     for s in series_list:
         body.append(f"<h2>{_e(s.title)}</h2>")
-        body.append('<table class="values"><tr><th>date</th><th>folder</th><th>commit</th>'
-                    "<th>score</th><th>slower rows</th></tr>")
+        body.append('<table class="values"><tr><th>#</th><th>date</th><th>folder</th>'
+                    "<th>commit</th><th>score</th><th>slower rows</th></tr>")
         for i, run in enumerate(s.runs):
             marked = sum(1 for (j, _) in s.marks if j == i)
-            body.append(f"<tr><td>{_e(run.date)}</td><td>{_e(run.name)}</td>"
+            body.append(f'<tr><td class="num">{i + 1}</td><td>{_e(run.date)}</td>'
+                        f"<td>{_e(run.name)}</td>"
                         f"<td>{_e(str(run.machine.get('commit', ''))[:12])}</td>"
                         f'<td class="num">{"-" if run.score is None else f"{run.score:.1f}"}</td>'
                         f'<td class="num{" marked" if marked else ""}">{marked}</td></tr>')

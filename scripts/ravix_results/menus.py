@@ -57,6 +57,9 @@ def resolve(program, names):
         if not found:
             unknown.append(name)
         chosen.update(found)
+    # A menu's All runs its items already: an item chosen besides it would run twice.
+    alls = {t for t, i in chosen if i == "All"}
+    chosen = {(t, i) for t, i in chosen if i == "All" or t not in alls}
     order = [(t, i) for t, items in menus for i in items]
     return [c for c in order if c in chosen], unknown
 

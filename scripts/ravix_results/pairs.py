@@ -11,6 +11,7 @@ import csv
 import html
 import math
 import os
+import textwrap
 
 PAIRS = os.path.join(os.path.dirname(os.path.abspath(__file__)), "pairs.csv")
 COLUMNS = ["bench_section", "bench_label", "tallix_section", "tallix_label"]
@@ -41,7 +42,7 @@ def matched(rows_by_program):
 
 
 def work_label(b):
-    return f"{b.test}: {b.shown_label}"
+    return f"{b.test}: {b.shown_label or b.section}"
 
 
 def mean_ratio(pairs):
@@ -51,20 +52,24 @@ def mean_ratio(pairs):
 
 
 def lines(rows_by_program):
-    """The terminal's part: the pairs with GPI / GDI, and their mean."""
+    """The terminal's part: the pairs with GPI / GDI, and their mean, in 80
+    columns with every label whole (a line per test and group)."""
+    from .compare import grouped_lines, label_width
+    from .report import full_labels
     from .summary import time_text
     pairs = matched(rows_by_program)
     if not pairs:
         return []
     g = mean_ratio(pairs)
-    out = ["", f"the same work through both interfaces: GPI (tallix) / GDI (bench) over"
-               f" {len(pairs)} rows, geometric mean {g:.2f} ({'GPI' if g > 1 else 'GDI'} costs"
-               f" more)"]
-    lw = max(len(work_label(b)) for b, _ in pairs)
-    out.append(f"  {'':<{lw}}  {'GDI':>10}  {'GPI':>10}  {'GPI / GDI':>9}")
-    for b, t in pairs:
-        out.append(f"  {work_label(b):<{lw}}  {time_text(b.median):>10}  {time_text(t.median):>10}"
-                   f"  {t.median / b.median:>9.2f}")
+    rows = [b for b, _ in pairs]
+    labels = full_labels(rows)
+    out = [""] + textwrap.wrap(
+        f"the same work through both interfaces: GPI (tallix) / GDI (bench) over {len(pairs)}"
+        f" rows, geometric mean {g:.2f} ({'GPI' if g > 1 else 'GDI'} costs more)", 80,
+        subsequent_indent="  ")
+    out.append(f"  {'':<{label_width(rows, labels)}}    {'GDI':>10}  {'GPI':>10}  {'GPI / GDI':>9}")
+    out += grouped_lines([(b, f"{time_text(b.median):>10}  {time_text(t.median):>10}"
+                              f"  {t.median / b.median:>9.2f}") for b, t in pairs], labels, rows)
     return out
 
 

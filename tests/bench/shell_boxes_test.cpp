@@ -31,18 +31,22 @@ std::vector<std::string> ListLines(HWND hDlg) {
     return lines;
 }
 
+void PutFile(const std::string& file, const std::string* text) {
+    unlink(file.c_str());
+    if (!text) return;
+    FILE* f = fopen(file.c_str(), "wb");
+    fwrite(text->data(), 1, text->size(), f);
+    fclose(f);
+}
+
 // Runs the help box with the current directory at a folder holding `help`
-// as bench.hlp, or no help file at all.
-std::vector<std::string> HelpLines(const std::string* help) {
+// as bench.hlp, or no help file at all, and `beside` as the bench.hlp in
+// the program's own folder (the platform's dir()).
+std::vector<std::string> HelpLines(const std::string* help, const std::string* beside = nullptr) {
     std::string dir = Platform().dir() + "/help";
     mkdir(dir.c_str(), 0755);
-    std::string file = dir + "/bench.hlp";
-    unlink(file.c_str());
-    if (help) {
-        FILE* f = fopen(file.c_str(), "wb");
-        fwrite(help->data(), 1, help->size(), f);
-        fclose(f);
-    }
+    PutFile(dir + "/bench.hlp", help);
+    PutFile(Platform().dir() + "/bench.hlp", beside);
     char cwd[4096];
     EXPECT_TRUE(getcwd(cwd, sizeof cwd));
     EXPECT_EQ(chdir(dir.c_str()), 0);
@@ -58,6 +62,67 @@ TEST(HelpBox, ListsTheFileWithTabsExpanded) {
     std::string help = "Keys\tCommands\n\tF1\tHelp\n\nend";
     std::vector<std::string> expected = {"Keys        Commands", "        F1        Help", "", "end"};
     EXPECT_EQ(HelpLines(&help), expected);
+}
+
+// Run by hand from another folder the program still finds its help file:
+// in the current folder first, else beside the program.
+TEST(HelpBox, TheFileIsFoundHereFirstThenBesideTheProgram) {
+    const std::string here = "here", beside = "beside";
+    struct Case {
+        const std::string* here;
+        const std::string* beside;
+        const char* first;
+    } cases[] = {
+        {&here, &beside, "here"},
+        {nullptr, &beside, "beside"},
+        {&here, nullptr, "here"},
+    };
+    for (const Case& c : cases) {
+        std::vector<std::string> lines = HelpLines(c.here, c.beside);
+        ASSERT_FALSE(lines.empty());
+        EXPECT_EQ(lines[0], c.first);
+    }
+    HelpLines(nullptr, nullptr);
+}
+
+// The help file the build ships: every line fits the list box in the
+// system font (the widest of the display modes' system fonts: EGA's is
+// narrower), and no line leans on tabs, which the box shows as eight spaces
+// each and so cannot line columns up in a proportional font.
+TEST(HelpBox, TheShippedHelpFitsTheListBox) {
+    const char* src = getenv("RAVIX_SOURCE_DIR");
+    if (!src) GTEST_SKIP() << "RAVIX_SOURCE_DIR is not set (ctest sets it)";
+    FILE* f = fopen((std::string(src) + "/bench/resources/bench.hlp").c_str(), "rb");
+    ASSERT_TRUE(f != NULL);
+    std::string help;
+    char buf[4096];
+    for (size_t n; (n = fread(buf, 1, sizeof buf, f)) > 0;) help.append(buf, n);
+    fclose(f);
+    EXPECT_EQ(help.find('\t'), std::string::npos);
+
+    std::string dir = Platform().dir() + "/help";
+    mkdir(dir.c_str(), 0755);
+    PutFile(dir + "/bench.hlp", &help);
+    char cwd[4096];
+    ASSERT_TRUE(getcwd(cwd, sizeof cwd));
+    ASSERT_EQ(chdir(dir.c_str()), 0);
+    HWND hDlg = Modeless("HelpBox", HELPINFO);
+    EXPECT_EQ(chdir(cwd), 0);
+    ASSERT_TRUE(hDlg != NULL);
+    HWND list = GetDlgItem(hDlg, 2000);
+    RECT client;
+    GetClientRect(list, &client);
+    HDC dc = GetDC(list);
+    HGDIOBJ old = SelectObject(dc, GetStockObject(SYSTEM_FONT));  // what the list box draws with
+    std::vector<std::string> lines = ListLines(hDlg);
+    EXPECT_GT(lines.size(), 20u);
+    for (const std::string& line : lines)
+        EXPECT_LT((int)LOWORD(GetTextExtent(dc, line.c_str(), (int)line.size())),
+                  client.right - client.left)
+            << line;
+    SelectObject(dc, old);
+    ReleaseDC(list, dc);
+    DestroyWindow(hDlg);
 }
 
 TEST(HelpBox, EmptyFileGivesAnEmptyList) {

@@ -51,6 +51,7 @@ BenchPlatform::BenchPlatform() {
     o.auto_dismiss = true;
     o.screenshots = shotsPath();
     o.profile = profilePath();
+    o.program_dir = dir_;  // not the test's own folder, where the build puts bench.hlp
     host::start(o);
 }
 

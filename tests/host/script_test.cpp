@@ -83,6 +83,19 @@ TEST(Script, DialogsAndControlsByIdAndCommentsStillComments) {
     EXPECT_EQ(r.actions[2].texts[0], "#7");
     for (const char* bad : {"click #26x", "click #99999", "click #1 #2", "menu #3"})
         EXPECT_FALSE(host::parse_script(bad, "t.txt").ok) << bad;
+
+    // After "wait dialog", '#' and a name is the name a dialog's capture
+    // carries; elsewhere '#' and letters stay a comment.
+    r = host::parse_script("wait dialog #StartupBox # the first box\nwait idle #done\n", "t.txt");
+    ASSERT_TRUE(r.ok) << r.error;
+    ASSERT_EQ(r.actions.size(), 2u);
+    EXPECT_EQ(r.actions[0].kind, K::WaitDialog);
+    EXPECT_EQ(r.actions[0].name, "StartupBox");
+    EXPECT_EQ(r.actions[0].id, -1);
+    EXPECT_EQ(r.actions[1].kind, K::WaitIdle);
+    for (const char* bad : {"wait dialog #Startup/Box", "wait dialog #Box \"x\"",
+                            "click #OK"})  // a comment: click without a target
+        EXPECT_FALSE(host::parse_script(bad, "t.txt").ok) << bad;
 }
 
 TEST(Script, BadLinesAreReportedWithFileAndLine) {

@@ -1,6 +1,8 @@
 // The SDL window under a private Xvfb server: what the X server shows must be
 // the framebuffer, scaled, through the palette. The picture is read back
 // with xwd (the X server's own dump of the window).
+#include "host/window.h"
+
 #include <X11/keysym.h>
 #include <gtest/gtest.h>
 #include <poll.h>
@@ -197,6 +199,28 @@ TEST(Window, XServerShowsTheFramebuffer) {
         for (int y = 0; y < s.height(); ++y)
             for (int X = 0; X < s.width() / 2; ++X) s.set_pixel(X, y, (X / 8 + y / 8) % 2 ? 0 : colours - 1);
         expect_window_shows_screen(m, x.display(), false);
+        host::shutdown();
+    }
+    unsetenv("DISPLAY");
+}
+
+// An X server without a 24-bit true-colour visual gets no window, and the
+// reason says what the display lacks and what to do.
+TEST(Window, ADisplayWithoutTrueColourIsRefusedWithTheCauseAndTheRemedy) {
+    if (!on_path("Xvfb")) GTEST_SKIP() << "Xvfb not installed";
+    for (const char* screen : {"640x480x8", "640x480x16"}) {
+        SCOPED_TRACE(screen);
+        Xvfb x;
+        ASSERT_TRUE(x.start(screen)) << "Xvfb did not start";
+        setenv("DISPLAY", x.display().c_str(), 1);
+        unsetenv("SDL_VIDEODRIVER");
+        host::Options o;
+        o.window = host::WindowChoice::Off;
+        host::Machine& m = host::start(o);
+        std::string error;
+        EXPECT_EQ(host::Window::open(m, &error), nullptr);
+        EXPECT_NE(error.find("24-bit true-colour visual"), std::string::npos) << error;
+        EXPECT_NE(error.find("--headless"), std::string::npos) << error;
         host::shutdown();
     }
     unsetenv("DISPLAY");

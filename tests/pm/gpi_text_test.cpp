@@ -50,6 +50,73 @@ TEST_F(GpiTest, BackMixOverpaintFillsTheCharacterCells) {
     EXPECT_EQ(m.rgb(5, 10), 0xFFFF00u);
 }
 
+// The first public font is the default font in every display mode, and the
+// styles made from its record as a program makes them (its match number,
+// name and sizes, one attribute each) keep its cell; the bold one is bolder.
+TEST(GpiFonts, TheFirstPublicFontIsTheDefaultFontAndItsStylesDiffer) {
+    if (!raster::font_mapper().have_packages()) GTEST_SKIP() << "no font packages installed";
+    for (host::DisplayMode mode :
+         {host::DisplayMode::Ega, host::DisplayMode::Vga, host::DisplayMode::Xga}) {
+        SCOPED_TRACE(host::display_info(mode).name);
+        StartMachine(mode);
+        MemoryPS m(200, 40);
+        FONTMETRICS first, def;
+        LONG count = 1;
+        GpiQueryFonts(m.hps, QF_PUBLIC, nullptr, &count, sizeof first, &first);
+        ASSERT_EQ(count, 1);
+        GpiQueryFontMetrics(m.hps, sizeof def, &def);
+        EXPECT_STREQ(first.szFamilyname, def.szFamilyname);
+        EXPECT_EQ(first.lMaxBaselineExt, host::display_info(mode).system_font_height);
+        EXPECT_EQ(first.lMaxBaselineExt, def.lMaxBaselineExt);
+        EXPECT_EQ(first.lAveCharWidth, def.lAveCharWidth);
+        EXPECT_EQ(first.fsSelection & FM_SEL_BOLD, 0);
+        EXPECT_EQ(def.usWeightClass, 5);
+
+        auto ink_of = [&](LONG lcid) {
+            GpiErase(m.hps);
+            GpiSetCharSet(m.hps, lcid);
+            POINTL p{2, 20};
+            GpiCharStringAt(m.hps, &p, 9, (PCH) "brown fox");
+            // Pels unlike the erased corner, whatever colour the display erases to.
+            const raster::Pixel erased = m.pel(m.w - 1, m.h - 1);
+            int n = 0;
+            for (int y = 0; y < m.h; ++y)
+                for (int x = 0; x < m.w; ++x) n += m.pel(x, y) != erased;
+            return n;
+        };
+        const int plain = ink_of(LCID_DEFAULT);
+        struct Style {
+            USHORT sel;
+            LONG lcid;
+        } styles[] = {{FATTR_SEL_ITALIC, 81}, {FATTR_SEL_BOLD, 82}, {FATTR_SEL_UNDERSCORE, 83}};
+        for (const Style& st : styles) {
+            SCOPED_TRACE(st.sel);
+            FATTRS fa{};
+            fa.usRecordLength = sizeof fa;
+            fa.fsSelection = st.sel;
+            fa.lMatch = first.lMatch;
+            std::strcpy(fa.szFacename, first.szFacename);
+            fa.usCodePage = first.usCodePage;
+            fa.lMaxBaselineExt = first.lMaxBaselineExt;
+            fa.lAveCharWidth = first.lAveCharWidth;
+            ASSERT_EQ(GpiCreateLogFont(m.hps, (PSTR8) "style   ", st.lcid, &fa), FONT_MATCH);
+            GpiSetCharSet(m.hps, st.lcid);
+            FONTMETRICS now;
+            GpiQueryFontMetrics(m.hps, sizeof now, &now);
+            EXPECT_EQ(now.lMaxBaselineExt, first.lMaxBaselineExt);
+            EXPECT_EQ((now.fsSelection & FM_SEL_BOLD) != 0, st.sel == FATTR_SEL_BOLD);
+            const int styled = ink_of(st.lcid);
+            if (st.sel == FATTR_SEL_BOLD) {
+                EXPECT_GT(styled, plain + 9);  // at least a column more in each letter
+            } else if (st.sel == FATTR_SEL_UNDERSCORE) {
+                EXPECT_GT(styled, plain);
+            }
+            GpiSetCharSet(m.hps, LCID_DEFAULT);
+            GpiDeleteSetId(m.hps, st.lcid);
+        }
+    }
+}
+
 TEST_F(GpiTest, FontFileLoadsThePrivateFacesAndAMissingFileFails) {
     MemoryPS m(8, 8);
     EXPECT_FALSE(GpiLoadFonts(0, (PSZ) "c:\\os2\\dll\\nothere.fon"));

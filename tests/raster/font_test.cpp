@@ -175,6 +175,91 @@ TEST(Font, FontFileListsItsFacesAndMatchNumbersSelectThem) {
     EXPECT_EQ(pub[0].family, "System Proportional");
 }
 
+// Pixels set in a glyph.
+static int ink(const Glyph& g) {
+    int n = 0;
+    for (int y = 0; y < g.height; ++y)
+        for (int x = 0; x < g.width; ++x)
+            n += (g.bits[y * g.pitch + (x >> 3)] >> (7 - (x & 7))) & 1;
+    return n;
+}
+
+// A program asks again for a font by what the platform told it about the
+// font (its name, cell, average width, weight and slant): it must get that
+// font back, whichever cell the display's system font has.
+TEST(Font, AFontAskedForByItsReportedMetricsIsThatFont) {
+    FontMapper fm;
+    if (!fm.have_packages()) GTEST_SKIP() << "no bitmap font packages";
+    auto again = [&](const FontMetrics& m, const std::string& face, CodePage cp) {
+        FontRequest r;
+        r.face = face;
+        r.height = m.height;
+        r.width = m.ave_char_width;
+        r.weight = m.weight;
+        r.italic = m.italic;
+        r.codepage = cp;
+        return fm.match(r);
+    };
+    for (int cell : {12, 16}) {
+        SCOPED_TRACE("system cell " + std::to_string(cell));
+        struct Case {
+            Font font;
+            CodePage cp;
+        } cases[] = {{fm.system_font(cell), CodePage::Cp1252},
+                     {fm.pm_default_font(cell), CodePage::Cp850}};
+        for (const Case& c : cases) {
+            const FontMetrics& m = c.font.metrics();
+            SCOPED_TRACE(m.face_name);
+            EXPECT_EQ(m.height, cell);
+            EXPECT_EQ(again(m, m.face_name, c.cp).glyph_set(), c.font.glyph_set());
+        }
+        // Every public face, by the name and metrics a listing gives; faces
+        // with equal metrics may stand in for each other.
+        for (const FaceInfo& fi : fm.public_faces(cell)) {
+            SCOPED_TRACE(fi.face + " " + std::to_string(fi.metrics.height));
+            const Font font = again(fi.metrics, fi.face, CodePage::Cp1252);
+            const FontMetrics& got = font.metrics();
+            EXPECT_EQ(got.face_name, fi.metrics.face_name);
+            EXPECT_EQ(got.height, fi.metrics.height);
+            EXPECT_EQ(got.ave_char_width, fi.metrics.ave_char_width);
+            EXPECT_EQ(got.weight, fi.metrics.weight);
+            EXPECT_EQ(got.italic, fi.metrics.italic);
+            EXPECT_EQ(got.overhang, 0);  // the real face, nothing synthesised
+        }
+    }
+}
+
+// PM's default font is the first public font in every display mode; it
+// is drawn from a bold face but is its family's normal weight, so a bold
+// request makes a bolder font and a plain one keeps the default's glyphs.
+TEST(Font, TheDefaultFontIsTheFirstPublicFontAndItsBoldIsBolder) {
+    FontMapper fm;
+    if (!fm.have_packages()) GTEST_SKIP() << "no bitmap font packages";
+    for (int cell : {12, 16}) {
+        SCOPED_TRACE("system cell " + std::to_string(cell));
+        Font def = fm.pm_default_font(cell);
+        const FaceInfo first = fm.public_faces(cell).at(0);
+        EXPECT_EQ(first.family, "System Proportional");
+        EXPECT_EQ(first.face, "System Proportional");
+        EXPECT_EQ(first.metrics.height, def.metrics().height);
+        EXPECT_EQ(first.metrics.ave_char_width, def.metrics().ave_char_width);
+        EXPECT_EQ(first.metrics.weight, 400);
+        FontRequest r;
+        r.match = first.match;
+        r.codepage = CodePage::Cp850;
+        EXPECT_EQ(fm.match(r).glyph_set(), def.glyph_set());
+        r.weight = 700;
+        Font bold = fm.match(r);
+        EXPECT_EQ(bold.metrics().weight, 700);
+        EXPECT_GT(ink(bold.glyph('H')), ink(def.glyph('H')));
+        FontRequest by_name;
+        by_name.face = "System Proportional Bold";
+        by_name.height = cell;
+        by_name.codepage = CodePage::Cp850;
+        EXPECT_EQ(fm.match(by_name).glyph_set(), bold.glyph_set());
+    }
+}
+
 TEST(Font, ExtentSumsAdvancesOrIncrements) {
     FontMapper fm;
     Font f = fm.system_font();

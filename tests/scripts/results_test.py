@@ -255,17 +255,22 @@ class ResultsTools(unittest.TestCase):
         out = os.path.join(self.root, "cmp")
         os.mkdir(out)
         lines = compare.compare(a.path, b.path, out)
-        first = next(line for line in lines if "Test 0: " in line)
+        def row_after(head):
+            return lines[lines.index(head) + 1]
+
+        first = row_after("  Test 0: Source Aligned Destination Aligned")
         # 109 against 105: within A's spread of 10 ns, though outside B's of 2 ns.
         self.assertTrue(first.endswith("1.04 ~"), first)
-        second = next(line for line in lines if "Test 1: " in line)
+        second = row_after("  Test 1: Source Aligned Destination Aligned")
         self.assertTrue(second.endswith("2.00"), second)     # 210 against 105
-        # Every row of the fixture carries its full label, the end that tells it apart kept.
-        self.assertIn("Test 15: Source Not Aligned Destination Not Aligned: 256x256", "\n".join(lines))
+        # Every row keeps its full label, the end that tells it apart included, in 80 columns.
+        self.assertTrue(row_after("  Test 15: Source Not Aligned Destination Not Aligned")
+                        .startswith("    256x256 "))
+        self.assertLessEqual(max(len(line) for line in lines[3:]), 80)
         g = (109 / 105 * 2 ** (n - 1)) ** (1 / n)
         self.assertIn(f"bench: B / A = {g:.3f} (geometric mean over {n} rows; B slower);"
                       f" 0 rows faster, {n - 1} slower beyond the noise of either folder, 1 within it",
-                      lines)
+                      " ".join(line.strip() for line in lines))
         self.assertIn("  rows only A has (1):", lines)
         with open(os.path.join(out, "compare.csv")) as fh:
             table = list(csv.DictReader(fh))
@@ -377,6 +382,12 @@ class Identity(unittest.TestCase):
     def test_conditions_that_say_nothing_read_unknown(self):
         for text in ["", "junk", "[1]", '{"load": 5, "busy": "many"}', '{"busy": true}']:
             self.assertEqual(identity.parse_conditions(text), {"load": "unknown", "busy": "unknown"})
+        # A machine whose /proc and /sys say nothing.
+        with mock.patch.object(identity, "_read", lambda path: None), \
+                mock.patch.object(identity.os, "listdir", side_effect=OSError):
+            self.assertEqual(identity.conditions(), {"load": "unknown", "busy": "unknown"})
+            self.assertEqual(identity.frequency_policy(), ("unknown", "unknown"))
+            self.assertEqual(identity.cpu_model(), "unknown")
         quiet = {"cores": 8, "load_start": "0.50 0.4 0.3", "load_end": "1.10 1 1",
                  "busy_start": 0, "busy_end": 1}
         self.assertIsNone(identity.loaded(quiet))
@@ -425,7 +436,7 @@ class Only(unittest.TestCase):
             (["Wide Lines", "Alignment"], "bench", [("BitBlt", "Alignment"), ("Lines", "Wide Lines")]),
             (["Screen/Memory"], "tallix", [("BitBlt", "Screen/Memory")]),
             (["Clipping"], "bench", [("Clipping", "Region Clipping")]),  # a menu without All
-            (["Text/All", "Image Fonts"], "tallix", [("Text", "Image Fonts"), ("Text", "All")]),
+            (["Text/All", "Image Fonts"], "tallix", [("Text", "All")]),  # not Image Fonts twice
             (["Markers"], "bench", []),
         ]
         for names, program, want in cases:
@@ -465,8 +476,8 @@ class Pairs(unittest.TestCase):
             rc, err = finish(b.path, 1)
         self.assertEqual(rc, 0, err)
         self.assertIn(f"GPI (tallix) / GDI (bench) over {len(pairs.load())} rows, geometric mean"
-                      " 3.00 (GPI costs more)", err)
-        self.assertRegex(err, r"\n  Test \d+: Set +100\.0 ns +300\.0 ns +3\.00\n")
+                      " 3.00 (GPI costs more)", " ".join(line.strip() for line in err.splitlines()))
+        self.assertRegex(err, r"\n  Test \d+\n    Set +100\.0 ns +300\.0 ns +3\.00\n")
 
 
 class SafeWrites(unittest.TestCase):

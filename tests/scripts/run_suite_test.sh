@@ -36,8 +36,9 @@ if ls "$folder/bench" | grep -q ' '; then
 fi
 
 python3 "$src/scripts/results.py" compare "$folder" "$folder" --out="$work" > "$work/compare.txt"
-grep -q '^  Alignment: Source Not Aligned Destination Not Aligned: 256x256 .* 1\.00 ~$' "$work/compare.txt" ||
+grep -A4 '^  Alignment: Source Not Aligned Destination Not Aligned$' "$work/compare.txt" |
+    grep -q '^    256x256 .* 1\.00 ~$' ||
     { echo "error: the comparison of a folder with itself:" >&2; head -5 "$work/compare.txt" >&2; exit 1; }
-grep -q '^bench: B / A = 1\.000 (geometric mean over 125 rows; alike); 0 rows faster, 0 slower' "$work/compare.txt" ||
+grep -q '^bench: B / A = 1\.000 (geometric mean over 125 rows; alike); 0 rows faster' "$work/compare.txt" ||
     { echo "error: no summary line in the comparison" >&2; exit 1; }
 echo "run_suite_test: $rows measurements, $pictures pictures, a comparison in $work"

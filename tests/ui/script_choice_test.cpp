@@ -12,10 +12,10 @@ using ui::Target;
 namespace {
 
 Target Text(const char* t) {
-    return Target{-1, t};
+    return Target{-1, t, {}};
 }
 Target Id(int id) {
-    return Target{id, {}};
+    return Target{id, {}, {}};
 }
 
 // The options dialog's kind: two "Yes" buttons, a label, a hidden button.
@@ -51,11 +51,36 @@ TEST(ScriptChoice, ClickByTextTakesButtonsOnlyAndByIdAnyControl) {
         EXPECT_EQ(ui::find_control(c, k.t, '&'), k.index) << ui::describe(k.t);
 }
 
-TEST(ScriptChoice, DialogsByCaptionOrIdAndTheRobotsButton) {
-    EXPECT_TRUE(ui::dialog_matches("Modify Options", 41, Text("modify options")));
-    EXPECT_TRUE(ui::dialog_matches("", 41, Id(41)));
-    EXPECT_FALSE(ui::dialog_matches("Modify Options", 41, Id(42)));
-    EXPECT_FALSE(ui::dialog_matches("Modify", -1, Text("Modify Options")));
+Target Capture(const char* name) {
+    Target t;
+    t.capture = name;
+    return t;
+}
+
+TEST(ScriptChoice, DialogsByCaptionIdOrCaptureNameAndTheRobotsButton) {
+    struct Case {
+        const char* caption;
+        int id;
+        const char* name;
+        Target t;
+        bool match;
+    } cases[] = {
+        {"Modify Options", 41, "41", Text("modify options"), true},
+        {"", 41, "41", Id(41), true},
+        {"Modify Options", 41, "41", Id(42), false},
+        {"Modify", -1, "", Text("Modify Options"), false},
+        // By the name in the capture's file: the template name of an
+        // untitled dialog, else the caption as the file spells it.
+        {"", -1, "StartupBox", Capture("StartupBox"), true},
+        {"", -1, "StartupBox", Capture("startupbox"), true},
+        {"", -1, "StartupBox", Text("StartupBox"), false},  // a quoted text is a caption
+        {"", -1, "AboutBox", Capture("StartupBox"), false},
+        {"Image Fonts", 21, "21", Capture("Image-Fonts"), true},
+        {"Image Fonts", 21, "21", Capture("21"), false},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(ui::dialog_matches(c.caption, c.id, c.name, c.t), c.match)
+            << c.caption << " / " << c.name << " named " << ui::describe(c.t);
     std::vector<ControlView> c = Controls();
     EXPECT_EQ(ui::robot_choice(c, {1, 1, 2, 6}), 3);  // OK is disabled: Cancel
     EXPECT_EQ(ui::robot_choice(c, {7, 6}), -1);

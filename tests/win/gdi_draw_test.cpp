@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstring>
 
 #include "host/machine.h"
 #include "win/gdi_internal.h"
@@ -269,6 +270,45 @@ TEST(GdiDraw, DCOfAWindowThatIsGoneDrawsNothing) {
     EXPECT_EQ(GetPixel(dc, 5, 5), 0xFFFFFFFFu);
     win::gdi::ReleaseDisplayDC(dc);
     win::gdi::SetGeometryQuery(saved);
+}
+
+// A font asked for by the system font's own reported height and average
+// width is the system font: the same metrics and the same pixels, in every
+// display mode (EGA's system cell is smaller than the others').
+TEST(GdiText, TheSystemFontAskedForByItsOwnMetricsIsTheSystemFont) {
+    for (host::DisplayMode mode :
+         {host::DisplayMode::Ega, host::DisplayMode::Vga, host::DisplayMode::Xga}) {
+        SCOPED_TRACE(host::display_info(mode).name);
+        host::Options o;
+        o.window = host::WindowChoice::Off;
+        o.display = mode;
+        host::start(o);
+        Canvas a(300, 40), b(300, 40);
+        TEXTMETRIC sys;
+        ASSERT_TRUE(GetTextMetrics(a.dc, &sys));
+        EXPECT_EQ(sys.tmHeight, host::display_info(mode).system_font_height);
+        LOGFONT lf{};
+        lf.lfHeight = sys.tmHeight;
+        lf.lfWidth = sys.tmAveCharWidth;
+        lf.lfWeight = FW_NORMAL;
+        std::strcpy(lf.lfFaceName, "System");
+        HFONT font = CreateFontIndirect(&lf);
+        HGDIOBJ old = SelectObject(b.dc, font);
+        TEXTMETRIC got;
+        ASSERT_TRUE(GetTextMetrics(b.dc, &got));
+        EXPECT_EQ(got.tmHeight, sys.tmHeight);
+        EXPECT_EQ(got.tmAveCharWidth, sys.tmAveCharWidth);
+        EXPECT_EQ(got.tmAscent, sys.tmAscent);
+        const char* text = "The quick brown fox jumped";
+        TextOut(a.dc, 0, 0, text, 26);
+        TextOut(b.dc, 0, 0, text, 26);
+        int differ = 0;
+        for (int y = 0; y < 40; ++y)
+            for (int x = 0; x < 300; ++x) differ += a.at(x, y) != b.at(x, y);
+        EXPECT_EQ(differ, 0);
+        SelectObject(b.dc, old);
+        DeleteObject(font);
+    }
 }
 
 }  // namespace
