@@ -4,7 +4,7 @@
 // checked by the client's WM_SIZE and the client rectangle it ends with.
 #include <algorithm>
 
-#include "host/keys.h"
+#include "../shared/user_input.h"
 #include "win_fixture.h"
 
 namespace {
@@ -20,15 +20,11 @@ class TrackTest : public PmWinTest {
         return frame;
     }
     void Keys(std::initializer_list<const char*> names) {
-        for (const char* n : names) {
-            host::KeyStroke k;
-            ASSERT_TRUE(host::parse_key(n, k)) << n;
-            host::machine().inject(host::keystroke_events(k));
-        }
+        InjectKeys(names);
         Pump();
     }
     void Mouse(const std::vector<host::Event>& events) {
-        for (const host::Event& e : events) host::machine().inject(e);
+        InjectEvents(events);
         Pump();
     }
     // Screen rectangles, y down (as the host's mouse has them).
@@ -96,12 +92,7 @@ TEST_F(TrackTest, ThinBorderDoesNotSizeButMovesAndTheTitleTogglesMaximised) {
     Keys({"Alt+F8", "Right", "Right", "Enter"});
     EXPECT_EQ(Frame(), f0) << "Size is not offered without a sizing border";
     int title_y = f0.top + pm::wm::M().border + pm::wm::M().titlebar / 2;
-    auto twice = [&](int x, int y) {
-        std::vector<host::Event> ev = host::left_click_events(x, y);
-        std::vector<host::Event> again = host::left_click_events(x, y);
-        ev.insert(ev.end(), again.begin(), again.end());
-        Mouse(ev);
-    };
+    auto twice = [&](int x, int y) { Mouse(DoubleClickEvents(x, y)); };
     twice(f0.left + 80, title_y);
     EXPECT_TRUE(Maximized());
     Keys({"Alt+F5"});

@@ -2,6 +2,7 @@
 // Move from the keyboard, drags on the frame and the caption, a double
 // click on the caption, and the script's `size` and `move`; each checked by
 // the WM_SIZE the window gets and the client rectangle it ends with.
+#include "../shared/user_input.h"
 #include "user_fixture.h"
 
 namespace {
@@ -18,15 +19,11 @@ class TrackTest : public UserTest {
     }
     // Keys as a user presses them, then the queue taken as a message loop would.
     void Keys(std::initializer_list<const char*> names) {
-        for (const char* n : names) {
-            host::KeyStroke k;
-            ASSERT_TRUE(host::parse_key(n, k)) << n;
-            host::machine().inject(host::keystroke_events(k));
-        }
+        InjectKeys(names);
         Pump();
     }
     void Mouse(const std::vector<host::Event>& events) {
-        for (const host::Event& e : events) host::machine().inject(e);
+        InjectEvents(events);
         Pump();
     }
     static void Pump() {
@@ -119,12 +116,7 @@ TEST_F(TrackTest, MouseDragsSizeByTheFrameAndMoveByTheCaption) {
 TEST_F(TrackTest, DoubleClickOnTheCaptionTogglesMaximisedAndAnIconRestores) {
     HWND h = Open();
     RECT f = Frame(h);
-    auto twice = [&](int x, int y) {
-        std::vector<host::Event> ev = host::left_click_events(x, y);
-        std::vector<host::Event> again = host::left_click_events(x, y);
-        ev.insert(ev.end(), again.begin(), again.end());
-        Mouse(ev);
-    };
+    auto twice = [&](int x, int y) { Mouse(DoubleClickEvents(x, y)); };
     twice(f.left + 60, f.top + GetSystemMetrics(SM_CYCAPTION) / 2);
     EXPECT_TRUE(IsZoomed(h));
     WORD type = 0;
