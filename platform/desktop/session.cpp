@@ -65,6 +65,7 @@ void Session::stop() {
     queue.reset();
     desk.reset();
     started = false;
+    main_placed = false;
 }
 
 }  // namespace desktop

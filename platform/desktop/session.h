@@ -19,6 +19,7 @@ struct Session {
     std::unique_ptr<Queue> queue;
     Pointer pointer;
     bool started = false;
+    bool main_placed = false;  // the first main window has taken its start-up size
 
     // True once, for the start-up that follows (which may ask for the
     // desktop again before it is done).

@@ -120,6 +120,9 @@ desktop::Queue& Q() {
     EnsureStarted();
     return *S().session.queue;
 }
+bool& MainPlaced() {
+    return S().session.main_placed;
+}
 desktop::Pointer& P() {
     return S().session.pointer;
 }

@@ -185,6 +185,7 @@ class PmMainWindow : public ui::MainWindowHost {
 };
 // The main frame's first show: the restored size and state --main-window asks for.
 void PlaceMainAsAsked(Wnd* frame);
+bool& MainPlaced();  // it has been done since the desktop started
 
 // ---- Messages -----------------------------------------------------------------
 

@@ -115,7 +115,7 @@ void PlaceMainAsAsked(Wnd* f) {
     if (!IsFrame(f) || IsDialog(f) || f->owner || Parent(f) || !Child(f, FID_CLIENT)) return;
     PmMainWindow main(f->hwnd);
     bool maximized = false;
-    if (ui::place_main_as_asked(main, maximized) && maximized) main.maximize();
+    if (ui::place_main_as_asked(main, MainPlaced(), maximized) && maximized) main.maximize();
 }
 
 bool SysCommandOffered(Wnd* f, USHORT cmd) {

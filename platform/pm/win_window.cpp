@@ -351,6 +351,8 @@ BOOL APIENTRY WinSetWindowPos(HWND h, HWND behind, SHORT x, SHORT y, SHORT cx, S
             int pcx = (fs & SWP_SIZE) ? cx : r.width();
             int pcy = (fs & SWP_SIZE) ? cy : r.height();
             fd->normal = PlaceInParent(pn, px, py, pcx, pcy);
+        } else if (!fd->maximized && !fd->minimized) {
+            fd->normal = w->node.frame;  // a restored frame comes back where it is now
         }
         if (fs & SWP_MAXIMIZE)
             MaximizeFrame(w);

@@ -291,12 +291,10 @@ Rect size_main_client(MainWindowHost& m, int w, int h) {
                       [&](const Rect& r) { m.place(r); }, lim, w, h);
 }
 
-bool place_main_as_asked(MainWindowHost& m, bool& maximized) {
-    static const host::Machine* taken_by = nullptr;
-    host::Machine& mach = host::machine();
-    const host::Options& o = mach.options();
-    if (o.main_w <= 0 || taken_by == &mach) return false;
-    taken_by = &mach;
+bool place_main_as_asked(MainWindowHost& m, bool& taken, bool& maximized) {
+    const host::Options& o = host::machine().options();
+    if (o.main_w <= 0 || taken) return false;
+    taken = true;
     maximized = o.main_maximized;
     size_main_client(m, o.main_w, o.main_h);
     return true;

@@ -138,7 +138,8 @@ Rect size_main_client(MainWindowHost& m, int w, int h);
 
 // The main window's first show: the restored client size --main-window asks
 // for, and maximised after when it says so. Only the first main window
-// shown (once per start of the machine) takes it; true when it did.
-bool place_main_as_asked(MainWindowHost& m, bool& maximized);
+// shown takes it (`taken` is the personality's flag, cleared with its
+// desktop); true when it did.
+bool place_main_as_asked(MainWindowHost& m, bool& taken, bool& maximized);
 
 }  // namespace ui

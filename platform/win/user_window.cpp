@@ -523,7 +523,7 @@ BOOL FAR PASCAL ShowWindow(HWND h, int cmd) {
         if (top && !w->owner && HasCaption(w->style) && !IsDialog(w)) {
             bool maximized = false;
             WinMainWindow main(h);
-            if (ui::place_main_as_asked(main, maximized))
+            if (ui::place_main_as_asked(main, S().session.main_placed, maximized))
                 cmd = maximized ? SW_SHOWMAXIMIZED : SW_SHOWNORMAL;
             if (!(w = W(h))) return FALSE;
         }

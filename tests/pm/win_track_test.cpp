@@ -128,6 +128,11 @@ TEST_F(TrackTest, ScriptSizeRestoresAndGivesTheClientAskedFor) {
     EXPECT_EQ(h, 160);
     EXPECT_EQ(Client().width(), 136);
     EXPECT_EQ(Client().height(), 160);
+    // Maximised again and restored: back to the size the script gave.
+    WinSetWindowPos(frame, 0, 0, 0, 0, 0, SWP_MAXIMIZE);
+    WinSetWindowPos(frame, 0, 0, 0, 0, 0, SWP_RESTORE);
+    EXPECT_EQ(Client().width(), 136);
+    EXPECT_EQ(Client().height(), 160);
     pm::wm::IdleHook();
     EXPECT_EQ(Frame().left, 10);
     EXPECT_EQ(Frame().top, 20);

@@ -198,4 +198,33 @@ TEST_F(ScriptSizeTest, SizeRestoresAndGivesTheClientAskedForOrTheNearestItCanHav
     EXPECT_EQ(Frame(h).top, 30);
 }
 
+TEST_F(TrackTest, MainWindowOptionGivesTheFirstMainWindowItsRestoredSize) {
+    for (bool maximized : {false, true}) {
+        win::user::ResetForTests();
+        host::Options o;
+        o.window = host::WindowChoice::Off;
+        o.program = "user_track_test";
+        o.main_w = 136;
+        o.main_h = 160;
+        o.main_maximized = maximized;
+        host::start(o);
+        win::user::EnsureStarted();
+        WNDCLASS wc{};
+        wc.lpfnWndProc = RecordingProc;
+        wc.lpszClassName = "Rec";
+        ASSERT_TRUE(RegisterClass(&wc));
+        HWND h = CreateWindow("Rec", "Main", WS_OVERLAPPEDWINDOW, CW_USEDEFAULT, CW_USEDEFAULT,
+                              CW_USEDEFAULT, CW_USEDEFAULT, nullptr, nullptr, nullptr, nullptr);
+        ShowWindow(h, SW_SHOWMAXIMIZED);
+        EXPECT_EQ(IsZoomed(h) != 0, maximized);
+        if (maximized) ShowWindow(h, SW_RESTORE);
+        EXPECT_EQ(Client(h).right, 136) << maximized;
+        EXPECT_EQ(Client(h).bottom, 160) << maximized;
+        HWND other = CreateWindow("Rec", "Other", WS_OVERLAPPEDWINDOW, 0, 0, 300, 200, nullptr,
+                                  nullptr, nullptr, nullptr);
+        ShowWindow(other, SW_SHOWMAXIMIZED);
+        EXPECT_TRUE(IsZoomed(other)) << "only the first main window takes it";
+    }
+}
+
 }  // namespace
