@@ -3,8 +3,8 @@
 // queues and system values.
 #include <algorithm>
 
-#include "gpi_ps.h"
 #include "desktop/session.h"
+#include "gpi_ps.h"
 #include "host/machine.h"
 #include "raster/pattern.h"
 #include "raster/span.h"

@@ -27,9 +27,8 @@
 #include "os2.h"
 #include "pm_resources.h"
 #include "raster/font.h"
-#include "ui/frame_track.h"
-#include "ui/script_runner.h"
 #include "raster/region.h"
+#include "ui/frame_track.h"
 #include "ui/menu.h"
 #include "ui/modal_loop.h"
 #include "ui/script_runner.h"
@@ -64,8 +63,8 @@ struct Wnd : Object {
     bool created = false;
     raster::Region paint_region;  // what WinBeginPaint took (screen)
     int paint_depth = 0;
-    std::unique_ptr<Extra> extra;               // frame, menu or control state
-    std::unique_ptr<Extra> dialog;              // dialog manager state (dialog frames)
+    std::unique_ptr<Extra> extra;    // frame, menu or control state
+    std::unique_ptr<Extra> dialog;   // dialog manager state (dialog frames)
     desktop::KeptScreen kept_under;  // WS_SAVEBITS: the screen under it while it shows
 };
 

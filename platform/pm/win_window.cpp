@@ -245,7 +245,8 @@ BOOL APIENTRY WinDestroyWindow(HWND h) {
     desktop::Desktop& d = D();
     // Windows it owns go first (dialogs and pull-downs of a frame).
     desktop::destroy_owned_first(
-        d, w->node, [](const desktop::Node* n) { return H(n); }, [](HWND o) { WinDestroyWindow(o); });
+        d, w->node, [](const desktop::Node* n) { return H(n); },
+        [](HWND o) { WinDestroyWindow(o); });
     if (!(w = W(h))) return TRUE;
     bool was_active = d.active == &w->node;
     HWND owner = w->owner;

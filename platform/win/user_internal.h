@@ -21,7 +21,6 @@
 #include "raster/font.h"
 #include "ui/control.h"
 #include "ui/frame_track.h"
-#include "ui/script_runner.h"
 #include "ui/modal_loop.h"
 #include "ui/script_runner.h"
 #include "windows.h"

@@ -123,8 +123,9 @@ void QueueMouse(const host::Event& ev) {
     if (ev.buttons & host::ButtonMiddleBit) keys |= MK_MBUTTON;
     if (ev.mods & host::ModShift) keys |= MK_SHIFT;
     if (ev.mods & host::ModCtrl) keys |= MK_CONTROL;
-    unsigned base = desktop::mouse_message(ev, {WM_MOUSEMOVE, WM_LBUTTONDOWN, WM_LBUTTONUP, WM_RBUTTONDOWN,
-                                                WM_RBUTTONUP, WM_MBUTTONDOWN, WM_MBUTTONUP});
+    unsigned base =
+        desktop::mouse_message(ev, {WM_MOUSEMOVE, WM_LBUTTONDOWN, WM_LBUTTONUP, WM_RBUTTONDOWN,
+                                    WM_RBUTTONUP, WM_MBUTTONDOWN, WM_MBUTTONUP});
     if (ev.type == host::EventType::MouseDown || ev.type == host::EventType::MouseUp) {
         bool dn = ev.type == host::EventType::MouseDown;
         SetKeyDown(ev.button == host::ButtonLeft    ? VK_LBUTTON
@@ -195,7 +196,9 @@ static void ScreenClosed() {
         }
 }
 
-bool PumpOne() { return desktop::pump_host_event({&QueueKey, &QueueMouse, &ScreenClosed}); }
+bool PumpOne() {
+    return desktop::pump_host_event({&QueueKey, &QueueMouse, &ScreenClosed});
+}
 
 LONG CallProc(Wnd* w, unsigned msg, WORD wp, LONG lp) {
     if (!w || !w->proc) return 0;

@@ -1,12 +1,13 @@
 // Window classes and windows: creation in the platform's message order,
 // destruction, showing, moving, texts and window words.
-#include <algorithm>
-#include <cstring>
 #include <strings.h>
 
-#include "gdi_internal.h"
+#include <algorithm>
+#include <cstring>
+
 #include "desktop/destroy_order.h"
 #include "desktop/session.h"
+#include "gdi_internal.h"
 #include "host/machine.h"
 #include "raster/pattern.h"
 #include "raster/span.h"
@@ -113,7 +114,9 @@ desktop::Queue& Q() {
     EnsureStarted();
     return *S().session.queue;
 }
-desktop::Pointer& P() { return S().session.pointer; }
+desktop::Pointer& P() {
+    return S().session.pointer;
+}
 const raster::Font& SysFont() {
     EnsureStarted();
     return S().font;
