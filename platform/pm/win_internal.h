@@ -169,6 +169,8 @@ bool FrameSizes(Wnd* frame);  // it has a sizing border
 ui::TrackLimits TrackLimitsOf(Wnd* frame);
 // Whether the system menu offers the command in the frame's state now.
 bool SysCommandOffered(Wnd* frame, USHORT cmd);
+// A system-menu pull-down's items enabled as the frame's state allows.
+void OfferSysCommands(Wnd* pulldown);
 // A frame as scripts and the start-up option move and size it.
 class PmMainWindow : public ui::MainWindowHost {
   public:
