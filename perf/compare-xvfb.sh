@@ -1,15 +1,18 @@
 #!/usr/bin/env bash
-# compare-xvfb.sh - the engine against the X server's software renderer, in one session.
+# compare-xvfb.sh - the engine against its limit and every peer, in one session.
 #
-# Starts private Xvfb servers (640x480x8, and 1024x768x8 for the big objects
-# x11perf's 600x600 window would have clipped on the small screen), then, for
-# each of ROUNDS rounds: runs x11perf on the tests engine_perf names as
-# anchors, the xprobe program (perf/x11/xprobe.c, the benchmark's own shapes
-# through Xlib), and engine_perf with those figures as its anchors
-# (RAVIX_ANCHORS). Interleaving the two keeps both on the same machine load.
-# At the end it prints, for every figure compared with an anchor measured
-# here, the median ratio over the rounds (ours / X server; 0.50 = half of the
-# X server's time) with the smallest and largest.
+# Starts private Xvfb servers (640x480x8, 1024x768x8 for the big objects
+# x11perf's 600x600 window would have clipped on the small screen, and
+# 1024x768x24 for the 32-bit figures), then, for each of ROUNDS rounds: runs
+# x11perf on the tests engine_perf names as anchors, the xprobe program
+# (perf/x11/xprobe.c, the benchmark's own shapes through Xlib), and
+# engine_perf with those figures as its anchors (RAVIX_ANCHORS); engine_perf
+# itself measures the limits (memset, memcpy, bare loops storing the same
+# pixels), pixman, cairo (antialiasing off) and the same pels through the
+# other interface, interleaved with our own figures. At the end it prints one
+# table: for every figure and each thing it is held against (limit, X server,
+# pixman, cairo, GDI twin), our time, theirs and the ratio ours / theirs as
+# the median over the rounds with the smallest and largest.
 #
 # Usage: perf/compare-xvfb.sh            (from the top of the tree)
 # Env:   ROUNDS (3), FILTER (engine_perf --benchmark_filter, default all),
@@ -17,7 +20,7 @@
 #        TIME (x11perf seconds per test, a whole number, 1),
 #        ANCHORS (extended regex: only the anchor keys it matches are measured,
 #        e.g. 'seg|line600'; default all),
-#        DEPTH24=1 also runs a 1024x768x24 server for the ".24" anchors,
+#        DEPTH24=0 leaves out the 1024x768x24 server of the ".24" anchors,
 #        OUT (/tmp/ravix-compare-xvfb), BIN (engine_perf; default: build it
 #        in build/perf, Release).
 # Only the Xvfb servers this script started are stopped (by process id).
@@ -29,7 +32,7 @@ FILTER=${FILTER:-.}
 REPS=${REPS:-3}
 MIN_TIME=${MIN_TIME:-0.2}
 TIME=${TIME:-1}
-DEPTH24=${DEPTH24:-0}
+DEPTH24=${DEPTH24:-1}
 OUT=${OUT:-/tmp/ravix-compare-xvfb}
 mkdir -p "$OUT/raw"
 
@@ -127,16 +130,21 @@ for k in $(seq "$ROUNDS"); do
     RAVIX_ANCHORS=$A "$BIN" --benchmark_filter="$FILTER" --benchmark_repetitions="$REPS" --benchmark_min_time="$MIN_TIME" \
         --benchmark_enable_random_interleaving=true --benchmark_report_aggregates_only=true \
         >"$OUT/raw/engine_perf-$k.txt" 2>&1
-    # The ratio table, rows whose reference was measured this round.
-    awk 'NR == FNR { m[$1] = 1; next } /^figure/ { t = 1; next } t && NF == 5 && ($3 in m)' "$A" \
+    # The ratio table: rows whose reference was measured this round, by the X
+    # server or by engine_perf itself ("run:").
+    awk 'NR == FNR { m[$1] = 1; next } /^figure/ { t = 1; next }
+         t && NF == 5 && (($3 in m) || $3 ~ /^run:/) && $5 + 0 > 0' "$A" \
         "$OUT/raw/engine_perf-$k.txt" >"$OUT/round-$k.txt"
 done
 
 # ------------------------------------------------------------------ summary
 echo
-echo "# engine_perf against Xvfb in this session: $(date -u '+%Y-%m-%d %H:%M UTC'), $ROUNDS rounds"
-echo "# ratio = our time / the X server's time (median over rounds; min-max beside it)"
-printf '%-40s %-34s %9s %9s %6s %12s\n' figure "X server" "ours us" "X us" ratio "min-max"
+echo "# engine_perf against its limits and peers in this session: $(date -u '+%Y-%m-%d %H:%M UTC'), $ROUNDS rounds"
+echo "# load average at the end: $(cut -d' ' -f1-3 /proc/loadavg) on $(nproc --all) cores (this script on $(nproc))"
+echo "# ratio = our time / the reference's time (median over rounds; min-max beside it)"
+echo "# references: x11perf./xprobe. the X server; run:BM_limit_* bare loops, run:BM_memset/memcpy"
+echo "# the limit; run:BM_pixman_* pixman; run:BM_cairo_* cairo; run:BM_pair/gdi_* the GDI twin"
+printf '%-40s %-38s %9s %9s %6s %12s\n' figure reference "ours us" "ref us" ratio "min-max"
 cat "$OUT"/round-*.txt | awk '
     { k = $1 " " $3; if (!(k in n)) ord[++c] = k; n[k]++; r[k, n[k]] = $5; o[k, n[k]] = $2; x[k, n[k]] = $4 }
     function med(a, k, cnt,   i, j, t, v) {
@@ -146,5 +154,5 @@ cat "$OUT"/round-*.txt | awk '
         return cnt % 2 ? v[(cnt + 1) / 2] : (v[cnt / 2] + v[cnt / 2 + 1]) / 2 }
     END { for (i = 1; i <= c; i++) { k = ord[i]; split(k, f, " ")
             mo = med(o, k, n[k]); mx = med(x, k, n[k]); mr = med(r, k, n[k])
-            printf "%-40s %-34s %9.3f %9.3f %6.2f %5.2f-%-5.2f\n", f[1], f[2], mo, mx, mr, lo, hi } }'
+            printf "%-40s %-38s %9.3f %9.3f %6.2f %5.2f-%-5.2f\n", f[1], f[2], mo, mx, mr, lo, hi } }'
 echo "# raw logs and per-round anchors: $OUT"

@@ -17,7 +17,8 @@ namespace {
 // square, one per iteration (n even). Like the X benchmark's segments, each lights n
 // pixels (the last one is left out) and lies wholly on the screen.
 void BM_seg(benchmark::State& st, Format f, int n, raster::Rop2 rop, const char* anchor,
-            const char* anchor2, bool clipped = false, const raster::DashPattern* dash = nullptr) {
+            const char* anchor2, bool clipped = false, const raster::DashPattern* dash = nullptr,
+            const char* limit = nullptr, const char* cairo = nullptr) {
     perf::Screen scr(f);
     // Clipped: the screen less one window lying over part of the lines.
     raster::Region clip(scr.surface.bounds());
@@ -45,10 +46,7 @@ void BM_seg(benchmark::State& st, Format f, int n, raster::Rop2 rop, const char*
         if (++i == from.size()) i = 0;
         perf::touch(scr.surface);
     }
-    if (anchor2)
-        perf::compare(st, {anchor, anchor2});
-    else
-        perf::compare(st, {anchor});
+    perf::compare(st, {anchor, anchor2, limit, cairo});
 }
 
 // A 10-wide line 100 long at varying slopes, round ends.
@@ -82,9 +80,10 @@ constexpr raster::DashPattern kDash18of24{0x3FFFFu, 24};  // 18 on, 6 off
 using raster::rop2::CopyPen;
 using raster::rop2::XorPen;
 BENCHMARK_CAPTURE(BM_seg, seg100_i8, Format::Index8, 100, CopyPen, "x11perf.seg100.8.full",
-                  "x11perf.seg100.8")
+                  "x11perf.seg100.8", false, nullptr, "run:BM_limit_line/seg100_i8")
 US;
-BENCHMARK_CAPTURE(BM_seg, seg100_x32, Format::Xrgb32, 100, CopyPen, "x11perf.seg100.24", nullptr)
+BENCHMARK_CAPTURE(BM_seg, seg100_x32, Format::Xrgb32, 100, CopyPen, "x11perf.seg100.24", nullptr,
+                  false, nullptr, "run:BM_limit_line/seg100_x32", "run:BM_cairo_line/seg100_x32")
 US;
 BENCHMARK_CAPTURE(BM_seg, seg100_mono, Format::Mono1, 100, CopyPen, "x11perf.seg100.8.full",
                   "x11perf.seg100.8")
@@ -99,9 +98,10 @@ BENCHMARK_CAPTURE(BM_seg, dseg100_x32, Format::Xrgb32, 100, CopyPen, "x11perf.ds
                   false, &kDash18of24)
 US;
 BENCHMARK_CAPTURE(BM_seg, seg500_i8, Format::Index8, 500, CopyPen, "x11perf.seg500.8.full",
-                  "x11perf.seg500.8")
+                  "x11perf.seg500.8", false, nullptr, "run:BM_limit_line/seg500_i8")
 US;
-BENCHMARK_CAPTURE(BM_seg, seg500_x32, Format::Xrgb32, 500, CopyPen, "x11perf.seg500.24", nullptr)
+BENCHMARK_CAPTURE(BM_seg, seg500_x32, Format::Xrgb32, 500, CopyPen, "x11perf.seg500.24", nullptr,
+                  false, nullptr, "run:BM_limit_line/seg500_x32", "run:BM_cairo_line/seg500_x32")
 US;
 BENCHMARK_CAPTURE(BM_seg, seg100xor_i8, Format::Index8, 100, XorPen, "x11perf.seg100.xor.8.full",
                   "x11perf.seg100.xor.8")

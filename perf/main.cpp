@@ -12,7 +12,7 @@
 namespace {
 
 class RatioReporter : public benchmark::ConsoleReporter {
-public:
+  public:
     explicit RatioReporter(OutputOptions options) : ConsoleReporter(options) {}
     void ReportRuns(const std::vector<Run>& runs) override {
         ConsoleReporter::ReportRuns(runs);
@@ -22,7 +22,8 @@ public:
             if (aggregate && r.aggregate_name != "median") continue;
             std::string name = r.run_name.function_name;
             if (!r.run_name.args.empty()) name += "/" + r.run_name.args;
-            double us = r.GetAdjustedRealTime() / benchmark::GetTimeUnitMultiplier(r.time_unit) * 1e6;
+            double us =
+                r.GetAdjustedRealTime() / benchmark::GetTimeUnitMultiplier(r.time_unit) * 1e6;
             Entry& e = results_[name];
             if (e.order == 0) {
                 e.order = ++count_;
@@ -36,8 +37,10 @@ public:
 
     void Finalize() override {
         ConsoleReporter::Finalize();
-        // By name (results_ is a sorted map): families stay together however the runs were interleaved.
+        // By name (results_ is a sorted map): families stay together however the runs were
+        // interleaved.
         std::vector<std::pair<int, std::string>> order;
+        int unmeasured = 0;
         for (auto& [n, e] : results_) order.push_back({0, n});
         std::printf("\n%-44s %10s  %-34s %10s %7s\n", "figure", "ours us", "reference", "ref us",
                     "ratio");
@@ -56,16 +59,24 @@ public:
                     ref = a->us;
                 }
                 if (ref > 0)
-                    std::printf("%-44s %10.3f  %-34s %10.3f %7.2f\n", n.c_str(), e.us, tok.c_str(), ref,
-                                e.us / ref);
+                    std::printf("%-44s %10.3f  %-34s %10.3f %7.2f\n", n.c_str(), e.us, tok.c_str(),
+                                ref, e.us / ref);
+                else if (tok.rfind("run:", 0) == 0)
+                    std::printf("%-44s %10.3f  %-34s %10s %7s\n", n.c_str(), e.us, tok.c_str(),
+                                "not run", "-");
                 else
-                    std::printf("%-44s %10.3f  %-34s %10s %7s\n", n.c_str(), e.us, tok.c_str(), "?", "-");
+                    ++unmeasured;
             }
         }
         std::printf("(ratio = our time / reference time; below 1.00 is faster)\n");
+        if (unmeasured)
+            std::printf(
+                "(%d comparisons with the X server left out: it was not measured in this\n"
+                " run; perf/compare-xvfb.sh measures it beside us)\n",
+                unmeasured);
     }
 
-private:
+  private:
     struct Entry {
         int order = 0;
         double us = 0;
@@ -84,9 +95,11 @@ benchmark::ConsoleReporter::OutputOptions ConsoleOptions(int argc, char** argv) 
         std::string a = argv[i];
         if (a.rfind("--benchmark_color=", 0) == 0) color = a.substr(18);
     }
-    bool on = color == "auto" ? isatty(STDOUT_FILENO) != 0
-                              : !(color == "false" || color == "no" || color == "0" || color == "off");
-    return on ? benchmark::ConsoleReporter::OO_ColorTabular : benchmark::ConsoleReporter::OO_Tabular;
+    bool on = color == "auto"
+                  ? isatty(STDOUT_FILENO) != 0
+                  : !(color == "false" || color == "no" || color == "0" || color == "off");
+    return on ? benchmark::ConsoleReporter::OO_ColorTabular
+              : benchmark::ConsoleReporter::OO_Tabular;
 }
 
 }  // namespace

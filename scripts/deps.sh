@@ -1,7 +1,7 @@
 # Sourced by ./run and ./test: makes sure the Debian packages the build and
 # the tests need are installed, installing them when we are root.
 RAVIX_PACKAGES="cmake g++ pkg-config libsdl2-dev libfreetype-dev zlib1g-dev libpng-dev \
-libpixman-1-dev libgtest-dev libgmock-dev libbenchmark-dev xfonts-base xfonts-75dpi xfonts-100dpi \
+libpixman-1-dev libcairo2-dev libgtest-dev libgmock-dev libbenchmark-dev xfonts-base xfonts-75dpi xfonts-100dpi \
 xvfb xauth x11-apps x11-utils libx11-dev python3 chromium"
 # What ./test needs besides: clang and its runtime libraries for the fuzzers.
 RAVIX_TEST_PACKAGES="clang libclang-rt-dev"

@@ -8,9 +8,10 @@
 
 namespace host {
 
-// Writes an RGB PNG: Index8 pixels through the colour space's palette, Mono1
-// as black (0) and white (1), Xrgb32 as is. Returns false (and sets `error`)
-// if the file cannot be written.
+// Writes a PNG of the pels as they show: Index8 pixels through the colour
+// space's palette, Mono1 as black (0) and white (1), Xrgb32 as is (paletted
+// where it has at most 256 colours). Returns false (and sets `error`) if
+// the file cannot be written.
 bool write_png(const std::string& path, const raster::Surface& surface, const raster::ColorSpace& cs,
                std::string* error = nullptr);
 

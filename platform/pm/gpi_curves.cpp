@@ -6,11 +6,21 @@
 // (P x + R y, S x + Q y) in world space, times the call's multiplier; the
 // world's y runs up and the device's down, so the device transform is
 // (P, R; -S, -Q) and an angle counts counter-clockwise on the screen.
+//
+// A full arc whose transform only stretches the axes by whole pels (every
+// circle and upright ellipse of a whole multiplier) is the ellipse of a
+// box: 2A + 1 by 2B + 1 pels round the centre pel, its inscribed ellipse
+// running through the pels at the ends of both axes (raster/ellipse.h).
+// Those are drawn by the ellipse rasteriser, with no polygon between, and
+// light the same pels as the Windows side's Ellipse of that box. Tilted,
+// sheared or fractional transforms, dashed outlines, paths and areas are
+// flattened.
 #include <algorithm>
 #include <cmath>
 
 #include "gpi_objects.h"
 #include "raster/curve.h"
+#include "raster/ellipse.h"
 #include "raster/span.h"
 
 namespace pm::gpi {
@@ -48,6 +58,38 @@ double arc_tolerance(const raster::ArcTransform& t, double sweep) {
 // A world coordinate as a LONG, held to the range.
 LONG to_long(double v) {
     return static_cast<LONG>(std::clamp(v, -2147483648.0, 2147483647.0));
+}
+
+// The largest half axis, in pels, drawn as the ellipse of a box (the box
+// stays within the engine's coordinate limit).
+constexpr double kMaxBoxAxis = 1 << 27;
+
+// The box of an upright full arc with whole half axes; false for any other.
+bool upright_box(const raster::ArcTransform& t, raster::Rect& box) {
+    if (t.b != 0 || t.c != 0) return false;
+    const double a = std::fabs(t.a), d = std::fabs(t.d);
+    if (!(a >= 1 && d >= 1 && a <= kMaxBoxAxis && d <= kMaxBoxAxis)) return false;
+    if (a != std::floor(a) || d != std::floor(d)) return false;
+    const int ha = static_cast<int>(a), hb = static_cast<int>(d);
+    const int cx = static_cast<int>(t.cx), cy = static_cast<int>(t.cy);
+    box = {cx - ha, cy - hb, cx + ha + 1, cy + hb + 1};
+    return true;
+}
+
+// An upright full arc drawn as the ellipse of its box; false, with nothing
+// drawn, when the outline is dashed (the flattened stroke keeps its dashes).
+bool full_arc_box(PS& ps, const raster::ArcTransform& t, LONG control) {
+    raster::Rect box;
+    if (!upright_box(t, box)) return false;
+    const raster::LinePen& pen = ps.line_pen();
+    const bool outline = (control & DRO_OUTLINE) != 0;
+    if (outline && pen.dash && !pen.dash->solid()) return false;
+    raster::Paint paint;
+    raster::ShapeStyle style;
+    style.brush = (control & DRO_FILL) && ps.area_paint(paint) ? &paint : nullptr;
+    style.pen = outline ? &pen : nullptr;
+    if (style.brush || style.pen) raster::draw_ellipse(*ps.surface, box, style, ps.clip);
+    return true;
 }
 
 double radians(FIXED degrees) {
@@ -136,7 +178,7 @@ LONG APIENTRY GpiFullArc(HPS hps, LONG lControl, FIXED fxMultiplier) {
         f->close();
         return GPI_OK;
     }
-    if (!ps->ready()) return GPI_OK;
+    if (!ps->ready() || g::full_arc_box(*ps, t, lControl)) return GPI_OK;
     ps->fix.clear();
     raster::flatten_full_arc(t, ps->fix, g::arc_tolerance(t, 2 * g::kPi));
     if (lControl & DRO_FILL) {

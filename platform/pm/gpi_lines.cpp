@@ -247,8 +247,10 @@ LONG APIENTRY GpiPolyMarker(HPS hps, LONG lCount, PPOINTL aptlPoints) {
     raster::Pixel px = ps->marker_pixel();
     raster::Rop2 rop = g::rop_of_mix(ps->at.marker_mix);
     int box = g::marker_box();
-    for (LONG i = 0; i < lCount; ++i)
-        raster::draw_marker(*ps->surface, ps->dev(aptlPoints[i]), sym, box, box, px, rop, ps->clip);
+    ps->px.clear();
+    for (LONG i = 0; i < lCount; ++i) ps->px.push_back(ps->dev(aptlPoints[i]));
+    raster::draw_markers(*ps->surface, ps->px.data(), ps->px.size(), sym, box, box, px, rop,
+                         ps->clip);
     return GPI_OK;
 }
 

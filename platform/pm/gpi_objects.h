@@ -276,10 +276,14 @@ inline PS* get_ps(HPS h) {
 // Advances the virtual clock and the information segment (dos_infoseg.cpp).
 void tick();
 
-// The PS of an interface call: the clock ticks first, as on every call.
+// The PS of an interface call: the clock ticks first, as on every call, and
+// the PS is brought up to date with its window (its origin moves with it)
+// before the call converts a single coordinate.
 inline PS* call_ps(HPS h) {
     tick();
-    return get_ps(h);
+    PS* ps = get_ps(h);
+    if (ps) ps->ready();
+    return ps;
 }
 
 // Every attribute setter has one shape: the PS, the value checked against

@@ -205,7 +205,7 @@ void round_rect_rows_into(const Rect& box0, int cw, int ch, RowShape& s, int ylo
         s.r[y - y0] = std::max(box.right - ri, box.left + li);
     };
     if (ch < 4096 && fast_paths()) {
-        RowShape e;
+        static RowShape e;  // the corner ellipse's rows, kept: no allocation once grown
         ellipse_rows_into(Rect{0, 0, cw, ch}, e);
         for (int y = y0; y < y1; ++y) {
             int j = y - box.top < ch / 2 ? y - box.top

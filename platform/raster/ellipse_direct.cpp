@@ -74,9 +74,12 @@ inline v2 splat32(uint32_t w) {
     return v2{} + static_cast<uint64_t>(0x0000000100000001ull * w);
 }
 
-// A solid store of n bytes, in line up to a few hundred.
+// A solid store of n bytes, in line up to 128; longer rows go to the C
+// library's memset, which uses the widest stores the processor has (a
+// 500-pixel ellipse: 5.4 us by 16-byte words in line, 4.1 us so; memset of
+// its spans alone, 3.3 us).
 inline void store8(uint8_t* p, size_t n, uint8_t b) {
-    if (n > 512) {
+    if (n > 128) {
         std::memset(p, b, n);
     } else if (n >= 16) {
         const v2 w = splat8(b);

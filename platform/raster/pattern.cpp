@@ -34,8 +34,7 @@ Pattern Pattern::mono(const uint8_t bits[8], Pixel one, Pixel zero, bool transpa
         for (int y = 0; y < 8; ++y) t.mask[y] = bits[y];
         t.solid = false;
     } else {
-        t.solid = one == zero ||
-                  std::all_of(bits, bits + 8, [](uint8_t b) { return b == 0xFF; }) ||
+        t.solid = one == zero || std::all_of(bits, bits + 8, [](uint8_t b) { return b == 0xFF; }) ||
                   std::all_of(bits, bits + 8, [](uint8_t b) { return b == 0; });
         if (t.solid) t.px.fill(t.px[0]);
     }
@@ -49,12 +48,24 @@ std::array<uint8_t, 8> Pattern::hatch_bits(Hatch h) {
         for (int x = 0; x < 8; ++x) {
             bool on = false;
             switch (h) {
-                case Hatch::Horizontal: on = y == 3; break;
-                case Hatch::Vertical: on = x == 3; break;
-                case Hatch::FDiagonal: on = x == y; break;
-                case Hatch::BDiagonal: on = x + y == 7; break;
-                case Hatch::Cross: on = x == 3 || y == 3; break;
-                case Hatch::DiagCross: on = x == y || x + y == 7; break;
+                case Hatch::Horizontal:
+                    on = y == 3;
+                    break;
+                case Hatch::Vertical:
+                    on = x == 3;
+                    break;
+                case Hatch::FDiagonal:
+                    on = x == y;
+                    break;
+                case Hatch::BDiagonal:
+                    on = x + y == 7;
+                    break;
+                case Hatch::Cross:
+                    on = x == 3 || y == 3;
+                    break;
+                case Hatch::DiagCross:
+                    on = x == y || x + y == 7;
+                    break;
             }
             if (on) row |= static_cast<uint8_t>(0x80u >> x);
         }
@@ -71,11 +82,49 @@ Pattern Pattern::hatch(Hatch h, Pixel fg, Pixel bg, bool transparent_bg) {
     return t;
 }
 
-static int lum(Rgb c) { return red_of(c) * 30 + green_of(c) * 59 + blue_of(c) * 11; }
+static int lum(Rgb c) {
+    return red_of(c) * 30 + green_of(c) * 59 + blue_of(c) * 11;
+}
+
+namespace {
+
+// Dithers worked out before, by colour and palette (its address and its
+// entries, so a palette changed in place is not mistaken for the old one):
+// the greedy plan below makes 64 passes over the palette, and a program
+// that sets one colour per call would pay them on every call.
+struct DitherMemo {
+    const Palette* palette = nullptr;
+    uint64_t entries = 0;
+    Rgb color = 0;
+    Pattern pattern{};
+};
+
+uint64_t palette_hash(const Palette& p) {
+    uint64_t h = 1469598103934665603ull ^ static_cast<uint64_t>(p.size);
+    for (int i = 0; i < p.size; ++i) h = (h ^ p.entries[i]) * 1099511628211ull;
+    return h;
+}
+
+}  // namespace
 
 Pattern Pattern::solid_color(const ColorSpace& cs, Rgb c) {
     c &= 0x00FFFFFFu;
     if (exact_color(cs, c)) return solid_pixel(nearest_pixel(cs, c));
+    if (cs.format == Format::Mono1) return dither_color(cs, c);
+    static DitherMemo memo[64];
+    const Palette& p = cs.palette && cs.palette->size ? *cs.palette : standard_palette_256();
+    const uint64_t h = palette_hash(p);
+    DitherMemo& m = memo[(c ^ (c >> 11) ^ static_cast<uint32_t>(h)) & 63];
+    if (m.palette != &p || m.entries != h || m.color != c) {
+        m.palette = &p;
+        m.entries = h;
+        m.color = c;
+        m.pattern = dither_color(cs, c);
+    }
+    return m.pattern;
+}
+
+Pattern Pattern::dither_color(const ColorSpace& cs, Rgb c) {
     Pattern t;
     t.solid = false;
     if (cs.format == Format::Mono1) {
@@ -104,9 +153,15 @@ Pattern Pattern::solid_color(const ColorSpace& cs, Rgb c) {
             sg += green_of(p.entries[bi]);
             sb += blue_of(p.entries[bi]);
         }
-        std::stable_sort(cells, cells + 64, [&](Pixel a, Pixel b) {
-            return lum(p.entries[a]) < lum(p.entries[b]);
-        });
+        // Darkest first, equal ones in their order (an insertion sort: stable,
+        // and unlike std::stable_sort it allocates nothing).
+        for (int k = 1; k < 64; ++k) {
+            const Pixel v = cells[k];
+            const int l = lum(p.entries[v]);
+            int j = k;
+            for (; j > 0 && lum(p.entries[cells[j - 1]]) > l; --j) cells[j] = cells[j - 1];
+            cells[j] = v;
+        }
         for (int y = 0; y < 8; ++y)
             for (int x = 0; x < 8; ++x) t.px[y * 8 + x] = cells[kBayer8[y][x]];
     }

@@ -45,10 +45,14 @@ struct Pattern {
 
     static Pattern solid_pixel(Pixel p);
     // A solid colour, dithered (ordered 8x8 Bayer) when the display cannot show it exactly.
+    // Dithers already made are kept, by colour and palette contents.
     static Pattern solid_color(const ColorSpace& cs, Rgb rgb);
+    // The dither itself, worked out every call (the reference for the kept ones).
+    static Pattern dither_color(const ColorSpace& cs, Rgb rgb);
     // 8 rows of 8 bits, MSB leftmost: 1 bits take `one`, 0 bits take `zero`
     // (or are left alone when `transparent_zero`).
-    static Pattern mono(const uint8_t bits[8], Pixel one, Pixel zero, bool transparent_zero = false);
+    static Pattern mono(const uint8_t bits[8], Pixel one, Pixel zero,
+                        bool transparent_zero = false);
     static Pattern hatch(Hatch h, Pixel fg, Pixel bg, bool transparent_bg);
     // Any 8x8 tile of pixels (a colour pattern brush).
     static Pattern tile(const Pixel pixels[64]);
@@ -57,7 +61,9 @@ struct Pattern {
 
     // Tile pixel at tile coordinates (already relative to the origin).
     Pixel at(int x, int y) const { return px[(y & 7) * 8 + (x & 7)]; }
-    bool painted(int x, int y) const { return !transparent || ((mask[y & 7] >> (7 - (x & 7))) & 1); }
+    bool painted(int x, int y) const {
+        return !transparent || ((mask[y & 7] >> (7 - (x & 7))) & 1);
+    }
 };
 
 // What a span or rectangle fill writes: a pattern combined with the

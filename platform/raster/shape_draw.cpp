@@ -205,7 +205,8 @@ void draw_rectangle(Surface& dst, const Rect& box0, const ShapeStyle& st, const 
         if (!in.empty()) fill_rect(dst, in, *st.brush, clip);
     }
     if (st.pen) {
-        std::vector<Span> s;
+        static std::vector<Span> s;  // kept from call to call: no allocation once grown
+        s.clear();
         int ylo, yhi;
         detail::visible_rows(dst, clip, ylo, yhi);
         s.push_back({box.top, box.left, box.right});

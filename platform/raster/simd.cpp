@@ -6,20 +6,28 @@ namespace raster::simd {
 __attribute__((target_clones("avx512f", "avx2", "default")))
 #endif
 void fill32(uint8_t* d, size_t n, uint32_t v) {
-    typedef uint32_t v16 __attribute__((vector_size(64)));
-    const v16 w = {v, v, v, v, v, v, v, v, v, v, v, v, v, v, v, v};
+    // 32-byte words, two a step: a 64-byte vector type is split by the
+    // compiler wherever the processor has no 64-byte registers (the AVX2
+    // clone), through the stack, and every call stalled on the reload.
+    typedef uint32_t v8 __attribute__((vector_size(32)));
+    const v8 w = v8{} + v;
     const size_t bytes = n * 4;
     if (bytes < 64) {
         for (size_t i = 0; i < n; ++i) std::memcpy(d + 4 * i, &v, 4);
         return;
     }
     // First and last 64 bytes unaligned, whole aligned blocks between (d is
-    // 4-aligned, so every 4-aligned offset sees the same 64 bytes).
-    std::memcpy(d, &w, 64);
+    // 4-aligned, so every 4-aligned offset sees the same 32 bytes).
+    std::memcpy(d, &w, 32);
+    std::memcpy(d + 32, &w, 32);
     uint8_t* p = d + ((64 - (reinterpret_cast<uintptr_t>(d) & 63)) & 63);
     uint8_t* const end = d + bytes;
-    for (; p + 64 <= end; p += 64) std::memcpy(p, &w, 64);
-    std::memcpy(end - 64, &w, 64);
+    for (; p + 64 <= end; p += 64) {
+        std::memcpy(p, &w, 32);
+        std::memcpy(p + 32, &w, 32);
+    }
+    std::memcpy(end - 64, &w, 32);
+    std::memcpy(end - 32, &w, 32);
 }
 
 namespace {
@@ -103,35 +111,39 @@ RAVIX_WIDE void xor_rows(uint8_t* d, ptrdiff_t stride, const uint8_t* x32, size_
 
 // Bytes shifted as 16-bit lanes, then masked: the bits a lane carries
 // across its middle are exactly the ones the masks drop.
-#define RAVIX_SHIFTED(j)                                                                                    \
-    ((v32)((w16) * reinterpret_cast<const v32u*>(r + (j)) << sh) & hi) |                                   \
+#define RAVIX_SHIFTED(j)                                                 \
+    ((v32)((w16) * reinterpret_cast<const v32u*>(r + (j)) << sh) & hi) | \
         ((v32)((w16) * reinterpret_cast<const v32u*>(r + (j) + 1) >> (8 - sh)) & lo)
 
 // One run of shift_bits_left, the masks made by the caller.
-#define RAVIX_SHIFT_RUN(out)                                                                                \
-    do {                                                                                                    \
-        /* The last word first: it overlaps the one before it, whose bytes come out the same. */          \
-        const v32 last = RAVIX_SHIFTED(n - 32);                                                             \
-        for (size_t j = 0; j + 32 <= n; j += 32) *reinterpret_cast<v32u*>((out) + j) = RAVIX_SHIFTED(j);   \
-        *reinterpret_cast<v32u*>((out) + n - 32) = last;                                                    \
+#define RAVIX_SHIFT_RUN(out)                                                                     \
+    do {                                                                                         \
+        /* The last word first: it overlaps the one before it, whose bytes come out the same. */ \
+        const v32 last = RAVIX_SHIFTED(n - 32);                                                  \
+        for (size_t j = 0; j + 32 <= n; j += 32)                                                 \
+            *reinterpret_cast<v32u*>((out) + j) = RAVIX_SHIFTED(j);                              \
+        *reinterpret_cast<v32u*>((out) + n - 32) = last;                                         \
     } while (0)
 
 RAVIX_WIDE void shift_bits_left(uint8_t* out, const uint8_t* r, size_t n, int sh) {
-    const uint8_t hb = static_cast<uint8_t>(0xFFu << sh), lb = static_cast<uint8_t>(0xFFu >> (8 - sh));
+    const uint8_t hb = static_cast<uint8_t>(0xFFu << sh),
+                  lb = static_cast<uint8_t>(0xFFu >> (8 - sh));
     const v32 hi = v32{} + hb, lo = v32{} + lb;
     RAVIX_SHIFT_RUN(out);
 }
 
-RAVIX_WIDE void shift_bits_rows(uint8_t* d, ptrdiff_t dstride, const uint8_t* r, ptrdiff_t sstride, size_t n, int sh,
-                                int rows, uint8_t first, uint8_t last_mask) {
-    const uint8_t hb = static_cast<uint8_t>(0xFFu << sh), lb = static_cast<uint8_t>(0xFFu >> (8 - sh));
+RAVIX_WIDE void shift_bits_rows(uint8_t* d, ptrdiff_t dstride, const uint8_t* r, ptrdiff_t sstride,
+                                size_t n, int sh, int rows, uint8_t first, uint8_t last_mask) {
+    const uint8_t hb = static_cast<uint8_t>(0xFFu << sh),
+                  lb = static_cast<uint8_t>(0xFFu >> (8 - sh));
     const v32 hi = v32{} + hb, lo = v32{} + lb;
     for (; rows > 0; --rows, d += dstride, r += sstride) {
         // The edge bytes from the source and the old row first: a byte read
         // back from the row's fresh vector stores would wait for them.
-        const uint8_t f0 = static_cast<uint8_t>((((r[0] << sh) | (r[1] >> (8 - sh))) & first) | (d[0] & ~first));
-        const uint8_t f1 = static_cast<uint8_t>((((r[n - 1] << sh) | (r[n] >> (8 - sh))) & last_mask) |
-                                                (d[n - 1] & ~last_mask));
+        const uint8_t f0 =
+            static_cast<uint8_t>((((r[0] << sh) | (r[1] >> (8 - sh))) & first) | (d[0] & ~first));
+        const uint8_t f1 = static_cast<uint8_t>(
+            (((r[n - 1] << sh) | (r[n] >> (8 - sh))) & last_mask) | (d[n - 1] & ~last_mask));
         RAVIX_SHIFT_RUN(d);
         d[0] = f0;
         d[n - 1] = f1;

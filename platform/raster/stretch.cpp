@@ -19,7 +19,7 @@ struct Axis {
     int d0 = 0, n = 0;  // destination start and length
     int s0 = 0, m = 0;  // source start and length
     bool mirror = false;
-    int limit = 0;       // source surface size along this axis
+    int limit = 0;  // source surface size along this axis
 
     // Source pixels of destination index i (absolute source coordinates), clamped to the surface.
     // Returns false when the first of them lies outside the surface.
@@ -87,21 +87,24 @@ struct Unpack {
 };
 
 template <Format F, StretchMode M>
-void row_resample(const uint8_t* src, int sw, const int* first, const int* count, int w, uint8_t* out) {
+void row_resample(const uint8_t* src, int sw, const int* first, const int* count, int w,
+                  uint8_t* out) {
     if constexpr (F == Format::Mono1) {
         // Unpack the row to a byte per pixel, resample those, pack 8 at a time.
         static const Unpack unpack;
         thread_local std::vector<uint8_t> u;
         const int nb = (sw + 7) >> 3;
         if (u.size() < static_cast<size_t>(nb) * 8) u.resize(static_cast<size_t>(nb) * 8);
-        for (int b = 0; b < nb; ++b) std::memcpy(&u[static_cast<size_t>(b) * 8], &unpack.t[src[b]], 8);
+        for (int b = 0; b < nb; ++b)
+            std::memcpy(&u[static_cast<size_t>(b) * 8], &unpack.t[src[b]], 8);
         const uint8_t* px = u.data();
         int i = 0;
         if constexpr (M == StretchMode::Delete) {
             for (; i + 8 <= w; i += 8) {
                 const int* f = first + i;
-                out[i >> 3] = static_cast<uint8_t>(px[f[0]] << 7 | px[f[1]] << 6 | px[f[2]] << 5 | px[f[3]] << 4 |
-                                                   px[f[4]] << 3 | px[f[5]] << 2 | px[f[6]] << 1 | px[f[7]]);
+                out[i >> 3] = static_cast<uint8_t>(px[f[0]] << 7 | px[f[1]] << 6 | px[f[2]] << 5 |
+                                                   px[f[3]] << 4 | px[f[4]] << 3 | px[f[5]] << 2 |
+                                                   px[f[6]] << 1 | px[f[7]]);
             }
         }
         unsigned acc = 0;
@@ -109,8 +112,10 @@ void row_resample(const uint8_t* src, int sw, const int* first, const int* count
             unsigned v = px[first[i]];
             if constexpr (M != StretchMode::Delete)
                 for (int k = 1; k < count[i]; ++k) {
-                    if constexpr (M == StretchMode::And) v &= px[first[i] + k];
-                    else v |= px[first[i] + k];
+                    if constexpr (M == StretchMode::And)
+                        v &= px[first[i] + k];
+                    else
+                        v |= px[first[i] + k];
                 }
             acc = (acc << 1) | v;
             if ((i & 7) == 7) out[i >> 3] = static_cast<uint8_t>(acc), acc = 0;
@@ -124,8 +129,10 @@ void row_resample(const uint8_t* src, int sw, const int* first, const int* count
             T v = s[first[i]];
             if constexpr (M != StretchMode::Delete)
                 for (int k = 1; k < count[i]; ++k) {
-                    if constexpr (M == StretchMode::And) v &= s[first[i] + k];
-                    else v |= s[first[i] + k];
+                    if constexpr (M == StretchMode::And)
+                        v &= s[first[i] + k];
+                    else
+                        v |= s[first[i] + k];
                 }
             o[i] = v;
         }
@@ -137,24 +144,30 @@ using Resample = void (*)(const uint8_t*, int, const int*, const int*, int, uint
 template <Format F>
 Resample pick_mode(StretchMode m) {
     switch (m) {
-        case StretchMode::And: return row_resample<F, StretchMode::And>;
-        case StretchMode::Or: return row_resample<F, StretchMode::Or>;
-        default: return row_resample<F, StretchMode::Delete>;
+        case StretchMode::And:
+            return row_resample<F, StretchMode::And>;
+        case StretchMode::Or:
+            return row_resample<F, StretchMode::Or>;
+        default:
+            return row_resample<F, StretchMode::Delete>;
     }
 }
 
 Resample pick(Format f, StretchMode m) {
     switch (f) {
-        case Format::Mono1: return pick_mode<Format::Mono1>(m);
-        case Format::Index8: return pick_mode<Format::Index8>(m);
-        default: return pick_mode<Format::Xrgb32>(m);
+        case Format::Mono1:
+            return pick_mode<Format::Mono1>(m);
+        case Format::Index8:
+            return pick_mode<Format::Index8>(m);
+        default:
+            return pick_mode<Format::Xrgb32>(m);
     }
 }
 
 }  // namespace
 
-void stretch_blt(Surface& dst, const Extent& d, const Surface& src, const Extent& s, const BlitOp& op,
-                 StretchMode mode, const Region* clip) {
+void stretch_blt(Surface& dst, const Extent& d, const Surface& src, const Extent& s,
+                 const BlitOp& op, StretchMode mode, const Region* clip) {
     if (!fast_paths()) return reference::stretch_blt(dst, d, src, s, op, mode, clip);
     if (d.w == 0 || d.h == 0 || s.w == 0 || s.h == 0) return;
     if (!rop3_uses_source(op.rop)) {
@@ -171,15 +184,22 @@ void stretch_blt(Surface& dst, const Extent& d, const Surface& src, const Extent
     if (vis.empty()) return;
 
     const int w = vis.width(), h = vis.height();
-    std::vector<int> cf(static_cast<size_t>(w)), cc(static_cast<size_t>(w));
+    // Scratch kept from call to call: a stretch allocates nothing once the
+    // buffers have grown to its size.
+    thread_local std::vector<int> cf, cc;
+    thread_local std::vector<uint8_t> tmp_bits, line;
+    cf.resize(static_cast<size_t>(w));
+    cc.resize(static_cast<size_t>(w));
     const bool lead = mode == StretchMode::Delete;
     bool shrinks_x = false;
     for (int i = 0; i < w; ++i) {
         ax.range(vis.left + i, &cf[i], &cc[i], lead);
         shrinks_x |= cc[i] > 1;
     }
-    Surface tmp(w, h, src.format());
-    std::vector<uint8_t> line(static_cast<size_t>(tmp.stride()) + 8);
+    const int tmp_stride = default_stride(src.format(), w);
+    tmp_bits.resize(static_cast<size_t>(tmp_stride) * static_cast<size_t>(h));
+    Surface tmp = Surface::wrap(tmp_bits.data(), w, h, tmp_stride, src.format());
+    line.resize(static_cast<size_t>(tmp_stride) + 8);
     // Columns are combined only where some are removed; rows are combined below.
     const Resample resample = pick(src.format(), shrinks_x ? mode : StretchMode::Delete);
     const size_t row_bytes = static_cast<size_t>(tmp.stride());

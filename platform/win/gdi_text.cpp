@@ -21,7 +21,9 @@ using namespace win::gdi;
 
 namespace {
 
-const raster::Font& font_of(const DC* dc) { return dc->st.font->font; }
+const raster::Font& font_of(const DC* dc) {
+    return dc->st.font->font;
+}
 
 raster::TextStyle text_style(DC* dc) {
     dc->ensure_text_pixels();
@@ -32,7 +34,9 @@ raster::TextStyle text_style(DC* dc) {
     return ts;
 }
 
-int count_of(LPCSTR s, int n) { return n < 0 ? static_cast<int>(std::strlen(s)) : n; }
+int count_of(LPCSTR s, int n) {
+    return n < 0 ? static_cast<int>(std::strlen(s)) : n;
+}
 
 }  // namespace
 
@@ -50,11 +54,15 @@ BOOL FAR PASCAL TextOut(HDC hdc, int x, int y, LPCSTR lpString, int nCount) {
                     ? f.extent(lpString, nCount).w
                     : 0;
     int dx = 0;
-    if ((align & TA_CENTER) == TA_CENTER) dx = -width / 2;
-    else if (align & TA_RIGHT) dx = -width;
+    if ((align & TA_CENTER) == TA_CENTER)
+        dx = -width / 2;
+    else if (align & TA_RIGHT)
+        dx = -width;
     int dy = 0;
-    if ((align & TA_BASELINE) == TA_BASELINE) dy = -f.metrics().ascent;
-    else if (align & TA_BOTTOM) dy = -f.metrics().height;
+    if ((align & TA_BASELINE) == TA_BASELINE)
+        dy = -f.metrics().ascent;
+    else if (align & TA_BOTTOM)
+        dy = -f.metrics().height;
     if (align & TA_UPDATECP) {
         if ((align & TA_CENTER) != TA_CENTER) dc->st.pos.x += (align & TA_RIGHT) ? -width : width;
     }
@@ -96,12 +104,23 @@ BOOL FAR PASCAL GetTextMetrics(HDC hdc, LPTEXTMETRIC tm) {
     // The low bit set means variable pitch, as on the platform.
     BYTE family = 0;
     switch (m.family) {
-    case raster::Family::Roman: family = FF_ROMAN; break;
-    case raster::Family::Swiss: family = FF_SWISS; break;
-    case raster::Family::Modern: family = FF_MODERN; break;
-    case raster::Family::Script: family = FF_SCRIPT; break;
-    case raster::Family::Decorative: family = FF_DECORATIVE; break;
-    default: break;
+        case raster::Family::Roman:
+            family = FF_ROMAN;
+            break;
+        case raster::Family::Swiss:
+            family = FF_SWISS;
+            break;
+        case raster::Family::Modern:
+            family = FF_MODERN;
+            break;
+        case raster::Family::Script:
+            family = FF_SCRIPT;
+            break;
+        case raster::Family::Decorative:
+            family = FF_DECORATIVE;
+            break;
+        default:
+            break;
     }
     tm->tmPitchAndFamily = static_cast<BYTE>(family | (m.fixed_pitch ? 0 : 1));
     tm->tmCharSet = dc->st.font->log.lfCharSet;
@@ -217,13 +236,16 @@ int FAR PASCAL DrawText(HDC hdc, LPCSTR lpString, int nCount, LPRECT lpRect, WOR
     if (!dc->ready()) return total;
     int y = r.top;
     if (wFormat & DT_SINGLELINE) {
-        if (wFormat & DT_VCENTER) y = r.top + (r.bottom - r.top - line_h) / 2;
-        else if (wFormat & DT_BOTTOM) y = r.bottom - line_h;
+        if (wFormat & DT_VCENTER)
+            y = r.top + (r.bottom - r.top - line_h) / 2;
+        else if (wFormat & DT_BOTTOM)
+            y = r.bottom - line_h;
     }
     raster::Region clip_rgn;
     const raster::Region* clip = dc->clip_ptr;
     if (!(wFormat & DT_NOCLIP)) {
-        raster::Rect dr = raster::Rect{r.left, r.top, r.right, r.bottom}.translated(dc->origin.x, dc->origin.y);
+        raster::Rect dr =
+            raster::Rect{r.left, r.top, r.right, r.bottom}.translated(dc->origin.x, dc->origin.y);
         clip_rgn = dc->clip_ptr ? *dc->clip_ptr : raster::Region(dc->surface->bounds());
         clip_rgn.intersect(dr);
         clip = &clip_rgn;
@@ -231,10 +253,13 @@ int FAR PASCAL DrawText(HDC hdc, LPCSTR lpString, int nCount, LPRECT lpRect, WOR
     raster::TextStyle ts = text_style(dc);
     for (const Line& l : lines) {
         int x = r.left;
-        if (wFormat & DT_CENTER) x = r.left + (r.right - r.left - l.width) / 2;
-        else if (wFormat & DT_RIGHT) x = r.right - l.width;
+        if (wFormat & DT_CENTER)
+            x = r.left + (r.right - r.left - l.width) / 2;
+        else if (wFormat & DT_RIGHT)
+            x = r.right - l.width;
         raster::Point p = dc->to_device(x, y);
-        raster::draw_text(*dc->surface, f, p.x, p.y, l.text.data(), static_cast<int>(l.text.size()), ts, clip);
+        raster::draw_text(*dc->surface, f, p.x, p.y, l.text.data(), static_cast<int>(l.text.size()),
+                          ts, clip);
         if (l.mnemonic >= 0) {
             int ux = p.x + f.extent(l.text.data(), l.mnemonic).w;
             int uw = f.advance(static_cast<uint8_t>(l.text[static_cast<size_t>(l.mnemonic)]));
@@ -266,8 +291,17 @@ BOOL FAR PASCAL GrayString(HDC hdc, HBRUSH hBrush, GRAYSTRINGPROC lpOutputFunc, 
         if (nHeight == 0) nHeight = s.h;
     }
     if (nWidth <= 0 || nHeight <= 0) return TRUE;
-    // 1. The text, black on white: set bits where the glyphs are.
-    raster::Surface mask(nWidth, nHeight, raster::Format::Mono1);
+    // 1. The text, black on white: set bits where the glyphs are. The mask's
+    // bits are kept from call to call (no allocation once grown) and taken
+    // only after an output function has returned, which may call this again.
+    static std::vector<uint8_t> mask_bits;
+    const int mask_stride = raster::default_stride(raster::Format::Mono1, nWidth);
+    auto clear_mask = [&] {
+        mask_bits.assign(static_cast<size_t>(mask_stride) * static_cast<size_t>(nHeight), 0);
+        return raster::Surface::wrap(mask_bits.data(), nWidth, nHeight, mask_stride,
+                                     raster::Format::Mono1);
+    };
+    raster::Surface mask;
     if (lpOutputFunc) {
         HDC mdc = CreateCompatibleDC(hdc);
         HBITMAP bm = CreateBitmap(nWidth, nHeight, 1, 1, nullptr);
@@ -278,6 +312,7 @@ BOOL FAR PASCAL GrayString(HDC hdc, HBRUSH hBrush, GRAYSTRINGPROC lpOutputFunc, 
         SetBkMode(mdc, TRANSPARENT);
         BOOL ok = lpOutputFunc(mdc, lpData, nCount);
         // Black text pixels are the ones to show.
+        mask = clear_mask();
         raster::Surface* src = BitmapSurface(bm);
         for (int yy = 0; yy < nHeight; ++yy)
             for (int xx = 0; xx < nWidth; ++xx) mask.set_pixel(xx, yy, src->pixel(xx, yy) ? 0 : 1);
@@ -288,6 +323,7 @@ BOOL FAR PASCAL GrayString(HDC hdc, HBRUSH hBrush, GRAYSTRINGPROC lpOutputFunc, 
     } else {
         raster::TextStyle ts;
         ts.fg = 1;
+        mask = clear_mask();
         raster::draw_text(mask, f, 0, 0, lpData, nCount, ts, nullptr);
     }
     if (!dc->ready()) return TRUE;
@@ -296,9 +332,8 @@ BOOL FAR PASCAL GrayString(HDC hdc, HBRUSH hBrush, GRAYSTRINGPROC lpOutputFunc, 
     Brush* b = lookup<Brush>(hBrush);
     if (!b) b = stock_brush(GRAY_BRUSH);
     raster::ColorSpace mono{raster::Format::Mono1, nullptr};
-    const raster::Pattern& pat = b->pattern(BrushKey{raster::Format::Mono1, nullptr, RGB(255, 255, 255),
-                                                     RGB(0, 0, 0), false},
-                                            mono);
+    const raster::Pattern& pat = b->pattern(
+        BrushKey{raster::Format::Mono1, nullptr, RGB(255, 255, 255), RGB(0, 0, 0), false}, mono);
     raster::Point porg{dc->origin.x + dc->st.brush_org.x, dc->origin.y + dc->st.brush_org.y};
     int shift = (p.x - porg.x) & 7;
     // Grey keeps the pixels where the brush is dark (0 on monochrome).
@@ -312,7 +347,8 @@ BOOL FAR PASCAL GrayString(HDC hdc, HBRUSH hBrush, GRAYSTRINGPROC lpOutputFunc, 
     }
     // 3. Set pixels take the text colour; the rest of the destination is left alone.
     dc->ensure_text_pixels();
-    std::vector<raster::Span> spans;
+    static std::vector<raster::Span> spans;  // kept: no allocation once grown
+    spans.clear();
     for (int yy = 0; yy < nHeight; ++yy) {
         int xx = 0;
         while (xx < nWidth) {

@@ -126,6 +126,9 @@ std::vector<uint32_t> read_rgb(const std::string& path, int& w, int& h) {
     png_read_info(png, info);
     w = static_cast<int>(png_get_image_width(png, info));
     h = static_cast<int>(png_get_image_height(png, info));
+    // Paletted files (what screens of 256 colours or fewer are written as) read as RGB.
+    png_set_expand(png);
+    png_read_update_info(png, info);
     EXPECT_EQ(png_get_color_type(png, info), PNG_COLOR_TYPE_RGB);
     EXPECT_EQ(png_get_bit_depth(png, info), 8);
     std::vector<uint8_t> row(static_cast<size_t>(w) * 3);
@@ -145,9 +148,15 @@ TEST_F(MachineTest, ScreenshotRoundTrip) {
     const std::string dir = ::testing::TempDir() + "host_shots_" +
                             std::to_string(getpid());  // runs at once do not share it
     std::filesystem::remove_all(dir);
-    for (auto mode :
-         {host::DisplayMode::Vga, host::DisplayMode::Svga, host::DisplayMode::TrueColor}) {
-        host::Options o = headless(mode);
+    // True colour twice: with more than 256 colours (written as RGB) and with
+    // 256 exactly (written with a palette).
+    struct Case {
+        host::DisplayMode mode;
+        uint32_t colours;  // 0: all the mode has
+    };
+    for (Case c : {Case{host::DisplayMode::Vga, 0}, Case{host::DisplayMode::Svga, 0},
+                   Case{host::DisplayMode::TrueColor, 0}, Case{host::DisplayMode::TrueColor, 256}}) {
+        host::Options o = headless(c.mode);
         o.screenshots = dir;
         host::Machine& m = host::start(o);
         raster::Surface& s = m.screen();
@@ -155,7 +164,8 @@ TEST_F(MachineTest, ScreenshotRoundTrip) {
         const uint32_t limit =
             s.format() == raster::Format::Xrgb32 ? 0xFFFFFF : m.palette().size - 1;
         for (int y = 0; y < s.height(); ++y)
-            for (int x = 0; x < s.width(); ++x) s.set_pixel(x, y, rng() % (limit + 1));
+            for (int x = 0; x < s.width(); ++x)
+                s.set_pixel(x, y, c.colours ? (rng() % c.colours) * 0x10101u : rng() % (limit + 1));
         std::string error;
         ASSERT_TRUE(m.screenshot("sub/shot.png", &error)) << error;
         const std::string path = dir + "/sub/shot.png";

@@ -15,6 +15,56 @@ bool TestWindow(HWND, pm::WindowGeometry& g) {
     return true;
 }
 
+// The first drawing call on a fresh window PS, and the first after its
+// window moved, land where the window is now: the PS's origin is brought up
+// to date before the call converts its points.
+raster::Rect g_window_rect{100, 50, 300, 250};
+bool MovableWindow(HWND, pm::WindowGeometry& g) {
+    g.rect = g_window_rect;
+    g.visible = raster::Region(g.rect);
+    return true;
+}
+
+TEST_F(GpiTest, FirstCallAfterOpeningOrMovingDrawsInTheWindow) {
+    struct Case {
+        const char* name;
+        void (*draw)(HPS hps, POINTL at);
+    };
+    const Case kCases[] = {
+        {"Box",
+         [](HPS hps, POINTL at) {
+             POINTL b{at.x + 2, at.y + 2};
+             GpiSetCurrentPosition(hps, &at);
+             GpiBox(hps, DRO_FILL, &b, 0, 0);
+         }},
+        {"FullArc",
+         [](HPS hps, POINTL at) {
+             GpiSetCurrentPosition(hps, &at);
+             GpiFullArc(hps, DRO_FILL, MAKEFIXED(2, 0));
+         }},
+        {"Marker", [](HPS hps, POINTL at) { GpiMarker(hps, &at); }},
+    };
+    const raster::Surface& s = host::machine().screen();
+    const raster::Pixel white = raster::nearest_pixel(host::machine().color_space(), 0xFFFFFF);
+    for (const Case& c : kCases) {
+        SCOPED_TRACE(c.name);
+        g_window_rect = {100, 50, 300, 250};
+        pm::set_window_query(&MovableWindow);
+        raster::Surface& screen = host::machine().screen();
+        for (int y = 0; y < screen.height(); ++y)
+            for (int x = 0; x < screen.width(); ++x) screen.set_pixel(x, y, white);
+        HPS hps = pm::open_window_ps(0x10001, nullptr);
+        GpiSetColor(hps, CLR_BLACK);
+        c.draw(hps, {10, 10});  // world (10, 10) is screen (110, 239)
+        EXPECT_NE(s.pixel(110, 239), white);
+        g_window_rect = {300, 100, 500, 300};
+        pm::invalidate_geometry();
+        c.draw(hps, {10, 10});  // now screen (310, 289)
+        EXPECT_NE(s.pixel(310, 289), white);
+        pm::close_window_ps(hps);
+    }
+}
+
 TEST_F(GpiTest, BoxCornersAreInclusivePelsCountedFromTheBottomLeft) {
     pm::set_window_query(&TestWindow);
     HPS hps = pm::open_window_ps(0x10001, nullptr);

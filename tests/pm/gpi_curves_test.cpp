@@ -6,6 +6,7 @@
 #include <string>
 
 #include "gpi_fixture.h"
+#include "raster/ellipse.h"
 
 namespace {
 
@@ -89,6 +90,58 @@ TEST_F(GpiTest, FilledArcsCoverTheInsideOfTheirCurve) {
                 EXPECT_EQ(m.lit(x, y), rho < 1) << x << "," << y;
             }
     }
+}
+
+// Upright arcs of whole half axes are the ellipse of the box 2A + 1 by
+// 2B + 1 round the centre pel: filled, every pel whose centre lies in the
+// box's inscribed ellipse; outlined, those of them with a 4-neighbour
+// outside. Pel for pel, also where the bitmap's edge cuts the arc.
+TEST_F(GpiTest, UprightFullArcsLightTheEllipseOfTheirBox) {
+    struct Case {
+        const char* name;
+        LONG p, q, mult;
+        POINTL c;
+    };
+    const Case kCases[] = {{"Circle", 1, 1, 30, {60, 50}},    {"Small", 1, 1, 1, {10, 10}},
+                           {"Wide", 2, 1, 20, {60, 50}},      {"Tall", 1, 2, 17, {60, 50}},
+                           {"Mirrored", -3, -1, 11, {60, 50}}, {"CutByEdge", 1, 1, 40, {5, 90}}};
+    for (const Case& c : kCases) {
+        for (LONG control : {DRO_FILL, DRO_OUTLINE, DRO_OUTLINEFILL}) {
+            SCOPED_TRACE(std::string(c.name) + " control " + std::to_string(control));
+            MemoryPS m(120, 100);
+            ARCPARAMS ap{c.p, c.q, 0, 0};
+            GpiSetArcParams(m.hps, &ap);
+            POINTL centre = c.c;
+            GpiSetCurrentPosition(m.hps, &centre);
+            GpiFullArc(m.hps, control, MAKEFIXED(c.mult, 0));
+            const LONG a = std::abs(c.p) * c.mult, b = std::abs(c.q) * c.mult;
+            const raster::Rect box{c.c.x - a, c.c.y - b, c.c.x + a + 1, c.c.y + b + 1};
+            auto in = [&](int x, int y) { return raster::ellipse_contains_reference(box, x, y); };
+            int wrong = 0;
+            for (int y = 0; y < m.h; ++y)
+                for (int x = 0; x < m.w; ++x) {
+                    bool edge = !in(x - 1, y) || !in(x + 1, y) || !in(x, y - 1) || !in(x, y + 1);
+                    bool want = in(x, y) && (control != DRO_OUTLINE || edge);
+                    if (m.lit(x, y) != want && ++wrong <= 5)
+                        ADD_FAILURE() << x << "," << y << " want " << want;
+                }
+            EXPECT_EQ(wrong, 0);
+        }
+    }
+}
+
+// A dashed outline keeps its dashes (the flattened stroke): fewer pels than
+// the solid outline of the same circle, all of them on it.
+TEST_F(GpiTest, DashedFullArcOutlineKeepsItsDashes) {
+    MemoryPS solid(100, 100), dashed(100, 100);
+    POINTL c{50, 50};
+    GpiSetCurrentPosition(solid.hps, &c);
+    GpiFullArc(solid.hps, DRO_OUTLINE, MAKEFIXED(30, 0));
+    GpiSetLineType(dashed.hps, LINETYPE_DOT);
+    GpiSetCurrentPosition(dashed.hps, &c);
+    GpiFullArc(dashed.hps, DRO_OUTLINE, MAKEFIXED(30, 0));
+    EXPECT_GT(dashed.count_lit(), 20);
+    EXPECT_LT(dashed.count_lit(), solid.count_lit() * 3 / 4);
 }
 
 TEST_F(GpiTest, PartialArcDrawsTheLineFromThePositionAndEndsAtTheArcEnd) {

@@ -123,3 +123,58 @@ TEST(Marker, SymbolsStayInsideTheirBox) {
         else EXPECT_GT(lit, 0) << "symbol " << s;
     }
 }
+
+// Markers drawn from their kept pels against the strokes and polygons drawn
+// one by one: every symbol, box sizes from one pel past the kept range, each
+// format, inside the surface, cut by its edge and by a clip of two rectangles.
+TEST(Marker, KeptPelsMatchTheReference) {
+    const Rect two[2] = {{0, 0, 40, 30}, {20, 30, 80, 64}};
+    const Region clip2 = Region::from_rects(two, 2);
+    const Region clip1(Rect{10, 5, 70, 60});
+    const Region* clips[] = {nullptr, &clip1, &clip2};
+    const Point centres[] = {{32, 32}, {1, 2}, {78, 62}, {20, 30}, {-3, 40}};
+    for (Format f : {Format::Index8, Format::Xrgb32, Format::Mono1})
+        for (int s = 0; s <= int(Marker::Blank); ++s)
+            for (int box : {1, 2, 5, 9, 11, 15, kMarkerCacheBox + 1})
+                for (const Region* clip : clips) {
+                    SCOPED_TRACE(testing::Message() << "format " << int(f) << " symbol " << s
+                                                    << " box " << box << " clip " << (clip != nullptr));
+                    Surface fast(80, 64, f), ref(80, 64, f);
+                    const Pixel c = f == Format::Mono1 ? 1 : 0x5A;
+                    draw_markers(fast, centres, 5, Marker(s), box, box, c, rop2::CopyPen, clip);
+                    for (Point p : centres)
+                        draw_marker_reference(ref, p, Marker(s), box, box, c, rop2::CopyPen, clip);
+                    int wrong = 0;
+                    for (int y = 0; y < 64; ++y)
+                        for (int x = 0; x < 80; ++x)
+                            if (fast.pixel(x, y) != ref.pixel(x, y) && ++wrong <= 3)
+                                ADD_FAILURE() << x << "," << y;
+                }
+}
+
+// An xor mix inverts each pel of the symbol once, also where two strokes
+// cross (the centre of the cross and of the star).
+TEST(Marker, XorInvertsEachPelOnce) {
+    for (Marker m : {Marker::Cross, Marker::EightPointStar, Marker::SolidDiamond}) {
+        Surface shape(32, 32, Format::Index8), x(32, 32, Format::Index8);
+        draw_marker_reference(shape, {16, 16}, m, 9, 9, 1, rop2::CopyPen, nullptr);
+        for (int y = 0; y < 32; ++y)
+            for (int i = 0; i < 32; ++i) x.set_pixel(i, y, Pixel((i * 7 + y) & 0xFF));
+        draw_marker(x, {16, 16}, m, 9, 9, 0x0F, rop2::XorPen, nullptr);
+        for (int y = 0; y < 32; ++y)
+            for (int i = 0; i < 32; ++i)
+                ASSERT_EQ(x.pixel(i, y), ((i * 7 + y) & 0xFF) ^ (shape.pixel(i, y) ? 0x0F : 0))
+                    << "marker " << int(m) << " at " << i << "," << y;
+    }
+}
+
+// The solid diamond is every pel within its half-diagonal of the centre
+// (|dx| + |dy| <= 4 in a 9-pel box): no gap between fill and edge, a point
+// one pel wide at each end.
+TEST(Marker, SolidDiamondIsWhole) {
+    Surface s(32, 32, Format::Index8);
+    draw_marker_reference(s, {16, 16}, Marker::SolidDiamond, 9, 9, 1, rop2::CopyPen, nullptr);
+    for (int y = 0; y < 32; ++y)
+        for (int x = 0; x < 32; ++x)
+            EXPECT_EQ(s.pixel(x, y) != 0, std::abs(x - 16) + std::abs(y - 16) <= 4) << x << "," << y;
+}

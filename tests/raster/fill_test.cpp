@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "raster/reference.h"
 #include "raster/span.h"
 #include "raster_random.h"
@@ -122,4 +124,20 @@ TEST(Color, DitheredGreysMixNeighbours) {
     for (Pixel px : half.px) ones += px;
     EXPECT_NEAR(ones, 32, 1);
     EXPECT_TRUE(Pattern::solid_color(ColorSpace{Format::Xrgb32, nullptr}, 0x123456).solid);
+}
+
+// Kept dithers are the dithers: many colours asked for twice (more than the
+// memo holds), and a palette changed in place between two requests.
+TEST(Color, KeptDithersMatchFreshOnes) {
+    Palette pal = standard_palette_16();
+    const ColorSpace cs{Format::Index8, &pal};
+    for (int round = 0; round < 2; ++round)
+        for (Rgb c = 0x102030; c < 0x102030 + 200 * 0x010305; c += 0x010305)
+            ASSERT_EQ(Pattern::solid_color(cs, c).px, Pattern::dither_color(cs, c).px) << c;
+    const Rgb c = 0x6A5A4A;
+    const Pattern before = Pattern::solid_color(cs, c);
+    std::reverse(pal.entries.begin(), pal.entries.begin() + pal.size);
+    const Pattern after = Pattern::solid_color(cs, c);
+    EXPECT_EQ(after.px, Pattern::dither_color(cs, c).px);
+    EXPECT_NE(after.px, before.px);
 }
