@@ -228,6 +228,9 @@ class ResultsTools(unittest.TestCase):
         self.assertIsNone(resultsfile.agreement(r, "0.50 ms"))  # one stamp's millisecond over 4 calls
         self.assertIn("against", resultsfile.agreement(r, "0.60 ms"))
         self.assertIn("ns_per_call", resultsfile.agreement({"calls": "4", "ns_per_call": "0"}, "0.00 ms"))
+        # A loop a narrow client leaves without calls says zero, as its program does.
+        self.assertIsNone(resultsfile.agreement({"calls": "0", "ns_per_call": "0.000"}, "0.00 ms"))
+        self.assertIn("no calls", resultsfile.agreement({"calls": "0", "ns_per_call": "0"}, "0.30 ms"))
         f = Folder(self.root, 1, lambda k, i: 2000000.0 if i == 3 else 10.0)
         path = os.path.join(f.bench, "ravix.txt")
         with open(path, newline="") as fh:
