@@ -60,6 +60,25 @@ void Desktop::detach(Node& n) {
     expose(was);
 }
 
+bool Desktop::raise_if_behind(Node& n) {
+    if (root_.children.empty() || root_.children.front() == &n) return false;
+    raise(n);
+    return true;
+}
+
+void Desktop::activate(Node& n, const ActivationSteps& s) {
+    if (active == &n) {
+        if (raise_if_behind(n)) s.changed();
+        return;
+    }
+    if (active) s.lose(*active);
+    if (!s.alive()) return;
+    active = &n;
+    raise(n);
+    s.changed();
+    s.gain();
+}
+
 void Desktop::raise(Node& n) {
     if (!n.parent) return;
     auto& sib = n.parent->children;

@@ -65,6 +65,12 @@ struct Node {
 
 // Where a window lies, to tell later whether it has moved, changed size, or
 // been shown or hidden.
+// What a personality keeps with a window of one kind (a frame's, a
+// control's, a dialog's state); deleted with the window.
+struct WindowExtra {
+    virtual ~WindowExtra() = default;
+};
+
 struct Placed {
     const Node* node;
     raster::Rect frame, client;
@@ -90,6 +96,20 @@ class Desktop {
     // Brings a node to the front of its siblings; top-level nodes carry their
     // owned popups in front of them.
     void raise(Node& n);
+    // raise() for the active window clicked again: only when some top-level
+    // window lies in front of it; true when the order changed.
+    bool raise_if_behind(Node& n);
+    // Activation of a top-level window, in the order both platforms keep: a
+    // window already active is only raised (when something lies in front);
+    // otherwise the active one is told it loses the activation, then, while
+    // `n` still exists, it becomes the active window in front and is told.
+    struct ActivationSteps {
+        std::function<void(Node& old)> lose;
+        std::function<bool()> alive;    // n survived what `lose` sent
+        std::function<void()> changed;  // after every change of the order
+        std::function<void()> gain;
+    };
+    void activate(Node& n, const ActivationSteps& steps);
     // Puts an overlay (a pulled-down menu) in front of everything / takes it
     // away without exposing anything (its owner puts the saved pixels back).
     void attach_overlay(Node& n, const raster::Rect& r);

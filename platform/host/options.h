@@ -50,7 +50,7 @@ struct Options {
     int measure_repeat = 1;                    // --measure-repeat=N[/TOTAL]: this run's number
     int measure_repeats = 0;                   //   and how many runs there are (0: not said)
     int main_w = 0, main_h = 0;                // --main-window=WxH[,maximized]: the main window's
-    bool main_maximized = false;               //   restored client size, and whether it starts maximised
+    bool main_maximized = false;  //   restored client size, and whether it starts maximised
     std::string program;                       // not an option: argv[0]'s base name, the window title
     std::string program_dir;  // not an option: the program's own folder (empty: the executable's)
 };

@@ -235,8 +235,10 @@ bool parse_action(const std::vector<Token>& t, ScriptAction& a, std::string& err
                  end == s.data() + s.size() && v[i - 1] > -32768 && v[i - 1] < 32768;
         }
         if (!ok) {
-            error = verb == "size" ? "size takes the client's width and height in pels, e.g. size 136 160"
-                                   : "move takes the window's left and top on the screen in pels, e.g. move 40 30";
+            error =
+                verb == "size"
+                    ? "size takes the client's width and height in pels, e.g. size 136 160"
+                    : "move takes the window's left and top on the screen in pels, e.g. move 40 30";
             return false;
         }
         a.x = v[0];

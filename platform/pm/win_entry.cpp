@@ -75,6 +75,7 @@ MRESULT EXPENTRY EntryFieldProc(HWND h, USHORT msg, MPARAM mp1, MPARAM mp2) {
             if (SHORT1FROMMP(mp2)) s->model.set_sel(0, static_cast<int>(s->model.text.size()));
             s->model.set_focus(s->host, SHORT1FROMMP(mp2) != 0);
             return 0;
+        case WM_BUTTON1DBLCLK:  // the second press of a double click places the caret too
         case WM_BUTTON1DOWN:
             if (s && !(w->style & WS_DISABLED))
                 s->model.click(s->host, LocalPoint(w, mp1), Look(), Box(w));

@@ -184,8 +184,8 @@ unsigned SizingEdgesUnder(Wnd* f) {
     if (!fd || fd->minimized || fd->maximized || !FrameSizes(f)) return 0;
     raster::Point p = P().position();
     const Rect& r = f->node.frame;
-    return ui::sizing_edges_at(r.width(), r.height(), {p.x - r.left, p.y - r.top},
-                               FrameBorder(f), M().titlebar + FrameBorder(f));
+    return ui::sizing_edges_at(r.width(), r.height(), {p.x - r.left, p.y - r.top}, FrameBorder(f),
+                               M().titlebar + FrameBorder(f));
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 // queues and system values.
 #include <algorithm>
 
+#include "desktop/session.h"
 #include "gpi_ps.h"
 #include "host/machine.h"
 #include "raster/pattern.h"
@@ -18,12 +19,9 @@ using raster::Region;
 namespace {
 
 struct State {
-    std::unique_ptr<desktop::Desktop> desk;
-    std::unique_ptr<desktop::Queue> queue;
-    desktop::Pointer pointer;
+    desktop::Session session;
     Metrics metrics;
     raster::Font font;
-    bool started = false;
 };
 
 State& S() {
@@ -61,16 +59,10 @@ bool QueryWindow(HWND h, WindowGeometry& out) {
     return true;
 }
 
-}  // namespace
-
-void EnsureStarted() {
-    State& s = S();
-    if (s.started) return;
-    s.started = true;
+// The default font and the metrics that follow the display mode.
+void SetUpMetrics(State& s) {
     host::Machine& m = host::machine();
-    raster::Surface& screen = m.screen();
-    s.desk = std::make_unique<desktop::Desktop>(screen.bounds());
-    s.queue = std::make_unique<desktop::Queue>(*s.desk);
+    const raster::Surface& screen = m.screen();
     // The default font follows the display: the 350-line EGA has a 12-pixel
     // cell, so dialog units there are smaller and every dialog fits.
     bool ega = screen.height() <= 350;
@@ -88,15 +80,15 @@ void EnsureStarted() {
     mt.vscroll = mt.hscroll = ega ? 14 : 16;
     mt.dlgframe = ega ? 3 : 4;
     mt.sizeframe = 4;
-    desktop::start_on_machine_screen(s.pointer);
-    desktop::Desktop& d = *s.desk;
-    d.paint_background = [](const Region& r) {
-        P().hide();
-        raster::Pattern p = raster::Pattern::solid_color(ScreenCS(), look::kDesktop);
-        raster::Paint pt{&p};
-        raster::fill_rect(Screen(), r.bounds(), pt, &r);
-    };
-    d.paint_background(Region(d.screen_rect()));
+}
+
+}  // namespace
+
+void EnsureStarted() {
+    State& s = S();
+    if (!s.session.begin()) return;
+    SetUpMetrics(s);
+    s.session.start([] { return look::kDesktop; });
     set_window_query(&QueryWindow);
     RegisterBuiltinClasses();
     Present();
@@ -107,15 +99,11 @@ void ResetClasses();
 
 void ResetForTests() {
     State& s = S();
-    P().hide();
     ResetMessageState();
-    ResetScriptState();
-    if (s.started) DestroyAllWindows();
+    ui::program_script().reset();
+    if (s.session.started) DestroyAllWindows();
     ResetClasses();
-    s.pointer.set_screen(nullptr, {});
-    s.queue.reset();
-    s.desk.reset();
-    s.started = false;
+    s.session.stop();
     g_queue = 0;
     g_anchor = 0;
 }
@@ -126,14 +114,17 @@ void GeometryChanged() {
 
 desktop::Desktop& D() {
     EnsureStarted();
-    return *S().desk;
+    return *S().session.desk;
 }
 desktop::Queue& Q() {
     EnsureStarted();
-    return *S().queue;
+    return *S().session.queue;
+}
+bool& MainPlaced() {
+    return S().session.main_placed;
 }
 desktop::Pointer& P() {
-    return S().pointer;
+    return S().session.pointer;
 }
 const raster::Font& SysFont() {
     EnsureStarted();

@@ -20,14 +20,15 @@
 #include <vector>
 
 #include "desktop/desktop.h"
+#include "desktop/kept_screen.h"
 #include "desktop/pointer.h"
 #include "desktop/queue.h"
 #include "handles.h"
 #include "os2.h"
 #include "pm_resources.h"
 #include "raster/font.h"
-#include "ui/frame_track.h"
 #include "raster/region.h"
+#include "ui/frame_track.h"
 #include "ui/menu.h"
 #include "ui/modal_loop.h"
 #include "ui/script_runner.h"
@@ -42,10 +43,8 @@ struct WndClass {
     bool builtin = false;
 };
 
-// Per-kind state of a frame, menu, dialog or control; deleted with the window.
-struct Extra {
-    virtual ~Extra() = default;
-};
+// Per-kind state of a frame, menu, dialog or control.
+using Extra = desktop::WindowExtra;
 
 struct Wnd : Object {
     static constexpr Kind kKind = Kind::Window;
@@ -64,10 +63,9 @@ struct Wnd : Object {
     bool created = false;
     raster::Region paint_region;  // what WinBeginPaint took (screen)
     int paint_depth = 0;
-    std::unique_ptr<Extra> extra;               // frame, menu or control state
-    std::unique_ptr<Extra> dialog;              // dialog manager state (dialog frames)
-    desktop::SavedBits saved_under;             // WS_SAVEBITS: the screen under it while it shows
-    std::vector<desktop::Placed> layout_under;  // every other window, when saved_under was taken
+    std::unique_ptr<Extra> extra;    // frame, menu or control state
+    std::unique_ptr<Extra> dialog;   // dialog manager state (dialog frames)
+    desktop::KeptScreen kept_under;  // WS_SAVEBITS: the screen under it while it shows
 };
 
 Wnd* W(HWND h);
@@ -171,15 +169,30 @@ bool FrameSizes(Wnd* frame);  // it has a sizing border
 ui::TrackLimits TrackLimitsOf(Wnd* frame);
 // Whether the system menu offers the command in the frame's state now.
 bool SysCommandOffered(Wnd* frame, USHORT cmd);
+// A system-menu pull-down's items enabled as the frame's state allows.
+void OfferSysCommands(Wnd* pulldown);
+// A frame as scripts and the start-up option move and size it.
+class PmMainWindow : public ui::MainWindowHost {
+  public:
+    explicit PmMainWindow(HWND h = 0) : h_(h) {}
+    bool get(raster::Rect& frame, raster::Rect& client, ui::TrackLimits& limits) override;
+    bool restored() override;
+    void restore() override { WinSetWindowPos(h_, 0, 0, 0, 0, 0, SWP_RESTORE); }
+    void maximize() override { WinSetWindowPos(h_, 0, 0, 0, 0, 0, SWP_MAXIMIZE); }
+    void place(const raster::Rect& frame) override;
+
+  private:
+    HWND h_;
+};
 // The main frame's first show: the restored size and state --main-window asks for.
 void PlaceMainAsAsked(Wnd* frame);
+bool& MainPlaced();  // it has been done since the desktop started
 
 // ---- Messages -----------------------------------------------------------------
 
 // Retrieval shared by WinGetMsg, WinPeekMsg and the modal loops.
 bool FetchMessage(QMSG* out, HWND filter, USHORT lo, USHORT hi, bool remove, bool wait);
 void PostQuit();
-void WaitForInput();
 bool PumpOne();
 void ResetMessageState();
 // Accelerators: turns a WM_CHAR into the command of a frame's table.
@@ -194,8 +207,6 @@ void PopModal(ModalLoop* m);
 // Runs the script and the robot when a loop finds nothing to do; true when
 // it produced input or changed state.
 bool IdleHook();
-void SetProgramRunning();
-void ResetScriptState();
 
 // ---- Painting -----------------------------------------------------------------
 

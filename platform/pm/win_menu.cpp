@@ -492,21 +492,24 @@ HWND CreateMinMax(Wnd* frame) {
     return h;
 }
 
+void OfferSysCommands(Wnd* pd) {
+    MenuData* md = MenuDataOf(pd);
+    Wnd* box = md ? W(md->parent_menu) : nullptr;
+    Wnd* f = box && box->id == FID_SYSMENU ? Parent(box) : nullptr;
+    if (!f) return;
+    for (MenuItemData& it : md->items)
+        if (it.id == SC_RESTORE || it.id == SC_MOVE || it.id == SC_SIZE || it.id == SC_MINIMIZE ||
+            it.id == SC_MAXIMIZE)
+            it.attr = static_cast<USHORT>(SysCommandOffered(f, it.id) ? (it.attr & ~MIA_DISABLED)
+                                                                      : (it.attr | MIA_DISABLED));
+}
+
 void ShowPulldown(Wnd* pd, bool show) {
     MenuData* md = MenuDataOf(pd);
     if (!md || md->up == show) return;
     desktop::Desktop& d = D();
     HWND h = pd->hwnd;
     if (show) {
-        // The system menu offers what the frame's state allows.
-        if (Wnd* box = W(md->parent_menu); box && box->id == FID_SYSMENU)
-            if (Wnd* f = Parent(box))
-                for (MenuItemData& it : md->items)
-                    if (it.id == SC_RESTORE || it.id == SC_MOVE || it.id == SC_SIZE ||
-                        it.id == SC_MINIMIZE || it.id == SC_MAXIMIZE)
-                        it.attr = static_cast<USHORT>(SysCommandOffered(f, it.id)
-                                                          ? (it.attr & ~MIA_DISABLED)
-                                                          : (it.attr | MIA_DISABLED));
         md->saved = desktop::save_bits(Screen(), pd->node.frame);
         md->up = true;
         d.attach_overlay(pd->node, pd->node.frame);

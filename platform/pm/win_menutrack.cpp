@@ -59,6 +59,7 @@ class PmMenuHost : public ui::MenuHost {
         Wnd* pd = PulldownOf(i);
         if (!pd) return false;
         opening_ = pd->hwnd;
+        OfferSysCommands(pd);  // the system menu follows the frame's state
         if (Wnd* f = W(frame_)) Send(f, WM_INITMENU, MPFROMSHORT(pd->id), MPFROMHWND(pd->hwnd));
         if (!alive() || !(pd = W(opening_))) return false;
         m = PmSharedMenu(MenuDataOf(pd));  // the program may have changed it

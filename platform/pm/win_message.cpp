@@ -10,8 +10,9 @@
 #include <cctype>
 #include <cstring>
 
-#include "host/keys.h"
 #include "desktop/double_click.h"
+#include "desktop/session.h"
+#include "host/keys.h"
 #include "host/machine.h"
 #include "win_internal.h"
 
@@ -143,16 +144,9 @@ void QueueMouse(const host::Event& ev) {
         target = W(d.node_at(sp));
         if (!target) return;
     }
-    USHORT msg = WM_MOUSEMOVE;
-    if (ev.type == host::EventType::MouseDown || ev.type == host::EventType::MouseUp) {
-        bool dn = ev.type == host::EventType::MouseDown;
-        if (ev.button == host::ButtonLeft)
-            msg = dn ? WM_BUTTON1DOWN : WM_BUTTON1UP;
-        else if (ev.button == host::ButtonRight)
-            msg = dn ? WM_BUTTON2DOWN : WM_BUTTON2UP;
-        else
-            msg = dn ? WM_BUTTON3DOWN : WM_BUTTON3UP;
-    }
+    USHORT msg = static_cast<USHORT>(
+        desktop::mouse_message(ev, {WM_MOUSEMOVE, WM_BUTTON1DOWN, WM_BUTTON1UP, WM_BUTTON2DOWN,
+                                    WM_BUTTON2UP, WM_BUTTON3DOWN, WM_BUTTON3UP}));
     if (!InputEnabled(target)) {
         if (msg == WM_BUTTON1DOWN || msg == WM_BUTTON2DOWN) WinAlarm(HWND_DESKTOP, WA_WARNING);
         return;
@@ -203,43 +197,25 @@ void PopModal(ModalLoop* m) {
     g_modals.pop(m);
 }
 
-bool PumpOne() {
-    host::Machine& m = host::machine();
-    host::Event ev;
-    if (!m.poll_event(ev)) return false;
-    switch (ev.type) {
-        case host::EventType::KeyDown:
-        case host::EventType::KeyUp:
-            QueueKey(ev);
-            break;
-        case host::EventType::MouseMove:
-        case host::EventType::MouseDown:
-        case host::EventType::MouseUp:
-            QueueMouse(ev);
-            break;
-        case host::EventType::Quit: {
-            // The user closed the screen: close the program as from its system menu.
-            if (Wnd* dlg = ActiveDialog())
-                WinPostMsg(dlg->hwnd, WM_COMMAND, MPFROMSHORT(DID_CANCEL), 0);
-            for (desktop::Node* n : D().root().children)
-                if (Wnd* w = W(n); w && !w->owner && IsFrame(w) && !IsDialog(w)) {
-                    WinPostMsg(w->hwnd, WM_SYSCOMMAND, MPFROMSHORT(SC_CLOSE), 0);
-                    break;
-                }
+// The user closed the screen: close the program as from its system menu.
+void ScreenClosed() {
+    if (Wnd* dlg = ActiveDialog()) WinPostMsg(dlg->hwnd, WM_COMMAND, MPFROMSHORT(DID_CANCEL), 0);
+    for (desktop::Node* n : D().root().children)
+        if (Wnd* w = W(n); w && !w->owner && IsFrame(w) && !IsDialog(w)) {
+            WinPostMsg(w->hwnd, WM_SYSCOMMAND, MPFROMSHORT(SC_CLOSE), 0);
             break;
         }
-    }
-    return true;
+}
+
+bool PumpOne() {
+    return desktop::pump_host_event({&QueueKey, &QueueMouse, &ScreenClosed});
 }
 
 bool FetchMessage(QMSG* out, HWND hfilter, USHORT lo, USHORT hi, bool remove, bool wait) {
     EnsureStarted();
     host::Machine& m = host::machine();
-    desktop::Filter f;
     Wnd* fw = W(hfilter);
-    f.window = fw ? &fw->node : nullptr;
-    f.min = lo;
-    f.max = hi;
+    const desktop::Filter f{fw ? &fw->node : nullptr, lo, hi};
     for (;;) {
         desktop::Message dm;
         if (Q().get_pumping(f, remove, dm, &PumpOne)) {
@@ -291,7 +267,7 @@ bool FetchMessage(QMSG* out, HWND hfilter, USHORT lo, USHORT hi, bool remove, bo
         if (IdleHook()) continue;
         if (m.timers_fire_when_idle() && take_timer(true)) return true;
         if (!wait) return false;
-        WaitForInput();
+        ui::program_script().wait_for_input(Q(), P());
     }
 }
 
@@ -316,28 +292,16 @@ Wnd* ActiveFrame() {
 }
 
 void Activate(Wnd* w) {
-    desktop::Desktop& d = D();
     if (!w) return;
     w = FrameOf(w);
-    if (d.active == &w->node) {
-        if (!d.root().children.empty() && d.root().children.front() != &w->node) {
-            d.raise(w->node);
-            GeometryChanged();
-        }
-        return;
-    }
-    HWND h = w->hwnd;
-    if (Wnd* old = W(d.active)) {
-        HWND oh = old->hwnd;
-        d.active = nullptr;
-        Send(old, WM_ACTIVATE, MPFROMSHORT(FALSE), MPFROMHWND(h));
-        (void)oh;
-    }
-    if (!(w = W(h))) return;
-    d.active = &w->node;
-    d.raise(w->node);
-    GeometryChanged();
-    Send(w, WM_ACTIVATE, MPFROMSHORT(TRUE), 0);
+    const HWND h = w->hwnd;
+    D().activate(w->node, {[h](desktop::Node& old) {
+                               D().active = nullptr;
+                               if (Wnd* o = W(&old))
+                                   Send(o, WM_ACTIVATE, MPFROMSHORT(FALSE), MPFROMHWND(h));
+                           },
+                           [h] { return W(h) != nullptr; }, [] { GeometryChanged(); },
+                           [h] { Send(W(h), WM_ACTIVATE, MPFROMSHORT(TRUE), 0); }});
 }
 
 void SetFocusTo(Wnd* w) {

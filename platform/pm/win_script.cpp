@@ -13,11 +13,6 @@ namespace pm::wm {
 
 namespace {
 
-ui::ScriptRunner& Runner() {
-    static ui::ScriptRunner r;
-    return r;
-}
-
 Wnd* MainFrame() {
     for (auto it = D().root().children.rbegin(); it != D().root().children.rend(); ++it)
         if (Wnd* w = W(*it); w && IsFrame(w) && !IsDialog(w) && !w->owner) return w;
@@ -80,26 +75,10 @@ class PmScriptHost : public ui::ScriptHost {
             WinPostMsg(f->hwnd, WM_SYSCOMMAND, MPFROMSHORT(SC_CLOSE),
                        MPFROM2SHORT(CMDSRC_MENU, FALSE));
     }
-    bool main_window(MainWindow& out) override {
+    ui::MainWindowHost& main_window() override {
         Wnd* f = MainFrame();
-        FrameData* fd = FrameDataOf(f);
-        if (fd && (fd->maximized || fd->minimized)) {
-            WinSetWindowPos(f->hwnd, 0, 0, 0, 0, 0, SWP_RESTORE);
-            f = MainFrame();
-        }
-        if (!f) return false;
-        Wnd* client = Child(f, FID_CLIENT);
-        out.frame = f->node.frame;
-        out.client = client ? client->node.frame : f->node.frame;
-        out.limits = TrackLimitsOf(f);
-        return true;
-    }
-    void place_main(const raster::Rect& r) override {
-        if (Wnd* f = MainFrame())
-            WinSetWindowPos(f->hwnd, 0, static_cast<SHORT>(r.left),
-                            static_cast<SHORT>(D().screen_rect().bottom - r.bottom),
-                            static_cast<SHORT>(r.width()), static_cast<SHORT>(r.height()),
-                            SWP_MOVE | SWP_SIZE);
+        main_ = PmMainWindow(f ? f->hwnd : 0);
+        return main_;
     }
     std::vector<int> robot_ids() override {
         Wnd* dlg = WaitingDialog();
@@ -123,24 +102,16 @@ class PmScriptHost : public ui::ScriptHost {
             WinPostMsg(dlg->hwnd, WM_COMMAND, MPFROMSHORT(DID_CANCEL),
                        MPFROM2SHORT(CMDSRC_OTHER, FALSE));
     }
+
+  private:
+    PmMainWindow main_;
 };
 
 }  // namespace
 
-void SetProgramRunning() {
-    Runner().set_program_running();
-}
-void ResetScriptState() {
-    Runner().reset();
-}
-
-void WaitForInput() {
-    Runner().wait_for_input(Q(), P());
-}
-
 bool IdleHook() {
     PmScriptHost host;
-    return Runner().idle(host);
+    return ui::program_script().idle(host);
 }
 
 }  // namespace pm::wm

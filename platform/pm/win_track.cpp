@@ -27,33 +27,11 @@ class PmTrackSource : public ui::TrackSource {
         } else if (q.msg == WM_BUTTON1UP) {
             in.kind = ui::TrackInput::Kind::Up;
         } else if (q.msg == WM_CHAR) {
-            const USHORT fs = SHORT1FROMMP(q.mp1), vk = SHORT2FROMMP(q.mp2);
-            if ((fs & KC_KEYUP) || !(fs & KC_VIRTUALKEY)) return in;
-            using K = ui::FrameTracker::Key;
-            switch (vk) {
-                case VK_LEFT:
-                    in.key = K::Left;
-                    break;
-                case VK_RIGHT:
-                    in.key = K::Right;
-                    break;
-                case VK_UP:
-                    in.key = K::Up;
-                    break;
-                case VK_DOWN:
-                    in.key = K::Down;
-                    break;
-                case VK_NEWLINE:
-                case VK_ENTER:
-                    in.key = K::Enter;
-                    break;
-                case VK_ESC:
-                    in.key = K::Escape;
-                    break;
-                default:
-                    return in;
-            }
-            in.kind = ui::TrackInput::Kind::Key;
+            // The last byte of mp1 holds the host's key code.
+            const USHORT fs = SHORT1FROMMP(q.mp1);
+            if (!(fs & KC_KEYUP) && (fs & KC_VIRTUALKEY) &&
+                ui::track_key(CHAR4FROMMP(q.mp1), in.key))
+                in.kind = ui::TrackInput::Kind::Key;
         }
         return in;  // other mouse input waits until the track is over: dropped
     }
@@ -112,31 +90,32 @@ void TrackFrame(Wnd* f, unsigned edges, raster::Point start, bool keyboard) {
         static_cast<SHORT>(r.width()), static_cast<SHORT>(r.height()), SWP_MOVE | SWP_SIZE);
 }
 
+bool PmMainWindow::get(Rect& frame, Rect& client, ui::TrackLimits& limits) {
+    Wnd* f = W(h_);
+    Wnd* c = f ? Child(f, FID_CLIENT) : nullptr;
+    if (!c) return false;
+    frame = f->node.frame;
+    client = c->node.frame;
+    limits = TrackLimitsOf(f);
+    return true;
+}
+
+bool PmMainWindow::restored() {
+    FrameData* fd = FrameDataOf(W(h_));
+    return fd && !fd->maximized && !fd->minimized;
+}
+
+void PmMainWindow::place(const Rect& r) {
+    WinSetWindowPos(
+        h_, 0, static_cast<SHORT>(r.left), static_cast<SHORT>(D().screen_rect().bottom - r.bottom),
+        static_cast<SHORT>(r.width()), static_cast<SHORT>(r.height()), SWP_MOVE | SWP_SIZE);
+}
+
 void PlaceMainAsAsked(Wnd* f) {
     if (!IsFrame(f) || IsDialog(f) || f->owner || Parent(f) || !Child(f, FID_CLIENT)) return;
-    int w = 0, hgt = 0;
+    PmMainWindow main(f->hwnd);
     bool maximized = false;
-    if (!ui::take_main_window_option(w, hgt, maximized)) return;
-    HWND h = f->hwnd;
-    if (FrameDataOf(f)->maximized || FrameDataOf(f)->minimized)
-        WinSetWindowPos(h, 0, 0, 0, 0, 0, SWP_RESTORE);
-    if (!(f = W(h))) return;
-    ui::fit_client(
-        [&](Rect& frame, Rect& client) {
-            Wnd* fw = W(h);
-            Wnd* c = fw ? Child(fw, FID_CLIENT) : nullptr;
-            if (!c) return;
-            frame = fw->node.frame;
-            client = c->node.frame;
-        },
-        [&](const Rect& r) {
-            WinSetWindowPos(h, 0, static_cast<SHORT>(r.left),
-                            static_cast<SHORT>(D().screen_rect().bottom - r.bottom),
-                            static_cast<SHORT>(r.width()), static_cast<SHORT>(r.height()),
-                            SWP_MOVE | SWP_SIZE);
-        },
-        TrackLimitsOf(f), w, hgt);
-    if (maximized && W(h)) WinSetWindowPos(h, 0, 0, 0, 0, 0, SWP_MAXIMIZE);
+    if (ui::place_main_as_asked(main, MainPlaced(), maximized) && maximized) main.maximize();
 }
 
 bool SysCommandOffered(Wnd* f, USHORT cmd) {

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cstring>
 
+#include "desktop/destroy_order.h"
+#include "desktop/session.h"
 #include "host/machine.h"
 #include "win_internal.h"
 
@@ -48,17 +50,9 @@ bool AddClass(PCSZ name, PFNWP proc, ULONG style, USHORT words, bool builtin) {
 
 // WM_DESTROY goes to the window first, then to its children.
 void SendDestroy(HWND h) {
-    Wnd* w = W(h);
-    if (!w) return;
-    Send(w, WM_DESTROY, 0, 0);
-    if (!(w = W(h))) return;
-    std::vector<HWND> kids;
-    for (desktop::Node* c : w->node.children) kids.push_back(H(c));
-    for (HWND k : kids)
-        if (Wnd* cw = W(k)) {
-            cw->destroying = true;
-            SendDestroy(k);
-        }
+    if (Wnd* w = W(h))
+        desktop::tell_parent_first(
+            w, [](HWND x) { return W(x); }, [](Wnd* x) { Send(x, WM_DESTROY, 0, 0); });
 }
 
 void FreeTree(HWND h) {
@@ -68,13 +62,7 @@ void FreeTree(HWND h) {
     for (desktop::Node* c : w->node.children) kids.push_back(H(c));
     for (HWND k : kids) FreeTree(k);
     if (!(w = W(h))) return;
-    Q().purge(&w->node);
-    Q().kill_timers(&w->node);
-    desktop::Desktop& d = D();
-    if (d.capture == &w->node) d.capture = nullptr;
-    if (d.focus == &w->node) d.focus = nullptr;
-    if (d.active == &w->node) d.active = nullptr;
-    if (w->node.parent) d.detach(w->node);
+    desktop::forget_window(D(), Q(), w->node);
     GeometryChanged();
     // Pull-downs and other state owned by the window go with it.
     w->extra.reset();
@@ -238,38 +226,16 @@ HWND APIENTRY WinCreateWindow(HWND parent, PCSZ cls_name, PCSZ text, ULONG style
 }
 
 // A top-level window of style WS_SAVEBITS keeps the screen under it while
-// it shows and puts it back when it goes: what the windows below drew stays
-// as it was, and is not repainted. The bits go back only while the window
-// has kept its frame, no other window in front of it (pull-downs included)
-// covers any of it, and none of the others has moved, changed size, or
-// been shown or hidden; otherwise what lies below is repainted as usual.
+// it shows and puts it back when it goes (desktop/kept_screen.h says when).
 static void SaveBitsUnder(Wnd* w) {
-    w->saved_under = {};
-    w->layout_under.clear();
+    w->kept_under.clear();
     if (!(w->style & WS_SAVEBITS) || w->node.parent != &D().root()) return;
-    P().hide();
-    w->saved_under = desktop::save_bits(Screen(), w->node.frame);
-    w->layout_under = D().layout_outside(w->node);
+    desktop::keep_screen_under(D(), w->node, P(), w->kept_under);
 }
 
 // Hides a shown window, with its saved bits put back where they may be.
 static void HideNode(Wnd* w) {
-    desktop::Desktop& d = D();
-    const desktop::SavedBits saved = std::move(w->saved_under);
-    w->saved_under = {};
-    bool can_return = saved.bits.valid() && saved.rect == w->node.frame &&
-                      w->node.parent == &d.root() && d.layout_outside(w->node) == w->layout_under &&
-                      !d.overlapped_in_front(w->node, saved.rect);
-    w->layout_under.clear();
-    if (!can_return) {
-        d.set_visible(w->node, false);
-        return;
-    }
-    const raster::Region restored(saved.rect);
-    d.set_visible(w->node, false, &restored);
-    P().hide();
-    desktop::restore_bits(Screen(), saved);
-    Present();
+    if (desktop::hide_restoring(D(), w->node, P(), w->kept_under)) Present();
 }
 
 BOOL APIENTRY WinDestroyWindow(HWND h) {
@@ -278,10 +244,9 @@ BOOL APIENTRY WinDestroyWindow(HWND h) {
     w->destroying = true;
     desktop::Desktop& d = D();
     // Windows it owns go first (dialogs and pull-downs of a frame).
-    std::vector<HWND> owned;
-    for (desktop::Node* n : d.root().children)
-        if (Wnd* o = W(n); o && o->owner && FrameOf(W(o->owner)) == w) owned.push_back(o->hwnd);
-    for (HWND o : owned) WinDestroyWindow(o);
+    desktop::destroy_owned_first(
+        d, w->node, [](const desktop::Node* n) { return H(n); },
+        [](HWND o) { WinDestroyWindow(o); });
     if (!(w = W(h))) return TRUE;
     bool was_active = d.active == &w->node;
     HWND owner = w->owner;
@@ -375,8 +340,7 @@ BOOL APIENTRY WinSetWindowPos(HWND h, HWND behind, SHORT x, SHORT y, SHORT cx, S
     Wnd* w = W(h);
     if (!w) return FALSE;
     if (fs & (SWP_SIZE | SWP_MOVE | SWP_MAXIMIZE | SWP_MINIMIZE | SWP_RESTORE)) {
-        w->saved_under = {};
-        w->layout_under.clear();
+        w->kept_under.clear();
     }
     if (IsFrame(w) && (fs & (SWP_MAXIMIZE | SWP_MINIMIZE | SWP_RESTORE))) {
         FrameData* fd = FrameDataOf(w);
@@ -388,6 +352,8 @@ BOOL APIENTRY WinSetWindowPos(HWND h, HWND behind, SHORT x, SHORT y, SHORT cx, S
             int pcx = (fs & SWP_SIZE) ? cx : r.width();
             int pcy = (fs & SWP_SIZE) ? cy : r.height();
             fd->normal = PlaceInParent(pn, px, py, pcx, pcy);
+        } else if (!fd->maximized && !fd->minimized) {
+            fd->normal = w->node.frame;  // a restored frame comes back where it is now
         }
         if (fs & SWP_MAXIMIZE)
             MaximizeFrame(w);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "host/keys.h"
 #include "host/machine.h"
 #include "raster/span.h"
 
@@ -110,6 +111,32 @@ const desktop::PointerShape& sizing_pointer(unsigned edges) {
     if (h) return we;
     if (v) return ns;
     return move;  // a keyboard size before its first arrow
+}
+
+bool track_key(unsigned host_vk, FrameTracker::Key& out) {
+    using K = FrameTracker::Key;
+    switch (host_vk) {
+        case host::vk::Left:
+            out = K::Left;
+            return true;
+        case host::vk::Right:
+            out = K::Right;
+            return true;
+        case host::vk::Up:
+            out = K::Up;
+            return true;
+        case host::vk::Down:
+            out = K::Down;
+            return true;
+        case host::vk::Return:
+            out = K::Enter;
+            return true;
+        case host::vk::Escape:
+            out = K::Escape;
+            return true;
+        default:
+            return false;
+    }
 }
 
 FrameTracker::FrameTracker(const Rect& frame, unsigned edges, Point start,
@@ -255,15 +282,21 @@ Rect fit_client(const std::function<void(Rect& frame, Rect& client)>& get,
     return client;
 }
 
-bool take_main_window_option(int& w, int& h, bool& maximized) {
-    static const host::Machine* taken_by = nullptr;
-    host::Machine& m = host::machine();
-    const host::Options& o = m.options();
-    if (o.main_w <= 0 || taken_by == &m) return false;
-    taken_by = &m;
-    w = o.main_w;
-    h = o.main_h;
+Rect size_main_client(MainWindowHost& m, int w, int h) {
+    Rect frame, client;
+    TrackLimits lim;
+    if (!m.get(frame, client, lim)) return {};
+    if (!m.restored()) m.restore();
+    return fit_client([&](Rect& f, Rect& c) { m.get(f, c, lim); },
+                      [&](const Rect& r) { m.place(r); }, lim, w, h);
+}
+
+bool place_main_as_asked(MainWindowHost& m, bool& taken, bool& maximized) {
+    const host::Options& o = host::machine().options();
+    if (o.main_w <= 0 || taken) return false;
+    taken = true;
     maximized = o.main_maximized;
+    size_main_client(m, o.main_w, o.main_h);
     return true;
 }
 

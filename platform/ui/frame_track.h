@@ -89,6 +89,10 @@ struct TrackInput {
     FrameTracker::Key key = FrameTracker::Key::Escape;
 };
 
+// The track's key for a host key code (Windows numbering, which both
+// personalities keep in their key messages); false for a key it ignores.
+bool track_key(unsigned host_vk, FrameTracker::Key& out);
+
 class TrackSource {
   public:
     virtual ~TrackSource() = default;
@@ -115,9 +119,27 @@ Rect fit_client(const std::function<void(Rect& frame, Rect& client)>& get,
                 const std::function<void(const Rect& frame)>& place, const TrackLimits& limits,
                 int w, int h);
 
-// The machine's --main-window, handed to the first main window shown (once
-// per start of the machine): its restored client size and whether it
-// starts maximised. False when the option is not given or was taken.
-bool take_main_window_option(int& w, int& h, bool& maximized);
+// A personality's main window, as scripts and the start-up option change it.
+class MainWindowHost {
+  public:
+    virtual ~MainWindowHost() = default;
+    // Its frame and client (screen) and the frames it may have; false: none.
+    virtual bool get(Rect& frame, Rect& client, TrackLimits& limits) = 0;
+    virtual bool restored() = 0;  // neither maximised nor minimised
+    virtual void restore() = 0;
+    virtual void maximize() = 0;
+    // Gives the frame this rectangle (screen), with the messages a user's change gives.
+    virtual void place(const Rect& frame) = 0;
+};
+
+// Restores the main window and fits its client to w x h; returns the client
+// reached (empty without a main window).
+Rect size_main_client(MainWindowHost& m, int w, int h);
+
+// The main window's first show: the restored client size --main-window asks
+// for, and maximised after when it says so. Only the first main window
+// shown takes it (`taken` is the personality's flag, cleared with its
+// desktop); true when it did.
+bool place_main_as_asked(MainWindowHost& m, bool& taken, bool& maximized);
 
 }  // namespace ui

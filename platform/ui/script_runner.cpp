@@ -73,18 +73,9 @@ Target target_of(const host::ScriptAction& a) {
 
 }  // namespace
 
-Rect fit_client(ScriptHost& h, int w, int hgt) {
-    ScriptHost::MainWindow mw;
-    if (!h.main_window(mw)) return {};
-    return fit_client(
-        [&](Rect& frame, Rect& client) {
-            ScriptHost::MainWindow now;
-            if (h.main_window(now)) {
-                frame = now.frame;
-                client = now.client;
-            }
-        },
-        [&](const Rect& r) { h.place_main(r); }, mw.limits, w, hgt);
+ScriptRunner& program_script() {
+    static ScriptRunner r;
+    return r;
 }
 
 void ScriptRunner::capture(ScriptHost& h, const ScriptHost::Dialog& d) {
@@ -224,9 +215,10 @@ bool ScriptRunner::idle(ScriptHost& h) {
             }
             case K::Size: {
                 ++next_;
-                ScriptHost::MainWindow mw;
-                if (!h.main_window(mw)) fail(a, "no main window to size");
-                Rect c = fit_client(h, a->x, a->y);
+                Rect frame, c;
+                TrackLimits lim;
+                if (!h.main_window().get(frame, c, lim)) fail(a, "no main window to size");
+                c = size_main_client(h.main_window(), a->x, a->y);
                 if (c.width() != a->x || c.height() != a->y)
                     note(a, "size " + std::to_string(a->x) + " " + std::to_string(a->y) +
                                 ": the window cannot take that size; its client is " +
@@ -235,9 +227,15 @@ bool ScriptRunner::idle(ScriptHost& h) {
             }
             case K::Move: {
                 ++next_;
-                ScriptHost::MainWindow mw;
-                if (!h.main_window(mw)) fail(a, "no main window to move");
-                h.place_main(mw.frame.translated(a->x - mw.frame.left, a->y - mw.frame.top));
+                MainWindowHost& mw = h.main_window();
+                Rect frame, client;
+                TrackLimits lim;
+                if (!mw.get(frame, client, lim)) fail(a, "no main window to move");
+                if (!mw.restored()) {
+                    mw.restore();
+                    mw.get(frame, client, lim);
+                }
+                mw.place(frame.translated(a->x - frame.left, a->y - frame.top));
                 return true;
             }
             case K::Sleep:

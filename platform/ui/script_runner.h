@@ -64,15 +64,8 @@ class ScriptHost {
     virtual char marker() const = 0;
     // Closes the main window as a user would.
     virtual void quit() = 0;
-    // The main window, restored first when it is maximised or minimised.
-    struct MainWindow {
-        Rect frame, client;  // screen
-        TrackLimits limits;  // the frames it may have
-    };
-    virtual bool main_window(MainWindow& out) = 0;
-    // Gives the main window's frame this rectangle (screen); the window gets
-    // the messages a user's change gives it.
-    virtual void place_main(const Rect& frame) = 0;
+    // The main window, for `size` and `move`.
+    virtual MainWindowHost& main_window() = 0;
     // The robot: the ids it tries in order on the waiting dialog, pressing
     // one (as its button would) or, without any, cancelling the dialog.
     virtual std::vector<int> robot_ids() = 0;
@@ -86,11 +79,6 @@ class ScriptHost {
     const desktop::Queue& queue_;
     desktop::Pointer& pointer_;
 };
-
-// Sizes a frame until its client is w x h within the frame's limits (a menu
-// bar that wraps on a narrow frame takes more of it, so the frame is tried
-// again); returns the client reached.
-Rect fit_client(ScriptHost& h, int w, int hgt);
 
 class ScriptRunner {
   public:
@@ -125,5 +113,8 @@ class ScriptRunner {
     std::unordered_set<uint64_t> dialogs_seen_;  // hashes of the dialogs captured
     bool program_ = false;
 };
+
+// The script and robot of the program's one personality.
+ScriptRunner& program_script();
 
 }  // namespace ui

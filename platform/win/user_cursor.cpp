@@ -52,11 +52,21 @@ HCURSOR StockCursor(int id) {
         case 32513: slot = 1; break;
         case 32514: slot = 2; break;
         case 32515: slot = 3; break;
-        case 32640: slot = 4; break;  // size (four ways)
-        case 32642: slot = 5; break;  // NW-SE
-        case 32643: slot = 6; break;  // NE-SW
-        case 32644: slot = 7; break;  // W-E
-        case 32645: slot = 8; break;  // N-S
+        case 32640:
+            slot = 4;
+            break;  // size (four ways)
+        case 32642:
+            slot = 5;
+            break;  // NW-SE
+        case 32643:
+            slot = 6;
+            break;  // NE-SW
+        case 32644:
+            slot = 7;
+            break;  // W-E
+        case 32645:
+            slot = 8;
+            break;  // N-S
         default: slot = 0; break;
     }
     if (cache[slot] && lookup<CursorObj>(cache[slot])) return cache[slot];
@@ -65,11 +75,21 @@ HCURSOR StockCursor(int id) {
         case 1: c->shape = desktop::pointer_from_art(kIBeam, 15, 3, 7); break;
         case 2: c->shape = desktop::pointer_from_art(kWait, 20, 8, 10); break;
         case 3: c->shape = desktop::pointer_from_art(kCross, 15, 7, 7); break;
-        case 4: c->shape = ui::sizing_pointer(ui::kMoveEdges); break;
-        case 5: c->shape = ui::sizing_pointer(ui::kEdgeTop | ui::kEdgeLeft); break;
-        case 6: c->shape = ui::sizing_pointer(ui::kEdgeTop | ui::kEdgeRight); break;
-        case 7: c->shape = ui::sizing_pointer(ui::kEdgeLeft); break;
-        case 8: c->shape = ui::sizing_pointer(ui::kEdgeTop); break;
+        case 4:
+            c->shape = ui::sizing_pointer(ui::kMoveEdges);
+            break;
+        case 5:
+            c->shape = ui::sizing_pointer(ui::kEdgeTop | ui::kEdgeLeft);
+            break;
+        case 6:
+            c->shape = ui::sizing_pointer(ui::kEdgeTop | ui::kEdgeRight);
+            break;
+        case 7:
+            c->shape = ui::sizing_pointer(ui::kEdgeLeft);
+            break;
+        case 8:
+            c->shape = ui::sizing_pointer(ui::kEdgeTop);
+            break;
         default: c->shape = desktop::arrow_pointer(); break;
     }
     cache[slot] = add_object<HCURSOR>(std::move(c), true);
@@ -83,14 +103,19 @@ HCURSOR g_cursor = nullptr;
 HCURSOR SizingCursorOfHit(int hit) {
     switch (hit) {
         case HTLEFT:
-        case HTRIGHT: return StockCursor(32644);
+        case HTRIGHT:
+            return StockCursor(32644);
         case HTTOP:
-        case HTBOTTOM: return StockCursor(32645);
+        case HTBOTTOM:
+            return StockCursor(32645);
         case HTTOPLEFT:
-        case HTBOTTOMRIGHT: return StockCursor(32642);
+        case HTBOTTOMRIGHT:
+            return StockCursor(32642);
         case HTTOPRIGHT:
-        case HTBOTTOMLEFT: return StockCursor(32643);
-        default: return StockCursor(32512);
+        case HTBOTTOMLEFT:
+            return StockCursor(32643);
+        default:
+            return StockCursor(32512);
     }
 }
 

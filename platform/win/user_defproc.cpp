@@ -17,14 +17,13 @@ namespace win::user {
 using raster::Rect;
 using raster::Region;
 
-
 namespace {
 
 struct Layout {
-    int b = 0;                  // border width
-    Rect caption{};             // local to the frame; empty without caption
+    int b = 0;       // border width
+    Rect caption{};  // local to the frame; empty without caption
     Rect sysbox{}, minbox{}, maxbox{};
-    Rect menu{};                // the menu bar (without its bottom line)
+    Rect menu{};  // the menu bar (without its bottom line)
     Rect vscroll{}, hscroll{};
 };
 
@@ -46,7 +45,8 @@ Layout LayoutOf(Wnd* w) {
     if (HasCaption(w->style)) {
         l.caption = Rect{l.b, l.b, f.right - l.b, l.b + m.caption - m.border - 1};
         int s = l.caption.height();
-        if (w->style & WS_SYSMENU) l.sysbox = Rect{l.caption.left, l.caption.top, l.caption.left + s, l.caption.bottom};
+        if (w->style & WS_SYSMENU)
+            l.sysbox = Rect{l.caption.left, l.caption.top, l.caption.left + s, l.caption.bottom};
         int x = l.caption.right;
         if (w->style & WS_MAXIMIZEBOX) {
             l.maxbox = Rect{x - s, l.caption.top, x, l.caption.bottom};
@@ -62,8 +62,10 @@ Layout LayoutOf(Wnd* w) {
     Rect c = w->node.client.translated(-w->node.frame.left, -w->node.frame.top);
     // Scroll bars share their outer lines with the border.
     int o = l.b ? 1 : 0;
-    if (w->style & WS_VSCROLL) l.vscroll = Rect{c.right, c.top - o, c.right + m.vscroll, c.bottom + o};
-    if (w->style & WS_HSCROLL) l.hscroll = Rect{c.left - o, c.bottom, c.right + o, c.bottom + m.hscroll};
+    if (w->style & WS_VSCROLL)
+        l.vscroll = Rect{c.right, c.top - o, c.right + m.vscroll, c.bottom + o};
+    if (w->style & WS_HSCROLL)
+        l.hscroll = Rect{c.left - o, c.bottom, c.right + o, c.bottom + m.hscroll};
     return l;
 }
 
@@ -118,7 +120,8 @@ void DrawFrame(Wnd* w) {
         c.frame(f, kBlack);
     }
     if (!l.caption.empty()) {
-        raster::Rgb bg = active ? SysColorRgb(COLOR_ACTIVECAPTION) : SysColorRgb(COLOR_INACTIVECAPTION);
+        raster::Rgb bg =
+            active ? SysColorRgb(COLOR_ACTIVECAPTION) : SysColorRgb(COLOR_INACTIVECAPTION);
         raster::Rgb fg = active ? SysColorRgb(COLOR_CAPTIONTEXT) : kBlack;
         c.fill(l.caption, bg);
         c.hline(l.caption.left, l.caption.right, l.caption.bottom, kBlack);
@@ -129,7 +132,8 @@ void DrawFrame(Wnd* w) {
             c.vline(l.sysbox.right, l.sysbox.top, l.sysbox.bottom, kBlack);
             // The system menu box: a bar with a shadow.
             int s = l.sysbox.height();
-            Rect bar{l.sysbox.left + s / 5, l.sysbox.top + s / 2 - 2, l.sysbox.right - s / 5, l.sysbox.top + s / 2 + 1};
+            Rect bar{l.sysbox.left + s / 5, l.sysbox.top + s / 2 - 2, l.sysbox.right - s / 5,
+                     l.sysbox.top + s / 2 + 1};
             c.fill(bar.translated(1, 1), kBlack);
             c.fill(bar, kWhite);
             c.frame(bar, kBlack);
@@ -177,8 +181,9 @@ raster::Rect MenuBarRect(Wnd* w) {
 
 static int NcHitTest(Wnd* w, raster::Point sp) {
     if (!w->node.frame.contains(sp)) return HTNOWHERE;
-    if (w->node.client.contains(sp)) return HTCLIENT;
+    // An icon is all caption: it moves by a drag and restores on a double click.
     if (w->minimized) return HTCAPTION;
+    if (w->node.client.contains(sp)) return HTCLIENT;
     Layout l = LayoutOf(w);
     raster::Point p{sp.x - w->node.frame.left, sp.y - w->node.frame.top};
     if (l.sysbox.contains(p)) return HTSYSMENU;
@@ -219,11 +224,16 @@ static void ScrollClick(Wnd* w, bool vertical, raster::Point sp) {
     int track = len - 3 * s;
     int thumb = s + (hi > lo && track > 0 ? (pos - lo) * track / (hi - lo) : 0);
     WORD code;
-    if (along < s) code = SB_LINEUP;
-    else if (along >= len - s) code = SB_LINEDOWN;
-    else if (along < thumb) code = SB_PAGEUP;
-    else if (along >= thumb + s) code = SB_PAGEDOWN;
-    else return;
+    if (along < s)
+        code = SB_LINEUP;
+    else if (along >= len - s)
+        code = SB_LINEDOWN;
+    else if (along < thumb)
+        code = SB_PAGEUP;
+    else if (along >= thumb + s)
+        code = SB_PAGEDOWN;
+    else
+        return;
     Send(w, vertical ? WM_VSCROLL : WM_HSCROLL, code, 0);
     if (W(w->hwnd)) Send(w, vertical ? WM_VSCROLL : WM_HSCROLL, SB_ENDSCROLL, 0);
 }
@@ -244,7 +254,9 @@ LONG FAR PASCAL DefWindowProc(HWND h, unsigned msg, WORD wp, LONG lp) {
             if (cs && cs->lpszName) w->text = cs->lpszName;
             return 1;
         }
-        case WM_NCPAINT: DrawFrame(w); return 0;
+        case WM_NCPAINT:
+            DrawFrame(w);
+            return 0;
         case WM_NCACTIVATE:
             w->caption_active = wp != 0;
             DrawFrame(w);
@@ -252,8 +264,10 @@ LONG FAR PASCAL DefWindowProc(HWND h, unsigned msg, WORD wp, LONG lp) {
         case WM_ACTIVATE:
             if (wp != WA_INACTIVE && !w->minimized) {
                 HWND f = w->last_focus;
-                if (f && IsChild(h, f)) SetFocus(f);
-                else SetFocus(h);
+                if (f && IsChild(h, f))
+                    SetFocus(f);
+                else
+                    SetFocus(h);
             }
             return 0;
         case WM_ERASEBKGND: {
@@ -281,12 +295,19 @@ LONG FAR PASCAL DefWindowProc(HWND h, unsigned msg, WORD wp, LONG lp) {
             buf[n] = 0;
             return n;
         }
-        case WM_GETTEXTLENGTH: return static_cast<LONG>(w->text.size());
-        case WM_CLOSE: DestroyWindow(h); return 0;
+        case WM_GETTEXTLENGTH:
+            return static_cast<LONG>(w->text.size());
+        case WM_CLOSE:
+            DestroyWindow(h);
+            return 0;
         case WM_QUERYENDSESSION:
-        case WM_QUERYOPEN: return 1;
-        case WM_MOUSEACTIVATE: return 1;
-        case WM_NCHITTEST: return NcHitTest(w, {static_cast<int16_t>(LOWORD(lp)), static_cast<int16_t>(HIWORD(lp))});
+        case WM_QUERYOPEN:
+            return 1;
+        case WM_MOUSEACTIVATE:
+            return 1;
+        case WM_NCHITTEST:
+            return NcHitTest(w,
+                             {static_cast<int16_t>(LOWORD(lp)), static_cast<int16_t>(HIWORD(lp))});
         case WM_SETCURSOR: {
             // Children ask their parent first.
             if ((w->style & WS_CHILD) && w->node.parent) {
@@ -294,19 +315,33 @@ LONG FAR PASCAL DefWindowProc(HWND h, unsigned msg, WORD wp, LONG lp) {
                 if (!(w = W(h))) return 0;
             }
             int hit = static_cast<int16_t>(LOWORD(lp));
-            if (hit == HTCLIENT && w->cls->wc.hCursor) SetCursor(w->cls->wc.hCursor);
-            else if (hit != HTCLIENT) SetCursor(SizingCursorOfHit(hit));
+            if (hit == HTCLIENT && w->cls->wc.hCursor)
+                SetCursor(w->cls->wc.hCursor);
+            else if (hit != HTCLIENT)
+                SetCursor(SizingCursorOfHit(hit));
             return 0;
         }
         case WM_NCLBUTTONDOWN: {
             raster::Point sp{static_cast<int16_t>(LOWORD(lp)), static_cast<int16_t>(HIWORD(lp))};
             switch (wp) {
-                case HTSYSMENU: TrackMenuFromMouse(w, sp, true); return 0;
-                case HTMENU: TrackMenuFromMouse(w, sp, false); return 0;
-                case HTREDUCE: Send(w, WM_SYSCOMMAND, SC_MINIMIZE, lp); return 0;
-                case HTZOOM: Send(w, WM_SYSCOMMAND, w->maximized ? SC_RESTORE : SC_MAXIMIZE, lp); return 0;
-                case HTVSCROLL: ScrollClick(w, true, sp); return 0;
-                case HTHSCROLL: ScrollClick(w, false, sp); return 0;
+                case HTSYSMENU:
+                    TrackMenuFromMouse(w, sp, true);
+                    return 0;
+                case HTMENU:
+                    TrackMenuFromMouse(w, sp, false);
+                    return 0;
+                case HTREDUCE:
+                    Send(w, WM_SYSCOMMAND, SC_MINIMIZE, lp);
+                    return 0;
+                case HTZOOM:
+                    Send(w, WM_SYSCOMMAND, w->maximized ? SC_RESTORE : SC_MAXIMIZE, lp);
+                    return 0;
+                case HTVSCROLL:
+                    ScrollClick(w, true, sp);
+                    return 0;
+                case HTHSCROLL:
+                    ScrollClick(w, false, sp);
+                    return 0;
                 case HTCAPTION:
                     // An icon restores on a double click; a maximised window stays put.
                     if (!w->maximized) TrackFrame(w, HTCAPTION, sp, false);
@@ -318,25 +353,33 @@ LONG FAR PASCAL DefWindowProc(HWND h, unsigned msg, WORD wp, LONG lp) {
                 case HTTOPLEFT:
                 case HTTOPRIGHT:
                 case HTBOTTOMLEFT:
-                case HTBOTTOMRIGHT: TrackFrame(w, wp, sp, false); return 0;
-                default: return 0;
+                case HTBOTTOMRIGHT:
+                    TrackFrame(w, wp, sp, false);
+                    return 0;
+                default:
+                    return 0;
             }
         }
         case WM_NCLBUTTONDBLCLK:
-            if (wp == HTCAPTION && w->minimized) Send(w, WM_SYSCOMMAND, SC_RESTORE, lp);
+            if (wp == HTCAPTION && w->minimized)
+                Send(w, WM_SYSCOMMAND, SC_RESTORE, lp);
             else if (wp == HTCAPTION && (w->style & WS_MAXIMIZEBOX))
                 Send(w, WM_SYSCOMMAND, w->maximized ? SC_RESTORE : SC_MAXIMIZE, lp);
-            else if (wp == HTSYSMENU) Send(w, WM_SYSCOMMAND, SC_CLOSE, lp);
+            else if (wp == HTSYSMENU)
+                Send(w, WM_SYSCOMMAND, SC_CLOSE, lp);
             return 0;
         case WM_SYSKEYDOWN:
             if (wp == VK_F4 && (lp & (1L << 29))) {
                 Send(TopLevelOf(w), WM_SYSCOMMAND, SC_CLOSE, 0);
                 return 0;
             }
+            g_alt_alone = wp == VK_MENU;  // Alt went down alone so far
             if (lp & (1L << 29)) {
                 // The system menu's accelerators, for what the menu offers now.
-                static const struct { WORD vk, cmd; } kAccel[] = {
-                    {VK_F5, SC_RESTORE}, {VK_F7, SC_MOVE},     {VK_F8, SC_SIZE},
+                static const struct {
+                    WORD vk, cmd;
+                } kAccel[] = {
+                    {VK_F5, SC_RESTORE},  {VK_F7, SC_MOVE},      {VK_F8, SC_SIZE},
                     {VK_F9, SC_MINIMIZE}, {VK_F10, SC_MAXIMIZE},
                 };
                 for (const auto& a : kAccel)
@@ -350,7 +393,6 @@ LONG FAR PASCAL DefWindowProc(HWND h, unsigned msg, WORD wp, LONG lp) {
                 Send(TopLevelOf(w), WM_SYSCOMMAND, SC_KEYMENU, 0);
                 return 0;
             }
-            g_alt_alone = wp == VK_MENU;  // Alt went down alone so far
             return 0;
         case WM_SYSKEYUP:
             if (wp == VK_MENU && g_alt_alone) {
@@ -361,8 +403,10 @@ LONG FAR PASCAL DefWindowProc(HWND h, unsigned msg, WORD wp, LONG lp) {
         case WM_SYSCHAR:
             if (lp & (1L << 29)) {
                 Wnd* top = TopLevelOf(w);
-                if (wp == ' ') Send(top, WM_SYSCOMMAND, SC_KEYMENU, ' ');
-                else Send(top, WM_SYSCOMMAND, SC_KEYMENU, wp);
+                if (wp == ' ')
+                    Send(top, WM_SYSCOMMAND, SC_KEYMENU, ' ');
+                else
+                    Send(top, WM_SYSCOMMAND, SC_KEYMENU, wp);
             }
             return 0;
         case WM_KEYDOWN:
@@ -370,22 +414,36 @@ LONG FAR PASCAL DefWindowProc(HWND h, unsigned msg, WORD wp, LONG lp) {
             return 0;
         case WM_SYSCOMMAND:
             switch (wp & 0xFFF0) {
-                case SC_CLOSE: Send(w, WM_CLOSE, 0, 0); return 0;
-                case SC_MAXIMIZE: ShowWindow(h, SW_SHOWMAXIMIZED); return 0;
-                case SC_MINIMIZE: ShowWindow(h, SW_MINIMIZE); return 0;
-                case SC_RESTORE: ShowWindow(h, SW_RESTORE); return 0;
+                case SC_CLOSE:
+                    Send(w, WM_CLOSE, 0, 0);
+                    return 0;
+                case SC_MAXIMIZE:
+                    ShowWindow(h, SW_SHOWMAXIMIZED);
+                    return 0;
+                case SC_MINIMIZE:
+                    ShowWindow(h, SW_MINIMIZE);
+                    return 0;
+                case SC_RESTORE:
+                    ShowWindow(h, SW_RESTORE);
+                    return 0;
                 case SC_MOVE:
                     if (SysCommandOffered(w, SC_MOVE)) TrackFrame(w, HTCAPTION, {}, true);
                     return 0;
                 case SC_SIZE:
                     if (SysCommandOffered(w, SC_SIZE)) TrackFrame(w, HTBORDER, {}, true);
                     return 0;
-                case SC_KEYMENU: MenuKey(w, WM_SYSCOMMAND, wp, lp); return 0;
-                case SC_MOUSEMENU: return 0;
-                default: return 0;
+                case SC_KEYMENU:
+                    MenuKey(w, WM_SYSCOMMAND, wp, lp);
+                    return 0;
+                case SC_MOUSEMENU:
+                    return 0;
+                default:
+                    return 0;
             }
-        case WM_CTLCOLOR: return 0;
-        default: return 0;
+        case WM_CTLCOLOR:
+            return 0;
+        default:
+            return 0;
     }
 }
 
@@ -404,8 +462,10 @@ int FAR PASCAL SetScrollPos(HWND h, int bar, int pos, BOOL redraw) {
     int old = p;
     p = std::clamp(pos, std::min(lo, hi), std::max(lo, hi));
     if (redraw && p != old) {
-        if (bar == SB_CTL) InvalidateRect(h, nullptr, FALSE);
-        else DrawFrame(w);
+        if (bar == SB_CTL)
+            InvalidateRect(h, nullptr, FALSE);
+        else
+            DrawFrame(w);
     }
     return old;
 }
@@ -428,8 +488,10 @@ void FAR PASCAL SetScrollRange(HWND h, int bar, int lo, int hi, BOOL redraw) {
         w->vpos = std::clamp(w->vpos, std::min(lo, hi), std::max(lo, hi));
     }
     if (redraw) {
-        if (bar == SB_CTL) InvalidateRect(h, nullptr, FALSE);
-        else DrawFrame(w);
+        if (bar == SB_CTL)
+            InvalidateRect(h, nullptr, FALSE);
+        else
+            DrawFrame(w);
     }
 }
 
@@ -443,10 +505,14 @@ void FAR PASCAL GetScrollRange(HWND h, int bar, LPINT lo, LPINT hi) {
 void FAR PASCAL ShowScrollBar(HWND h, WORD bar, BOOL show) {
     Wnd* w = W(h);
     if (!w) return;
-    DWORD bits = bar == SB_HORZ ? WS_HSCROLL : bar == SB_VERT ? WS_VSCROLL : (WS_HSCROLL | WS_VSCROLL);
+    DWORD bits = bar == SB_HORZ   ? WS_HSCROLL
+                 : bar == SB_VERT ? WS_VSCROLL
+                                  : (WS_HSCROLL | WS_VSCROLL);
     DWORD old = w->style;
-    if (show) w->style |= bits;
-    else w->style &= ~bits;
+    if (show)
+        w->style |= bits;
+    else
+        w->style &= ~bits;
     if (old != w->style) {
         D().set_rects(w->node, w->node.frame, ClientFor(w, w->node.frame));
         GeometryChanged();

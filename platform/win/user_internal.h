@@ -13,6 +13,7 @@
 
 #include "desktop/desktop.h"
 #include "desktop/double_click.h"
+#include "desktop/kept_screen.h"
 #include "desktop/pointer.h"
 #include "desktop/queue.h"
 #include "handles.h"
@@ -37,10 +38,8 @@ struct WndClass {
     bool builtin = false;
 };
 
-// Per-kind state of a control or dialog; deleted with the window.
-struct Extra {
-    virtual ~Extra() = default;
-};
+// Per-kind state of a control or dialog.
+using Extra = desktop::WindowExtra;
 
 struct Wnd : Object {
     static constexpr Kind kKind = Kind::Window;
@@ -60,8 +59,7 @@ struct Wnd : Object {
     std::vector<uint8_t> words;  // window extra bytes
     bool maximized = false, minimized = false;
     raster::Rect normal_rect{};  // frame before maximising
-    desktop::SavedBits saved_under;  // the screen under a shown CS_SAVEBITS window
-    std::vector<desktop::Placed> layout_under;  // every other window, when saved_under was taken
+    desktop::KeptScreen kept_under;  // the screen under a shown CS_SAVEBITS window
     bool destroying = false;
     bool created = false;
     bool in_paint = false;
@@ -152,12 +150,6 @@ void PopModal(ModalLoop* m);
 // (so the caller should look at the queue again) and false when the caller
 // should wait for real input.
 bool IdleHook();
-// Forgets how far the script has run and what the robot captured (tests).
-void ResetScriptState();
-// The program entry runs a program: a headless wait that can never end is an error.
-void SetProgramRunning();
-// Waits for host input (or a timer, or the idle hook's work) once.
-void WaitForInput();
 // Pulls host events into the input queue.
 void PumpHost();
 // Turns the next host event into input messages; false when there was none.
@@ -184,9 +176,19 @@ bool SysCommandOffered(Wnd* w, WORD cmd);
 void TrackFrame(Wnd* w, int hit, raster::Point start, bool keyboard);
 // The smallest and largest frame a track or a script gives the window.
 ui::TrackLimits TrackLimitsOf(Wnd* w);
-// The main window's first show: the restored size --main-window asks for
-// (true when it asks, with whether to show it maximised).
-bool PlaceMainAsAsked(Wnd* w, bool& maximized);
+// A top-level window as scripts and the start-up option move and size it.
+class WinMainWindow : public ui::MainWindowHost {
+  public:
+    explicit WinMainWindow(HWND h = nullptr) : h_(h) {}
+    bool get(raster::Rect& frame, raster::Rect& client, ui::TrackLimits& limits) override;
+    bool restored() override;
+    void restore() override { ShowWindow(h_, SW_RESTORE); }
+    void maximize() override { ShowWindow(h_, SW_SHOWMAXIMIZED); }
+    void place(const raster::Rect& frame) override;
+
+  private:
+    HWND h_;
+};
 // The cursor over a non-client hit: a sizing arrow on the sizing frame.
 HCURSOR SizingCursorOfHit(int hit);
 void DestroyMenuTree(HMENU m);

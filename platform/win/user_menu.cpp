@@ -85,12 +85,18 @@ HMENU AddMenu(std::unique_ptr<MenuObj> m) {
 bool SysCommandOffered(Wnd* w, WORD cmd) {
     if (!w) return false;
     switch (cmd) {
-        case SC_RESTORE: return w->maximized || w->minimized;
-        case SC_MOVE: return !w->maximized;
-        case SC_SIZE: return (w->style & WS_THICKFRAME) && !w->maximized && !w->minimized;
-        case SC_MINIMIZE: return (w->style & WS_MINIMIZEBOX) && !w->minimized;
-        case SC_MAXIMIZE: return (w->style & WS_MAXIMIZEBOX) && !w->maximized;
-        default: return true;
+        case SC_RESTORE:
+            return w->maximized || w->minimized;
+        case SC_MOVE:
+            return !w->maximized;
+        case SC_SIZE:
+            return (w->style & WS_THICKFRAME) && !w->maximized && !w->minimized;
+        case SC_MINIMIZE:
+            return (w->style & WS_MINIMIZEBOX) && !w->minimized;
+        case SC_MAXIMIZE:
+            return (w->style & WS_MAXIMIZEBOX) && !w->maximized;
+        default:
+            return true;
     }
 }
 

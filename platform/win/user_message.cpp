@@ -8,6 +8,7 @@
 #include <cstring>
 #include <optional>
 
+#include "desktop/session.h"
 #include "host/keys.h"
 #include "host/machine.h"
 #include "user_internal.h"
@@ -44,7 +45,9 @@ void AskCursor(HWND target, int hit, unsigned base) {
     Send(w, WM_SETCURSOR, HandleToWord(target), MAKELONG(hit, base));
 }
 
-uint32_t Now() { return host::machine().ms_counter(); }
+uint32_t Now() {
+    return host::machine().ms_counter();
+}
 
 desktop::Message MakeMsg(Wnd* w, unsigned msg, WORD wp, LONG lp, Point pt) {
     desktop::Message m;
@@ -120,13 +123,15 @@ void QueueMouse(const host::Event& ev) {
     if (ev.buttons & host::ButtonMiddleBit) keys |= MK_MBUTTON;
     if (ev.mods & host::ModShift) keys |= MK_SHIFT;
     if (ev.mods & host::ModCtrl) keys |= MK_CONTROL;
-    unsigned base = WM_MOUSEMOVE;
+    unsigned base =
+        desktop::mouse_message(ev, {WM_MOUSEMOVE, WM_LBUTTONDOWN, WM_LBUTTONUP, WM_RBUTTONDOWN,
+                                    WM_RBUTTONUP, WM_MBUTTONDOWN, WM_MBUTTONUP});
     if (ev.type == host::EventType::MouseDown || ev.type == host::EventType::MouseUp) {
         bool dn = ev.type == host::EventType::MouseDown;
-        if (ev.button == host::ButtonLeft) base = dn ? WM_LBUTTONDOWN : WM_LBUTTONUP;
-        else if (ev.button == host::ButtonRight) base = dn ? WM_RBUTTONDOWN : WM_RBUTTONUP;
-        else base = dn ? WM_MBUTTONDOWN : WM_MBUTTONUP;
-        SetKeyDown(ev.button == host::ButtonLeft ? VK_LBUTTON : ev.button == host::ButtonRight ? VK_RBUTTON : VK_MBUTTON, dn);
+        SetKeyDown(ev.button == host::ButtonLeft    ? VK_LBUTTON
+                   : ev.button == host::ButtonRight ? VK_RBUTTON
+                                                    : VK_MBUTTON,
+                   dn);
         // A second press soon and near: a double click, on the frame always,
         // in the client area for classes that ask for them.
         static desktop::DoubleClick dbl;
@@ -181,30 +186,18 @@ void PumpHost() {
     }
 }
 
-bool PumpOne() {
-    host::Machine& m = host::machine();
-    host::Event ev;
-    if (!m.poll_event(ev)) return false;
-    {
-        switch (ev.type) {
-            case host::EventType::KeyDown:
-            case host::EventType::KeyUp: QueueKey(ev); break;
-            case host::EventType::MouseMove:
-            case host::EventType::MouseDown:
-            case host::EventType::MouseUp: QueueMouse(ev); break;
-            case host::EventType::Quit: {
-                // The user closed the screen: close the program as from its system menu.
-                if (Wnd* dlg = ActiveDialog()) PostMessage(dlg->hwnd, WM_COMMAND, IDCANCEL, 0);
-                for (desktop::Node* n : D().root().children)
-                    if (W(n) && !W(n)->owner) {
-                        PostMessage(H(n), WM_SYSCOMMAND, SC_CLOSE, 0);
-                        break;
-                    }
-                break;
-            }
+// The user closed the screen: close the program as from its system menu.
+static void ScreenClosed() {
+    if (Wnd* dlg = ActiveDialog()) PostMessage(dlg->hwnd, WM_COMMAND, IDCANCEL, 0);
+    for (desktop::Node* n : D().root().children)
+        if (W(n) && !W(n)->owner) {
+            PostMessage(H(n), WM_SYSCOMMAND, SC_CLOSE, 0);
+            break;
         }
-    }
-    return true;
+}
+
+bool PumpOne() {
+    return desktop::pump_host_event({&QueueKey, &QueueMouse, &ScreenClosed});
 }
 
 LONG CallProc(Wnd* w, unsigned msg, WORD wp, LONG lp) {
@@ -216,7 +209,9 @@ LONG CallProc(Wnd* w, unsigned msg, WORD wp, LONG lp) {
     return r;
 }
 
-LONG Send(Wnd* w, unsigned msg, WORD wp, LONG lp) { return CallProc(w, msg, wp, lp); }
+LONG Send(Wnd* w, unsigned msg, WORD wp, LONG lp) {
+    return CallProc(w, msg, wp, lp);
+}
 
 // Keyboard state follows the messages as the program takes them.
 static void NoteTaken(const MSG& m) {
@@ -245,11 +240,8 @@ static void ToMsg(const desktop::Message& d, MSG* out) {
 bool FetchMessage(MSG* out, HWND hfilter, unsigned lo, unsigned hi, bool remove, bool wait) {
     EnsureStarted();
     host::Machine& m = host::machine();
-    desktop::Filter f;
     Wnd* fw = W(hfilter);
-    f.window = fw ? &fw->node : nullptr;
-    f.min = lo;
-    f.max = hi;
+    const desktop::Filter f{fw ? &fw->node : nullptr, lo, hi};
     bool unfiltered = !hfilter && lo == 0 && hi == 0;
     struct MouseWanted {
         bool saved = g_mouse_wanted;
@@ -277,7 +269,8 @@ bool FetchMessage(MSG* out, HWND hfilter, unsigned lo, unsigned hi, bool remove,
         }
         if (f.accepts_number(WM_PAINT)) {
             bool again = false;
-            while (desktop::Node* n = D().next_to_paint(f.window ? const_cast<desktop::Node*>(f.window) : nullptr)) {
+            while (desktop::Node* n = D().next_to_paint(
+                       f.window ? const_cast<desktop::Node*>(f.window) : nullptr)) {
                 Wnd* pw = W(n);
                 if (n->update.empty()) {
                     // Only the frame: redrawn here, never a message of its own.
@@ -297,7 +290,8 @@ bool FetchMessage(MSG* out, HWND hfilter, unsigned lo, unsigned hi, bool remove,
         desktop::Timer t;
         auto take_timer = [&](bool idle) {
             if (!Q().due_timer(f, WM_TIMER, Now(), idle, remove, t)) return false;
-            *out = MSG{H(t.target), WM_TIMER, static_cast<WORD>(t.id), PtrToLParam(t.proc), Now(), {}};
+            *out =
+                MSG{H(t.target), WM_TIMER, static_cast<WORD>(t.id), PtrToLParam(t.proc), Now(), {}};
             P().hide();
             return true;
         };
@@ -313,7 +307,7 @@ bool FetchMessage(MSG* out, HWND hfilter, unsigned lo, unsigned hi, bool remove,
             P().hide();
             return false;
         }
-        WaitForInput();
+        ui::program_script().wait_for_input(Q(), P());
     }
 }
 
@@ -351,7 +345,8 @@ BOOL FAR PASCAL PeekMessage(LPMSG msg, HWND h, unsigned lo, unsigned hi, WORD fl
 
 void FAR PASCAL WaitMessage(void) {
     MSG m;
-    if (!FetchMessage(&m, nullptr, 0, 0, false, false)) WaitForInput();
+    if (!FetchMessage(&m, nullptr, 0, 0, false, false))
+        ui::program_script().wait_for_input(Q(), P());
 }
 
 BOOL FAR PASCAL TranslateMessage(const MSG FAR* m) {
@@ -436,19 +431,33 @@ BOOL FAR PASCAL PostAppMessage(HINSTANCE, unsigned msg, WORD wp, LONG lp) {
     return TRUE;
 }
 
-void FAR PASCAL PostQuitMessage(int code) { PostQuit(code); }
+void FAR PASCAL PostQuitMessage(int code) {
+    PostQuit(code);
+}
 
-DWORD FAR PASCAL GetMessagePos(void) { return g_msg_pos; }
-LONG FAR PASCAL GetMessageTime(void) { return g_msg_time; }
-BOOL FAR PASCAL InSendMessage(void) { return FALSE; }
-DWORD FAR PASCAL GetQueueStatus(WORD) { return Q().empty() ? 0 : 1; }
+DWORD FAR PASCAL GetMessagePos(void) {
+    return g_msg_pos;
+}
+LONG FAR PASCAL GetMessageTime(void) {
+    return g_msg_time;
+}
+BOOL FAR PASCAL InSendMessage(void) {
+    return FALSE;
+}
+DWORD FAR PASCAL GetQueueStatus(WORD) {
+    return Q().empty() ? 0 : 1;
+}
 
 int FAR PASCAL GetKeyState(int vk) {
     uint8_t k = g_keys[vk & 0xFF];
     return static_cast<int16_t>(((k & 0x80) ? 0xFF80 : 0) | (k & 1));
 }
-int FAR PASCAL GetAsyncKeyState(int vk) { return GetKeyState(vk) & 0x8000 ? static_cast<int16_t>(0x8000) : 0; }
-BOOL FAR PASCAL EnableHardwareInput(BOOL) { return TRUE; }
+int FAR PASCAL GetAsyncKeyState(int vk) {
+    return GetKeyState(vk) & 0x8000 ? static_cast<int16_t>(0x8000) : 0;
+}
+BOOL FAR PASCAL EnableHardwareInput(BOOL) {
+    return TRUE;
+}
 
 // ---- Timers ----------------------------------------------------------------
 
@@ -458,8 +467,8 @@ WORD FAR PASCAL SetTimer(HWND h, int id, WORD ms, FARPROC proc) {
     if (h && !w) return 0;
     static int next_id = 1;
     if (!w) id = next_id++;
-    Q().set_timer(w ? &w->node : nullptr, static_cast<uintptr_t>(id), ms, host::machine().ms_counter(),
-                  reinterpret_cast<void*>(proc));
+    Q().set_timer(w ? &w->node : nullptr, static_cast<uintptr_t>(id), ms,
+                  host::machine().ms_counter(), reinterpret_cast<void*>(proc));
     return static_cast<WORD>(id ? id : 1);
 }
 
@@ -472,33 +481,33 @@ BOOL FAR PASCAL KillTimer(HWND h, int id) {
 
 namespace win::user {
 
-Wnd* FocusWnd() { return W(D().focus); }
-Wnd* ActiveWnd() { return W(D().active); }
+Wnd* FocusWnd() {
+    return W(D().focus);
+}
+Wnd* ActiveWnd() {
+    return W(D().active);
+}
 
 void Activate(Wnd* w, bool mouse) {
-    desktop::Desktop& d = D();
     if (!w) return;
     w = TopLevelOf(w);
-    if (d.active == &w->node) {
-        if (!d.root().children.empty() && d.root().children.front() != &w->node) {
-            d.raise(w->node);
-            GeometryChanged();
-        }
-        return;
-    }
-    HWND h = w->hwnd;
-    if (Wnd* old = W(d.active)) {
-        HWND oh = old->hwnd;
-        old->last_focus = H(d.focus);
-        Send(old, WM_NCACTIVATE, FALSE, 0);
-        if ((old = W(oh))) Send(old, WM_ACTIVATE, WA_INACTIVE, MAKELONG(HandleToWord(h), 0));
-    }
-    if (!(w = W(h))) return;
-    d.active = &w->node;
-    d.raise(w->node);
-    GeometryChanged();
-    Send(w, WM_NCACTIVATE, TRUE, 0);
-    if ((w = W(h))) Send(w, WM_ACTIVATE, mouse ? WA_CLICKACTIVE : WA_ACTIVE, 0);
+    const HWND h = w->hwnd;
+    D().activate(w->node, {[h](desktop::Node& n) {
+                               Wnd* old = W(&n);
+                               if (!old) return;
+                               HWND oh = old->hwnd;
+                               old->last_focus = H(D().focus);
+                               Send(old, WM_NCACTIVATE, FALSE, 0);
+                               if ((old = W(oh)))
+                                   Send(old, WM_ACTIVATE, WA_INACTIVE,
+                                        MAKELONG(HandleToWord(h), 0));
+                           },
+                           [h] { return W(h) != nullptr; }, [] { GeometryChanged(); },
+                           [h, mouse] {
+                               Send(W(h), WM_NCACTIVATE, TRUE, 0);
+                               if (Wnd* w = W(h))
+                                   Send(w, WM_ACTIVATE, mouse ? WA_CLICKACTIVE : WA_ACTIVE, 0);
+                           }});
 }
 
 }  // namespace win::user
@@ -526,7 +535,9 @@ HWND FAR PASCAL SetFocus(HWND h) {
     return old;
 }
 
-HWND FAR PASCAL GetFocus(void) { return H(D().focus); }
+HWND FAR PASCAL GetFocus(void) {
+    return H(D().focus);
+}
 
 HWND FAR PASCAL SetCapture(HWND h) {
     HWND old = H(D().capture);
@@ -534,5 +545,9 @@ HWND FAR PASCAL SetCapture(HWND h) {
     D().capture = w ? &w->node : nullptr;
     return old;
 }
-void FAR PASCAL ReleaseCapture(void) { D().capture = nullptr; }
-HWND FAR PASCAL GetCapture(void) { return H(D().capture); }
+void FAR PASCAL ReleaseCapture(void) {
+    D().capture = nullptr;
+}
+HWND FAR PASCAL GetCapture(void) {
+    return H(D().capture);
+}

@@ -11,11 +11,6 @@ namespace win::user {
 
 namespace {
 
-ui::ScriptRunner& Runner() {
-    static ui::ScriptRunner r;
-    return r;
-}
-
 Wnd* MainWnd() {
     for (auto it = D().root().children.rbegin(); it != D().root().children.rend(); ++it)
         if (W(*it) && !W(*it)->owner && !IsDialog(W(*it))) return W(*it);
@@ -82,22 +77,10 @@ class WinScriptHost : public ui::ScriptHost {
     void quit() override {
         if (Wnd* mw = MainWnd()) PostMessage(mw->hwnd, WM_SYSCOMMAND, SC_CLOSE, 0);
     }
-    bool main_window(MainWindow& out) override {
+    ui::MainWindowHost& main_window() override {
         Wnd* mw = MainWnd();
-        if (mw && (mw->maximized || mw->minimized)) {
-            ShowWindow(mw->hwnd, SW_RESTORE);
-            mw = MainWnd();
-        }
-        if (!mw) return false;
-        out.frame = mw->node.frame;
-        out.client = mw->node.client;
-        out.limits = TrackLimitsOf(mw);
-        return true;
-    }
-    void place_main(const raster::Rect& r) override {
-        if (Wnd* mw = MainWnd())
-            SetWindowPos(mw->hwnd, nullptr, r.left, r.top, r.width(), r.height(),
-                         SWP_NOZORDER | SWP_NOACTIVATE);
+        main_ = WinMainWindow(mw ? mw->hwnd : nullptr);
+        return main_;
     }
     std::vector<int> robot_ids() override {
         Wnd* dlg = WaitingDialog();
@@ -118,25 +101,16 @@ class WinScriptHost : public ui::ScriptHost {
     void cancel() override {
         if (Wnd* dlg = WaitingDialog()) PostMessage(dlg->hwnd, WM_COMMAND, IDCANCEL, 0);
     }
+
+  private:
+    WinMainWindow main_;
 };
 
 }  // namespace
 
-void SetProgramRunning() {
-    Runner().set_program_running();
-}
-
-void ResetScriptState() {
-    Runner().reset();
-}
-
-void WaitForInput() {
-    Runner().wait_for_input(Q(), P());
-}
-
 bool IdleHook() {
     WinScriptHost host;
-    return Runner().idle(host);
+    return ui::program_script().idle(host);
 }
 
 }  // namespace win::user

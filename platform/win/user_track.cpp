@@ -25,30 +25,7 @@ class WinTrackSource : public ui::TrackSource {
             in.kind = ui::TrackInput::Kind::Move;
         } else if (m == WM_LBUTTONUP || m == WM_NCLBUTTONUP) {
             in.kind = ui::TrackInput::Kind::Up;
-        } else if (m == WM_KEYDOWN || m == WM_SYSKEYDOWN) {
-            using K = ui::FrameTracker::Key;
-            switch (msg_.wParam) {
-                case VK_LEFT:
-                    in.key = K::Left;
-                    break;
-                case VK_RIGHT:
-                    in.key = K::Right;
-                    break;
-                case VK_UP:
-                    in.key = K::Up;
-                    break;
-                case VK_DOWN:
-                    in.key = K::Down;
-                    break;
-                case VK_RETURN:
-                    in.key = K::Enter;
-                    break;
-                case VK_ESCAPE:
-                    in.key = K::Escape;
-                    break;
-                default:
-                    return in;
-            }
+        } else if ((m == WM_KEYDOWN || m == WM_SYSKEYDOWN) && ui::track_key(msg_.wParam, in.key)) {
             in.kind = ui::TrackInput::Kind::Key;
         } else if (m >= WM_KEYFIRST && m <= WM_KEYLAST) {
             return in;  // other keys wait until the track is over: dropped
@@ -107,25 +84,22 @@ ui::TrackLimits TrackLimitsOf(Wnd* w) {
     return lim;
 }
 
-bool PlaceMainAsAsked(Wnd* w, bool& maximized) {
-    int cw = 0, ch = 0;
-    if (!ui::take_main_window_option(cw, ch, maximized)) return false;
-    HWND h = w->hwnd;
-    if (w->maximized || w->minimized) ShowWindow(h, SW_RESTORE);
-    if (!(w = W(h))) return false;
-    ui::fit_client(
-        [&](Rect& frame, Rect& client) {
-            if (Wnd* x = W(h)) {
-                frame = x->node.frame;
-                client = x->node.client;
-            }
-        },
-        [&](const Rect& r) {
-            SetWindowPos(h, nullptr, r.left, r.top, r.width(), r.height(),
-                         SWP_NOZORDER | SWP_NOACTIVATE);
-        },
-        TrackLimitsOf(w), cw, ch);
-    return W(h) != nullptr;
+bool WinMainWindow::get(Rect& frame, Rect& client, ui::TrackLimits& limits) {
+    Wnd* w = W(h_);
+    if (!w) return false;
+    frame = w->node.frame;
+    client = w->node.client;
+    limits = TrackLimitsOf(w);
+    return true;
+}
+
+bool WinMainWindow::restored() {
+    Wnd* w = W(h_);
+    return w && !w->maximized && !w->minimized;
+}
+
+void WinMainWindow::place(const Rect& r) {
+    SetWindowPos(h_, nullptr, r.left, r.top, r.width(), r.height(), SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
 // `hit` HTCAPTION moves, a sizing-frame hit sizes; `keyboard` starts from the

@@ -1,9 +1,12 @@
 // Window classes and windows: creation in the platform's message order,
 // destruction, showing, moving, texts and window words.
-#include <algorithm>
-#include <cstring>
 #include <strings.h>
 
+#include <algorithm>
+#include <cstring>
+
+#include "desktop/destroy_order.h"
+#include "desktop/session.h"
 #include "gdi_internal.h"
 #include "host/machine.h"
 #include "raster/pattern.h"
@@ -19,14 +22,11 @@ using raster::Region;
 namespace {
 
 struct State {
-    std::unique_ptr<desktop::Desktop> desk;
-    std::unique_ptr<desktop::Queue> queue;
-    desktop::Pointer pointer;
+    desktop::Session session;
     std::vector<std::unique_ptr<WndClass>> classes;
     Metrics metrics;
     raster::Font font;
     std::unique_ptr<ui::WinLook> look;
-    bool started = false;
 };
 
 State& S() {
@@ -37,7 +37,7 @@ State& S() {
 bool GeometryQuery(HWND hwnd, bool whole, gdi::DisplayGeometry& out) {
     if (!hwnd) {
         out.origin = {0, 0};
-        out.visible = Region(S().desk->screen_rect());
+        out.visible = Region(S().session.desk->screen_rect());
         return true;
     }
     Wnd* w = W(hwnd);
@@ -55,16 +55,10 @@ WndClass* FindClass(LPCSTR name) {
     return nullptr;
 }
 
-}  // namespace
-
-void EnsureStarted() {
-    State& s = S();
-    if (s.started) return;
-    s.started = true;
+// The system font, the look and the metrics that follow the display mode.
+void SetUpMetrics(State& s) {
     host::Machine& m = host::machine();
-    raster::Surface& screen = m.screen();
-    s.desk = std::make_unique<desktop::Desktop>(screen.bounds());
-    s.queue = std::make_unique<desktop::Queue>(*s.desk);
+    const raster::Surface& screen = m.screen();
     s.font = raster::font_mapper().system_font(m.display().system_font_height);
     s.look = std::make_unique<ui::WinLook>(s.font, SysColorRgb(COLOR_MENU), SysColorRgb(COLOR_SCROLLBAR));
     const raster::FontMetrics& fm = s.font.metrics();
@@ -83,19 +77,16 @@ void EnsureStarted() {
     mt.screen_w = screen.width();
     mt.screen_h = screen.height();
     mt.vscroll = mt.hscroll = screen.height() <= 350 ? 14 : 16;
-    desktop::start_on_machine_screen(s.pointer);
+}
+
+}  // namespace
+
+void EnsureStarted() {
+    State& s = S();
+    if (!s.session.begin()) return;
+    SetUpMetrics(s);
     gdi::SetGeometryQuery(&GeometryQuery);
-    // The bare desktop.
-    desktop::Desktop& d = *s.desk;
-    raster::Pattern pat = raster::Pattern::solid_color(m.color_space(), SysColorRgb(COLOR_BACKGROUND));
-    raster::Paint paint{&pat};
-    raster::fill_rect(screen, d.screen_rect(), paint, nullptr);
-    d.paint_background = [](const Region& r) {
-        P().hide();
-        raster::Pattern p = raster::Pattern::solid_color(ScreenCS(), SysColorRgb(COLOR_BACKGROUND));
-        raster::Paint pt{&p};
-        raster::fill_rect(Screen(), r.bounds(), pt, &r);
-    };
+    s.session.start([] { return SysColorRgb(COLOR_BACKGROUND); });
     RegisterBuiltinClasses();
     Present();
 }
@@ -104,30 +95,28 @@ void ResetMessageState();
 
 void ResetForTests() {
     State& s = S();
-    P().hide();
     ResetMessageState();
-    ResetScriptState();
+    ui::program_script().reset();
     // Destroy every window first.
-    while (s.started && !s.desk->root().children.empty()) {
-        Wnd* w = W(s.desk->root().children.front());
+    while (s.session.started && !s.session.desk->root().children.empty()) {
+        Wnd* w = W(s.session.desk->root().children.front());
         DestroyWindow(w->hwnd);
     }
     s.classes.clear();
-    s.pointer.set_screen(nullptr, {});
-    s.queue.reset();
-    s.desk.reset();
-    s.started = false;
+    s.session.stop();
 }
 
 desktop::Desktop& D() {
     EnsureStarted();
-    return *S().desk;
+    return *S().session.desk;
 }
 desktop::Queue& Q() {
     EnsureStarted();
-    return *S().queue;
+    return *S().session.queue;
 }
-desktop::Pointer& P() { return S().pointer; }
+desktop::Pointer& P() {
+    return S().session.pointer;
+}
 const raster::Font& SysFont() {
     EnsureStarted();
     return S().font;
@@ -185,7 +174,7 @@ Rect FrameRect(Wnd* w) { return w->node.frame; }
 Rect ClientRect(Wnd* w) { return w->node.client; }
 
 static void SetFrame(Wnd* w, const Rect& frame) {
-    if (frame != w->node.frame) w->saved_under = {};  // what was under it is out of date
+    if (frame != w->node.frame) w->kept_under.clear();  // what was under it is out of date
     D().set_rects(w->node, frame, ClientFor(w, frame));
     GeometryChanged();
 }
@@ -400,16 +389,8 @@ namespace win::user {
 
 // Children first get WM_DESTROY after their parent, as the platform does.
 static void SendDestroy(Wnd* w) {
-    HWND h = w->hwnd;
-    Send(w, WM_DESTROY, 0, 0);
-    if (!(w = W(h))) return;
-    std::vector<HWND> kids;
-    for (desktop::Node* c : w->node.children) kids.push_back(H(c));
-    for (HWND k : kids)
-        if (Wnd* cw = W(k)) {
-            cw->destroying = true;
-            SendDestroy(cw);
-        }
+    desktop::tell_parent_first(
+        w, [](HWND x) { return W(x); }, [](Wnd* x) { Send(x, WM_DESTROY, 0, 0); });
 }
 
 static void FreeTree(Wnd* w) {
@@ -418,13 +399,7 @@ static void FreeTree(Wnd* w) {
     for (HWND k : kids)
         if (Wnd* cw = W(k)) FreeTree(cw);
     Send(w, WM_NCDESTROY, 0, 0);
-    Q().purge(&w->node);
-    Q().kill_timers(&w->node);
-    desktop::Desktop& d = D();
-    if (d.capture == &w->node) d.capture = nullptr;
-    if (d.focus == &w->node) d.focus = nullptr;
-    if (d.active == &w->node) d.active = nullptr;
-    if (w->node.parent) d.detach(w->node);
+    desktop::forget_window(D(), Q(), w->node);
     if (!(w->style & WS_CHILD) && w->menu) DestroyMenuTree(w->menu);
     if (w->sysmenu) DestroyMenuTree(w->sysmenu);
     handles().destroy(slot_of(w->hwnd));
@@ -433,38 +408,17 @@ static void FreeTree(Wnd* w) {
 }  // namespace win::user
 
 // A top-level window whose class has CS_SAVEBITS (dialogs) keeps the
-// screen under it while it shows, and puts it back when it goes: what the
-// windows below drew stays as it was, and is not repainted. The bits go back
-// only while the window has kept its frame, no other window in front of it
-// covers any of it, and none of the others has moved, changed size, or been
-// shown or hidden; otherwise what lies below is repainted as usual.
+// screen under it while it shows and puts it back when it goes
+// (desktop/kept_screen.h says when).
 static void SaveBitsUnder(Wnd* w) {
-    w->saved_under = {};
-    w->layout_under.clear();
+    w->kept_under.clear();
     if (!IsTopLevel(w) || !(w->cls && (w->cls->wc.style & CS_SAVEBITS))) return;
-    P().hide();
-    w->saved_under = desktop::save_bits(Screen(), w->node.frame);
-    w->layout_under = D().layout_outside(w->node);
+    desktop::keep_screen_under(D(), w->node, P(), w->kept_under);
 }
 
 // Hides a shown window, with its saved bits put back where they may be.
 static void HideNode(Wnd* w) {
-    desktop::Desktop& d = D();
-    const desktop::SavedBits saved = std::move(w->saved_under);
-    w->saved_under = {};
-    bool can_return = saved.bits.valid() && saved.rect == w->node.frame;
-    if (can_return) can_return = d.layout_outside(w->node) == w->layout_under;
-    w->layout_under.clear();
-    can_return = can_return && !d.overlapped_in_front(w->node, saved.rect);
-    if (!can_return) {
-        d.set_visible(w->node, false);
-        return;
-    }
-    const raster::Region restored(saved.rect);
-    d.set_visible(w->node, false, &restored);
-    P().hide();
-    desktop::restore_bits(Screen(), saved);
-    Present();
+    if (desktop::hide_restoring(D(), w->node, P(), w->kept_under)) Present();
 }
 
 BOOL FAR PASCAL DestroyWindow(HWND h) {
@@ -473,10 +427,9 @@ BOOL FAR PASCAL DestroyWindow(HWND h) {
     w->destroying = true;
     desktop::Desktop& d = D();
     // Owned popups go first.
-    std::vector<HWND> owned;
-    for (desktop::Node* n : d.root().children)
-        if (W(n) && W(n)->owner == h) owned.push_back(H(n));
-    for (HWND o : owned) DestroyWindow(o);
+    desktop::destroy_owned_first(
+        d, w->node, [](const desktop::Node* n) { return H(const_cast<desktop::Node*>(n)); },
+        [](HWND o) { DestroyWindow(o); });
     if (!(w = W(h))) return TRUE;
     bool was_active = d.active == &w->node;
     HWND owner = w->owner;
@@ -572,7 +525,9 @@ BOOL FAR PASCAL ShowWindow(HWND h, int cmd) {
         if (!(w = W(h))) return FALSE;
         if (top && !w->owner && HasCaption(w->style) && !IsDialog(w)) {
             bool maximized = false;
-            if (PlaceMainAsAsked(w, maximized)) cmd = maximized ? SW_SHOWMAXIMIZED : SW_SHOWNORMAL;
+            WinMainWindow main(h);
+            if (ui::place_main_as_asked(main, S().session.main_placed, maximized))
+                cmd = maximized ? SW_SHOWMAXIMIZED : SW_SHOWNORMAL;
             if (!(w = W(h))) return FALSE;
         }
     }

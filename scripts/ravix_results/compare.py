@@ -110,6 +110,23 @@ def identity_rows(machine_a, machine_b):
     return out
 
 
+def score_text(p, reference):
+    """Both folders' scores, or why one has none (another display mode or
+    clock); None when the reference has no such program at all."""
+    sa, _, why_a = score.of(p.name, p.rows_a, p.machine_a, reference)
+    sb, _, why_b = score.of(p.name, p.rows_b, p.machine_b, reference)
+    if sa is None and sb is None:
+        if not reference.get(p.name):
+            return None
+        if why_a == why_b:
+            return f"{p.name}: no score ({why_a})"
+
+    def shown(value, why):
+        return f"{value:.1f}" if value is not None else f"none ({why})"
+
+    return f"{p.name}: score A {shown(sa, why_a)}, B {shown(sb, why_b)}"
+
+
 def text_lines(folder_a, folder_b, programs, alone, reference):
     out = [f"A = {folder_a}", f"B = {folder_b}", ""]  # the folders whole, however long
     first = programs[0]
@@ -134,10 +151,9 @@ def text_lines(folder_a, folder_b, programs, alone, reference):
         out += textwrap.wrap(summary_text("overall", all_ratios, total), 80,
                              subsequent_indent="  ")
     for p in programs:
-        sa = score.of(p.name, p.rows_a, p.machine_a, reference)[0]
-        sb = score.of(p.name, p.rows_b, p.machine_b, reference)[0]
-        if sa is not None and sb is not None:
-            out.append(f"{p.name}: score A {sa:.1f}, B {sb:.1f}")
+        line = score_text(p, reference)
+        if line:
+            out += textwrap.wrap(line, 80, subsequent_indent="  ")
     out += alone
     for p in programs:
         out += [""] + program_lines(p)
@@ -153,7 +169,8 @@ def program_lines(p):
         head += (f" (A: {a0.mode}, Multiplier {a0.multiplier};"
                  f" B: {b0.mode}, Multiplier {b0.multiplier})")
     elif ma.get("clock") != mb.get("clock"):
-        head += f" (A: {ma.get('clock')} clock; B: {mb.get('clock')} clock)"
+        head += (f" (A: {ma.get('clock') or identity.UNKNOWN} clock;"
+                 f" B: {mb.get('clock') or identity.UNKNOWN} clock)")
     out = textwrap.wrap(head, 80, subsequent_indent="  ")
     entries = []
     for a, b in p.pairs:
@@ -256,10 +273,9 @@ def html_page(folder_a, folder_b, programs, alone, reference):
     if len(programs) > 1:
         body.append(f"<li>{_e(summary_text('overall', all_ratios, total))}</li>")
     for p in programs:
-        sa = score.of(p.name, p.rows_a, p.machine_a, reference)[0]
-        sb = score.of(p.name, p.rows_b, p.machine_b, reference)[0]
-        if sa is not None and sb is not None:
-            body.append(f"<li>{_e(p.name)}: score A {sa:.1f}, B {sb:.1f}</li>")
+        line = score_text(p, reference)
+        if line:
+            body.append(f"<li>{_e(line)}</li>")
     body += [f"<li>{_e(t)}</li>" for t in alone]
     body.append("</ul>")
     body.append('<div class="legend">Per row two bars on the family\'s log scale: '

@@ -23,11 +23,19 @@ class Run:
         self.rows = rows
         self.by_key = {score.row_key(r): r for r in rows}
         self.date = str(machine.get("date", ""))
-        self.score = score.of(program, rows, machine, reference)[0]
+        self.score, self.scored_rows, self.no_score = score.of(program, rows, machine, reference)
+        self.reference_rows = len(reference.get(program) or {})
         first = rows[0] if rows else None
         self.series = (machine.get("display") or (first.mode if first else "?"),
                        first.multiplier if first else machine.get("multiplier", "?"),
                        machine.get("clock", "?"))
+
+    def part_scored(self):
+        """How few rows a score counts when it is not all of the reference's
+        (a run of some tests only): such a score is not the whole one."""
+        if self.scored_rows >= self.reference_rows:
+            return ""
+        return f" over {self.scored_rows} of {self.reference_rows} rows"
 
     @property
     def name(self):
@@ -66,8 +74,10 @@ def load(folders, strict):
             warnings.append(f"history: skipped {e}")
             continue
         runs += found
+    if not folders:
+        raise measurements.FolderError("no results folder yet (./run makes them)")
     if not runs:
-        raise measurements.FolderError("history: no results folder with measurements"
+        raise measurements.FolderError("no results folder with measurements"
                                        f" among {len(folders)} folders")
     return runs, warnings
 
@@ -117,7 +127,8 @@ def text_lines(series_list, warnings):
         out.append("")
         out.append(f"{s.title}: {len(s.runs)} run{'s' if len(s.runs) != 1 else ''}")
         for run in s.runs:
-            shown = f"score {run.score:.1f}" if run.score is not None else "no score"
+            shown = (f"score {run.score:.1f}{run.part_scored()}" if run.score is not None
+                     else f"no score ({run.no_score})")
             commit = str(run.machine.get("commit", identity.UNKNOWN))[:12]
             out.append(f"  {run.date}  {run.name}  commit {commit}  {shown}")
         if not s.marks:
@@ -218,6 +229,12 @@ td.marked { color: #b02020; font-weight: bold; }
 """
 
 
+def score_cell(run):
+    if run.score is None:
+        return f'<span title="{_e(run.no_score)}">-</span>'
+    return f"{run.score:.1f}{run.part_scored()}"
+
+
 def html_page(series_list, warnings):
     body = ["<h1>History</h1>",
             '<div class="legend">Per program and series of comparable runs (same display'
@@ -235,7 +252,7 @@ def html_page(series_list, warnings):
             body.append(f'<tr><td class="num">{i + 1}</td><td>{_e(run.date)}</td>'
                         f"<td>{_e(run.name)}</td>"
                         f"<td>{_e(str(run.machine.get('commit', ''))[:12])}</td>"
-                        f'<td class="num">{"-" if run.score is None else f"{run.score:.1f}"}</td>'
+                        f'<td class="num">{score_cell(run)}</td>'
                         f'<td class="num{" marked" if marked else ""}">{marked}</td></tr>')
         body.append("</table>")
         keys = s.keys()

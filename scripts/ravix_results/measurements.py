@@ -39,6 +39,10 @@ def program_folders(results):
         names = sorted(os.listdir(results))
     except OSError as e:
         raise FolderError(f"{results}: cannot be read ({e.strerror})") from None
+    if os.path.isfile(os.path.join(results, "measurements.json")) or repeat_folders(results):
+        above = os.path.dirname(os.path.abspath(results))
+        raise FolderError(f"{results}: one program's folder, not a results folder"
+                          f" (that is {above})")
     for name in names:
         d = os.path.join(results, name)
         if (os.path.isfile(os.path.join(d, "measurements.csv"))
@@ -106,6 +110,15 @@ def _check_record(r, path, where):
     for c in _INTS:
         out[c] = _number(r[c], path, where, c, True)
     out["ns_per_call"] = _number(r["ns_per_call"], path, where, "ns_per_call", False)
+    for c in _INTS:
+        if out[c] >= 2 ** 63:  # the programs write 64-bit integers
+            raise FolderError(f"{path}: {where}: {c} is not a number of its kind")
+    # The programs write the time per call as elapsed_ns / calls to three decimals.
+    calls, per_call = out["calls"], out["ns_per_call"]
+    expected = out["elapsed_ns"] / calls if calls else 0.0
+    if abs(per_call - expected) > 0.0005 + 1e-12 * expected:
+        raise FolderError(f"{path}: {where}: ns_per_call {per_call:g} is not elapsed_ns / calls"
+                          f" ({expected:.3f})")
     for c in _TEXTS:
         if not isinstance(r[c], str):
             raise FolderError(f"{path}: {where}: {c} is not text")

@@ -72,7 +72,7 @@ def plan(programs, names):
     """{program: script lines} for the programs that have at least one of
     the names; OnlyError when a name is in none of them."""
     if not names or any(not n.strip() or '"' in n for n in names):
-        raise OnlyError("--only needs menu names: --only=Lines,Wide Lines")
+        raise OnlyError("--only needs menu names: --only='Lines,Wide Lines'")
     out, unknown_everywhere = {}, set(names)
     for p in programs:
         if p not in SOURCES:
@@ -81,6 +81,9 @@ def plan(programs, names):
         unknown_everywhere &= set(unknown)
         if commands:
             out[p] = script_lines(commands)
+    if "All" in unknown_everywhere:
+        raise OnlyError("--only: 'All' is an item of every menu that has one: name it with"
+                        " its menu, as Text/All")
     if unknown_everywhere:
         known = "; ".join(f"{p}: " + ", ".join(t for t, _ in test_menus(p))
                           for p in programs if p in SOURCES)

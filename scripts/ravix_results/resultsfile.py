@@ -255,6 +255,15 @@ def agreement(record, text, stamp_ms=STAMP_MS):
     stopwatch's resolution, else a description."""
     calls = int(record["calls"])
     ns = float(record["ns_per_call"])
+    if calls == 0:
+        # A loop a small client leaves without calls: no time per call, and
+        # the program's average over nothing says zero.
+        if ns != 0:
+            return f"ns_per_call is {ns} over no calls"
+        try:
+            return None if float(text.split()[0]) == 0 else f"{text} over no calls"
+        except (ValueError, IndexError):
+            return f"result text {text!r} is no number"
     if ns <= 0:
         return f"ns_per_call is {ns}"
     try:

@@ -76,16 +76,28 @@ def table(program, rows, machine):
     out.append(f"  {'test':<{tw}}  {'row':>3}  {'':<{lw}}  {'per call':>10}  {'calls/s':>11}")
     last, last_group = None, None
     for r in rows:
-        test = shorten_front(r.test, tw) if r.test != last else ""
+        new_test = r.test != last
+        test = r.test if new_test else ""
+        if len(test) > tw:
+            out.append(f"  {shorten_front(test, WIDTH - 2)}")  # whole, on a line of its own
+            test = ""
         group = r.section.split(" / ", 1)[1] if " / " in r.section else None
-        if group and (group != last_group or test):
+        if group and (group != last_group or new_test):
             # The grid tests repeat their labels under each group: the group
             # gets a line of its own, as in the results file.
             out.append(f"  {test:<{tw}}       {shorten_front(group, WIDTH - tw - 9)}".rstrip())
             test = ""
         last, last_group = r.test, group
         mark = "~" if r.noisy else ""
-        out.append(f"  {test:<{tw}}  {r.row:>3}  {shorten_front(r.label.strip(), lw):<{lw}}  "
+        label = r.label.strip()
+        if len(label) > lw:
+            # A label too long for its column (a font and its metrics) gets
+            # a line of its own, whole, and its figures the line below.
+            out.append(f"  {test:<{tw}}  {r.row:>3}  {shorten_front(label, WIDTH - tw - 9)}")
+            test, row, label = "", "", ""
+        else:
+            row = r.row
+        out.append(f"  {test:<{tw}}  {row:>3}  {label:<{lw}}  "
                    f"{time_text(r.median):>10}  {rate_text(r.median):>11} {mark}".rstrip())
     out.append(spread_line(program, rows))
     return out

@@ -4,7 +4,9 @@
 
 namespace {
 
-host::ParsedOptions parse(std::vector<std::string> args) { return host::parse_options(args); }
+host::ParsedOptions parse(std::vector<std::string> args) {
+    return host::parse_options(args);
+}
 
 TEST(Options, DefaultsWithNoArguments) {
     auto r = parse({});
@@ -18,9 +20,9 @@ TEST(Options, DefaultsWithNoArguments) {
 }
 
 TEST(Options, EveryOptionIsRead) {
-    auto r = parse({"--display=truecolor", "--headless", "--script=s.txt", "--auto-dismiss=250", "--screenshots=out",
-                    "--clock=virtual", "--clock-step=7", "--timers=idle", "--profile=win.ini", "--drive-c=/tmp/c",
-                    "--wait-timeout=1234"});
+    auto r = parse({"--display=truecolor", "--headless", "--script=s.txt", "--auto-dismiss=250",
+                    "--screenshots=out", "--clock=virtual", "--clock-step=7", "--timers=idle",
+                    "--profile=win.ini", "--drive-c=/tmp/c", "--wait-timeout=1234"});
     ASSERT_TRUE(r.ok) << r.error;
     const auto& o = r.options;
     EXPECT_EQ(o.display, host::DisplayMode::TrueColor);
@@ -72,16 +74,30 @@ TEST(Options, ErrorsNameTheArgument) {
         const char* arg;
         const char* in_message;
     } cases[] = {
-        {"--display=foo", "'foo'"},        {"--display", "--display needs a value"},
-        {"--auto-dismiss=-3", "'-3'"},     {"--auto-dismiss=1x", "'1x'"},
-        {"--auto-dismiss=", "''"},         {"--clock=fast", "'fast'"},
-        {"--timers=soon", "'soon'"},       {"--wait-timeout=0", "'0'"},
-        {"--wait-timeout=abc", "'abc'"},   {"--clock-step=0", "'0'"},
-        {"--script", "--script needs"},    {"--script=", "--script needs"},
-        {"--screenshots=", "--screenshots needs"}, {"--profile", "--profile needs"},
-        {"--drive-c=", "--drive-c needs"}, {"--headless=yes", "takes no value"},
-        {"--window=1", "takes no value"},  {"--frobnicate", "unknown option --frobnicate"},
-        {"-x", "unknown option -x"},       {"stray", "unexpected argument 'stray'"},
+        {"--display=foo", "'foo'"},
+        {"--display", "--display needs a value"},
+        {"--auto-dismiss=-3", "'-3'"},
+        {"--auto-dismiss=1x", "'1x'"},
+        {"--auto-dismiss=", "''"},
+        {"--clock=fast", "'fast'"},
+        {"--timers=soon", "'soon'"},
+        {"--wait-timeout=0", "'0'"},
+        {"--wait-timeout=abc", "'abc'"},
+        {"--clock-step=0", "'0'"},
+        {"--script", "--script needs"},
+        {"--script=", "--script needs"},
+        {"--screenshots=", "--screenshots needs"},
+        {"--profile", "--profile needs"},
+        {"--drive-c=", "--drive-c needs"},
+        {"--headless=yes", "takes no value"},
+        {"--window=1", "takes no value"},
+        {"--frobnicate", "unknown option --frobnicate"},
+        {"-x", "unknown option -x"},
+        {"stray", "unexpected argument 'stray'"},
+        {"--main-window=320", "'320'"},
+        {"--main-window=320x", "'320x'"},
+        {"--main-window=0x200", "'0x200'"},
+        {"--main-window=320x200,max", "'320x200,max'"},
     };
     for (const auto& c : cases) {
         auto r = parse({"--headless", c.arg});
@@ -91,10 +107,23 @@ TEST(Options, ErrorsNameTheArgument) {
     }
 }
 
+TEST(Options, MainWindowSizeAndState) {
+    auto r = parse({"--main-window=136x160"});
+    ASSERT_TRUE(r.ok) << r.error;
+    EXPECT_EQ(r.options.main_w, 136);
+    EXPECT_EQ(r.options.main_h, 160);
+    EXPECT_FALSE(r.options.main_maximized);
+    r = parse({"--main-window=640x350,maximized"});
+    ASSERT_TRUE(r.ok) << r.error;
+    EXPECT_EQ(r.options.main_w, 640);
+    EXPECT_TRUE(r.options.main_maximized);
+}
+
 TEST(Options, HelpListsEveryOption) {
     std::string h = host::options_help("bench");
-    for (const char* o : {"--display", "--headless", "--window", "--script", "--auto-dismiss", "--screenshots",
-                          "--clock", "--timers", "--profile", "--drive-c", "--wait-timeout", "--help"})
+    for (const char* o :
+         {"--display", "--headless", "--window", "--script", "--auto-dismiss", "--screenshots",
+          "--clock", "--timers", "--profile", "--drive-c", "--wait-timeout", "--help"})
         EXPECT_NE(h.find(o), std::string::npos) << o;
 }
 
@@ -109,8 +138,9 @@ TEST(Options, MeasurementOptions) {
     ASSERT_TRUE(one.ok) << one.error;
     EXPECT_EQ(one.options.measure_repeat, 4);
     EXPECT_EQ(one.options.measure_repeats, 0);
-    for (const char* bad : {"--measure-repeat=0", "--measure-repeat=3/2", "--measure-repeat=2/", "--measure-repeat=/2",
-                            "--measure-repeat=x", "--measure-repeat", "--measure=", "--measure-pictures"})
+    for (const char* bad : {"--measure-repeat=0", "--measure-repeat=3/2", "--measure-repeat=2/",
+                            "--measure-repeat=/2", "--measure-repeat=x", "--measure-repeat",
+                            "--measure=", "--measure-pictures"})
         EXPECT_FALSE(parse({bad}).ok) << bad;
 }
 

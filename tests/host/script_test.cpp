@@ -48,6 +48,18 @@ TEST(Script, EveryAction) {
     EXPECT_EQ(a[8].line, 11);
 }
 
+TEST(Script, SizeAndMoveTakeWholeNumbersOutOfRangeSizesIncluded) {
+    auto r = host::parse_script("size 136 160\nmove -8 30\nsize 0 5000\n", "t.txt");
+    ASSERT_TRUE(r.ok) << r.error;
+    ASSERT_EQ(r.actions.size(), 3u);
+    EXPECT_EQ(r.actions[0].kind, K::Size);
+    EXPECT_EQ(r.actions[0].x, 136);
+    EXPECT_EQ(r.actions[0].y, 160);
+    EXPECT_EQ(r.actions[1].kind, K::Move);
+    EXPECT_EQ(r.actions[1].x, -8);
+    EXPECT_EQ(r.actions[2].y, 5000) << "clamped when it runs, not refused";
+}
+
 TEST(Script, DialogsAndControlsByIdAndCommentsStillComments) {
     auto r = host::parse_script(
         "#41 is a comment at the start\n"
@@ -58,7 +70,8 @@ TEST(Script, DialogsAndControlsByIdAndCommentsStillComments) {
         "t.txt");
     ASSERT_FALSE(r.ok);  // `wait idle` takes no id
     EXPECT_EQ(r.error.rfind("t.txt:5: ", 0), 0u) << r.error;
-    r = host::parse_script("wait dialog #41 # the options dialog\nclick #264\nclick \"#7\"\n", "t.txt");
+    r = host::parse_script("wait dialog #41 # the options dialog\nclick #264\nclick \"#7\"\n",
+                           "t.txt");
     ASSERT_TRUE(r.ok) << r.error;
     ASSERT_EQ(r.actions.size(), 3u);
     EXPECT_EQ(r.actions[0].kind, K::WaitDialog);
@@ -113,6 +126,14 @@ TEST(Script, BadLinesAreReportedWithFileAndLine) {
         {"sleep", "sleep takes a number"},
         {"sleep -5", "sleep takes a number"},
         {"sleep 5ms", "sleep takes a number"},
+        {"size 136", "size takes the client's width and height"},
+        {"size 136 x", "size takes"},
+        {"size 136 160 2", "size takes"},
+        {"size \"136\" 160", "size takes"},
+        {"size 1e3 160", "size takes"},
+        {"size 99999 160", "size takes"},
+        {"move 40", "move takes the window's left and top"},
+        {"move forty 30", "move takes"},
         {"quit now", "takes no arguments"},
         {"\"menu\"", "expected an action"},
     };

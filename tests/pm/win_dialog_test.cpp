@@ -194,3 +194,30 @@ TEST_F(PmDialogTest, AMarginFieldKeepsItsTextOffTheBox) {
     EXPECT_TRUE(dark(r.left + 1, (r.top + r.bottom) / 2));  // the box
     WinDestroyWindow(dlg);
 }
+
+// A quick second click in a field (a double click) places the caret like
+// the first: a click at the start, the caret moved away by the program, and
+// a second click at the same spot brings it back to the start.
+TEST_F(PmDialogTest, ADoubleClickInAFieldPlacesTheCaret) {
+    PmDialogTemplate d;
+    d.id = 43;
+    d.style = FS_DLGBORDER | WS_VISIBLE;
+    d.x = 20, d.y = 10, d.cx = 120, d.cy = 40;
+    d.items = {{WC_ENTRYFIELD, "abcdef", 300, WS_TABSTOP | WS_VISIBLE, 10, 16, 100, 8}};
+    res.dialogs.push_back(d);
+    HWND dlg = WinLoadDlg(HWND_DESKTOP, 0, OptionsProc, 0, 43, nullptr);
+    ASSERT_TRUE(dlg);
+    HWND entry = WinWindowFromID(dlg, 300);
+    WinUpdateWindow(dlg);
+    raster::Rect r = pm::wm::W(entry)->node.frame;
+    int x = r.left + 1, y = (r.top + r.bottom) / 2;
+    host::machine().inject(host::left_click_events(x, y));
+    Pump();
+    WinSendMsg(entry, EM_SETSEL, MPFROM2SHORT(6, 6), 0);
+    host::machine().inject(host::left_click_events(x, y));
+    Pump();
+    MRESULT sel = WinSendMsg(entry, EM_QUERYSEL, 0, 0);
+    EXPECT_EQ(SHORT1FROMMR(sel), 0);
+    EXPECT_EQ(SHORT2FROMMR(sel), 0);
+    WinDestroyWindow(dlg);
+}

@@ -228,6 +228,9 @@ class ResultsTools(unittest.TestCase):
         self.assertIsNone(resultsfile.agreement(r, "0.50 ms"))  # one stamp's millisecond over 4 calls
         self.assertIn("against", resultsfile.agreement(r, "0.60 ms"))
         self.assertIn("ns_per_call", resultsfile.agreement({"calls": "4", "ns_per_call": "0"}, "0.00 ms"))
+        # A loop a narrow client leaves without calls says zero, as its program does.
+        self.assertIsNone(resultsfile.agreement({"calls": "0", "ns_per_call": "0.000"}, "0.00 ms"))
+        self.assertIn("no calls", resultsfile.agreement({"calls": "0", "ns_per_call": "0"}, "0.30 ms"))
         f = Folder(self.root, 1, lambda k, i: 2000000.0 if i == 3 else 10.0)
         path = os.path.join(f.bench, "ravix.txt")
         with open(path, newline="") as fh:
@@ -275,6 +278,30 @@ class ResultsTools(unittest.TestCase):
                          ["same", "slower", "only A"])
         self.assertTrue(os.path.isfile(os.path.join(out, "compare.html")))
 
+    def test_a_clock_one_folder_does_not_state_reads_unknown(self):
+        a = Folder(self.root, 1, lambda k, i: 100.0, name="a", machine={"clock": "real"})
+        b = Folder(self.root, 1, lambda k, i: 100.0, name="b", machine={"cpu": "test"})
+        for f in (a, b):
+            self.assertEqual(finish(f.path)[0], 0)
+        text = " ".join(compare.compare(a.path, b.path))
+        self.assertIn("(A: real clock; B: unknown clock)", text)
+
+    def test_table_keeps_long_names_whole_in_80_columns(self):
+        def record(command, test, row, label):
+            return {"program": "tallix", "mode": "vga", "multiplier": 1, "command": command,
+                    "test": test, "section": test.upper(), "row": row, "label": label,
+                    "calls": 10, "ns_per_call": 2470.0, "repeat": 1, "result_text": "0.00 ms"}
+        fonts = ["System Prop 14 pt 7w 16h 80 chars/line", "Helv 10 pt 6w 16h 80 chars/line"]
+        rows = measurements.rows(
+            [record(16, "Image Fonts", i, f) for i, f in enumerate(fonts, 1)] +
+            [record(17, "Set/Query Current Position", 1, "Set")])
+        lines = summary.table("tallix", rows, {"clock": "real"})
+        self.assertLessEqual(max(len(line) for line in lines), 80)
+        text = "\n".join(lines)
+        for name in fonts + ["Set/Query Current Position"]:
+            self.assertIn(name, text)
+        self.assertNotIn("…", text)
+
     def test_units(self):
         for ns, text, rate in [(13.7, "13.7 ns", "72.99 M/s"), (1500, "1.50 µs", "666.67 k/s"),
                                (190710, "190.71 µs", "5.24 k/s"), (2.5e7, "25.00 ms", "40.0 /s")]:
@@ -300,6 +327,32 @@ def tree(path):
             with open(os.path.join(base, n), "rb") as f:
                 out[os.path.join(base, n)] = f.read()
     return out
+
+
+RUN = os.path.join(os.path.dirname(RESULTS_PY), "..", "run")
+
+
+class RunCommand(unittest.TestCase):
+    def test_options_of_the_suites_are_refused_where_they_do_nothing(self):
+        for args, option in [(["demo", "--repeat=2"], "--repeat"),
+                             (["--cpu=1", "demo"], "--cpu"),
+                             (["bench", "--window", "--repeat=1"], "--repeat")]:
+            with self.subTest(args=args):
+                p = subprocess.run([RUN, *args], capture_output=True, text=True, timeout=60)
+                self.assertEqual(p.returncode, 2, p.stderr)
+                self.assertTrue(p.stderr.startswith(f"run: {option} is for the unattended suites"),
+                                p.stderr)
+                self.assertEqual(p.stdout, "")
+
+    def test_help_names_every_option_of_run_itself(self):
+        with open(RUN) as f:
+            taken = set(re.findall(r"^ {8}(--[a-z-]+)=\*\)", f.read(), re.M))
+        self.assertTrue({"--repeat", "--cpu", "--only"} <= taken, taken)
+        p = subprocess.run([RUN, "--help"], capture_output=True, text=True, timeout=60)
+        self.assertEqual(p.returncode, 0, p.stderr)
+        usage = p.stdout.split("Machine options")[0]
+        for option in sorted(taken):
+            self.assertRegex(usage, rf"(?m)^  {option}=", option)
 
 
 class History(unittest.TestCase):
@@ -337,6 +390,15 @@ class History(unittest.TestCase):
         self.assertEqual(len(marked), 1)
         self.assertIn("run-3: Test 3: Source Aligned Destination Aligned: 256x256", marked[0])
         self.assertIn("101.5 ns -> 301.5 ns (2.97 x)", marked[0])
+        # Told once what is wrong, with the command's name once (the caller's).
+        for folders, says in (([], "no results folder yet"),
+                              ([os.path.join(self.root, "compare-x")], "no results folder with")):
+            with self.assertRaises(measurements.FolderError) as caught:
+                history.load(folders, strict=False)
+            self.assertTrue(str(caught.exception).startswith(says), caught.exception)
+        # A run the reference cannot score says why.
+        svga_line = next(line for line in lines if " svga " in line)
+        self.assertIn("no score (the reference ran display vga, this run svga)", svga_line)
         with open(os.path.join(out, "history.csv")) as fh:
             rows = list(csv.DictReader(fh))
         self.assertEqual(len(rows), 7 * len(layout_keys()))
@@ -424,6 +486,18 @@ class Score(unittest.TestCase):
                     (svga_rows, {"clock": "real"},
                      "bench: no score (the reference ran display vga, this run svga)")]:
                 self.assertTrue(score.line("bench", run_rows, reference, machine).startswith(want))
+            # history says when a score counts only some of the reference's rows (--only).
+            some = history.Run(fast.path, "bench", {"clock": "real"}, rows[:3], reference)
+            whole = history.Run(fast.path, "bench", {"clock": "real"}, rows, reference)
+            self.assertEqual((some.part_scored(), whole.part_scored()),
+                             (f" over 3 of {n} rows", ""))
+            # compare shows both scores, or says why one has none.
+            with mock.patch.object(score, "load_reference", return_value=reference):
+                for b, want in [(fast, "bench: score A 100.0, B 200.0"),
+                                (svga, "bench: score A 100.0, B none (the reference ran"
+                                       " display vga, this run svga)")]:
+                    lines = compare.compare(ref.path, b.path)
+                    self.assertIn(want, " ".join(line.strip() for line in lines))
 
 
 class Only(unittest.TestCase):
@@ -441,9 +515,11 @@ class Only(unittest.TestCase):
             self.assertEqual(sorted(got), sorted(want), names)
         self.assertIn('menu "Lines" "All"\nwait idle\n', menus.plan(["bench"], ["Lines"])["bench"])
         self.assertEqual(list(menus.plan(["bench", "tallix"], ["Markers"])), ["tallix"])
-        for bad in (["Nope"], ["All"], [""], ['Lines" "x']):
-            with self.assertRaises(menus.OnlyError, msg=bad):
+        for bad, says in ((["Nope"], "no menu or item 'Nope'"), (["All"], "as Text/All"),
+                          ([""], "needs menu names"), (['Lines" "x'], "needs menu names")):
+            with self.assertRaises(menus.OnlyError, msg=bad) as caught:
                 menus.plan(["bench", "tallix"], bad)
+            self.assertIn(says, str(caught.exception))
 
     def test_a_chosen_test_that_was_not_measured_fails_the_check(self):
         with tempfile.TemporaryDirectory() as root:
@@ -586,6 +662,16 @@ class BadInput(unittest.TestCase):
             ("json-nan", "measurements.json",
              lambda d: re.sub(rb'"ns_per_call": [0-9.]+', b'"ns_per_call": "fast"', d, 1),
              "ns_per_call is not a number"),
+            # Edited figures that still read as numbers: no loop took no time, or a year.
+            ("json-zero", "measurements.json",
+             lambda d: re.sub(rb'"ns_per_call": [0-9.]+', b'"ns_per_call": 0', d, 1),
+             "ns_per_call 0 is not elapsed_ns / calls"),
+            ("json-huge", "measurements.json",
+             lambda d: re.sub(rb'"ns_per_call": [0-9.]+', b'"ns_per_call": 1e300', d, 1),
+             "ns_per_call 1e+300 is not elapsed_ns / calls"),
+            ("json-beyond-64-bit", "measurements.json",
+             lambda d: re.sub(rb'"elapsed_ns": [0-9]+', b'"elapsed_ns": 99999999999999999999999',
+                              d, 1), "elapsed_ns is not a number"),
         ]
         csv_cases = [
             ("csv-cut", lambda d: d[:len(d) // 2], "cut off"),
@@ -629,7 +715,10 @@ class BadInput(unittest.TestCase):
                 (["compare", plain, self.good.path], "not a results folder"),
                 (["compare", os.path.join(self.root, "nothing"), self.good.path], "no such folder"),
                 (["compare", other.path, self.good.path], "no row in common"),
-                (["history", plain], "not a results folder")]:
+                (["history", plain], "not a results folder"),
+                # The program's folder inside a results folder, named by mistake.
+                (["compare", self.good.path, self.good.bench], "one program's folder"),
+                (["history", self.good.bench], "one program's folder")]:
             rc, out, err = tool(*args, f"--out={self.root}")
             self.assertEqual(rc, 2, err)
             self.assertIn(message, err)

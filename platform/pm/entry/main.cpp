@@ -13,7 +13,7 @@ int main(int argc, char** argv) {
         // Referencing the program's resources makes the linker take its table.
         (void)PmProgramResources();
         pm::wm::EnsureStarted();
-        pm::wm::SetProgramRunning();
+        ui::program_script().set_program_running();
         return PmMain();
     });
 }

@@ -14,7 +14,7 @@ int main(int argc, char** argv) {
         // take the program's own table from its library.
         (void)ProgramResources();
         win::user::EnsureStarted();
-        win::user::SetProgramRunning();
+        ui::program_script().set_program_running();
         static char cmdline[1] = {0};
         return WinMain(GetModuleHandle(nullptr), nullptr, cmdline, SW_SHOWNORMAL);
     });
