@@ -73,19 +73,9 @@ FIGS+='|BM_memset/(i8|x32)_500|BM_memset_screen|BM_memcpy/(i8|x32)_500|BM_memmov
 [ -n "${FILTER:-}" ] && FIGS+="|$FILTER"
 
 # ------------------------------------------------------------------ Xvfb
-FONTPATH=/usr/share/fonts/X11/misc,/usr/share/fonts/X11/75dpi,/usr/share/fonts/X11/100dpi
-PIDS=()
-cleanup() { for p in "${PIDS[@]:-}"; do [ -n "$p" ] && kill "$p" 2>/dev/null && wait "$p" 2>/dev/null; done; true; }
-trap cleanup EXIT
-start_xvfb() { # start_xvfb GEOMETRY VAR
-    local n=77
-    while [ -e "/tmp/.X11-unix/X$n" ] || [ -e "/tmp/.X$n-lock" ]; do n=$((n + 1)); done
-    taskset -c "$CPU_DRAW" Xvfb ":$n" -screen 0 "$1" -nolisten tcp -fp "$FONTPATH" >"$OUT/raw/xvfb-$1.log" 2>&1 &
-    PIDS+=("$!")
-    for _ in $(seq 50); do xdpyinfo -display ":$n" >/dev/null 2>&1 && break; sleep 0.2; done
-    xdpyinfo -display ":$n" >/dev/null 2>&1 || { echo "compare-peers: Xvfb :$n did not start" >&2; exit 1; }
-    printf -v "$2" ':%s' "$n"
-}
+XVFB_PIN=$CPU_DRAW
+XVFB_WHO=compare-peers
+. "$ROOT/perf/xvfb.sh"
 if [ "$NO_X" != 1 ]; then
     start_xvfb 640x480x8 D8
     start_xvfb 1024x768x8 D8FULL

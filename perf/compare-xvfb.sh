@@ -59,19 +59,8 @@ want() { # want DEPTH ROP SUFFIX -> x11perf options for keys of that depth/rop/s
 }
 
 # ------------------------------------------------------------------ Xvfb
-FONTPATH=/usr/share/fonts/X11/misc,/usr/share/fonts/X11/75dpi,/usr/share/fonts/X11/100dpi
-PIDS=()
-cleanup() { for p in "${PIDS[@]:-}"; do [ -n "$p" ] && kill "$p" 2>/dev/null && wait "$p" 2>/dev/null; done; true; }
-trap cleanup EXIT
-start_xvfb() { # start_xvfb GEOMETRY VAR
-    local n=77
-    while [ -e "/tmp/.X11-unix/X$n" ] || [ -e "/tmp/.X$n-lock" ]; do n=$((n + 1)); done
-    Xvfb ":$n" -screen 0 "$1" -nolisten tcp -fp "$FONTPATH" >"$OUT/raw/xvfb-$1.log" 2>&1 &
-    PIDS+=("$!")
-    for _ in $(seq 50); do xdpyinfo -display ":$n" >/dev/null 2>&1 && break; sleep 0.2; done
-    xdpyinfo -display ":$n" >/dev/null 2>&1 || { echo "compare-xvfb: Xvfb :$n did not start" >&2; exit 1; }
-    printf -v "$2" ':%s' "$n"
-}
+XVFB_WHO=compare-xvfb
+. "$ROOT/perf/xvfb.sh"
 start_xvfb 640x480x8 D8
 start_xvfb 1024x768x8 D8FULL
 [ "$DEPTH24" = 1 ] && start_xvfb 1024x768x24 D24
