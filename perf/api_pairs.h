@@ -14,6 +14,10 @@ using Draw = std::function<void()>;
 
 // The figures both sides know (kFigures in api_pairs_perf.cpp); an unknown
 // name gives an empty Draw.
+// The line of text both sides write.
+inline const char kSentence[] =
+    "The quick brown fox jumped over the lazy sleeping dog's back then sat on a tack.";
+
 Draw gpi_figure(const std::string& name);  // api_pairs_gpi.cpp
 Draw gdi_figure(const std::string& name);  // api_pairs_gdi.cpp
 

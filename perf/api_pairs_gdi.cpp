@@ -17,12 +17,39 @@ struct Dc {
         SelectObject(dc, fill ? GetStockObject(NULL_PEN) : (HGDIOBJ)pen);
         SelectObject(dc, fill ? (HGDIOBJ)brush : GetStockObject(NULL_BRUSH));
     }
+    // A hatch brush of the pen's colour instead of the solid one, the
+    // ground between its lines left alone as GPI's patterns leave it.
+    void hatch(int style) {
+        SelectObject(dc, GetStockObject(NULL_BRUSH));
+        DeleteObject(brush);
+        brush = CreateHatchBrush(style, RGB(255, 0, 0));
+        SelectObject(dc, brush);
+        SetBkMode(dc, TRANSPARENT);
+    }
     ~Dc() {
+        SelectClipRgn(dc, nullptr);
+        SetBkMode(dc, OPAQUE);
+        SetTextColor(dc, RGB(0, 0, 0));
+        SetBkColor(dc, RGB(255, 255, 255));
+        SetPolyFillMode(dc, ALTERNATE);
         SelectObject(dc, GetStockObject(BLACK_PEN));
         SelectObject(dc, GetStockObject(WHITE_BRUSH));
         DeleteObject(pen);
         DeleteObject(brush);
         win::gdi::ReleaseDisplayDC(dc);
+    }
+};
+
+// A blank 64 x 64 monochrome bitmap in a memory DC.
+struct Mono {
+    HDC dc;
+    HBITMAP bm = CreateBitmap(64, 64, 1, 1, nullptr);
+    HGDIOBJ old;
+    explicit Mono(HDC screen) : dc(CreateCompatibleDC(screen)), old(SelectObject(dc, bm)) {}
+    ~Mono() {
+        SelectObject(dc, old);
+        DeleteDC(dc);
+        DeleteObject(bm);
     }
 };
 
@@ -47,6 +74,68 @@ Draw gdi_figure(const std::string& name) {
     if (name == "blt64") {
         auto d = std::make_shared<Dc>(false);
         return [d] { BitBlt(d->dc, 100, 100, 64, 64, d->dc, 0, 0, SRCCOPY); };
+    }
+    if (name == "line600") {
+        auto d = std::make_shared<Dc>(false);
+        return [d] {
+            MoveTo(d->dc, 20, 40);
+            LineTo(d->dc, 620, 40);  // the end is left out
+        };
+    }
+    if (name == "polyline") {
+        auto d = std::make_shared<Dc>(false);
+        return [d] {
+            static const POINT p[6] = {{100, 100}, {300, 60},  {500, 200},
+                                       {330, 350}, {140, 250}, {100, 100}};
+            Polyline(d->dc, p, 6);
+        };
+    }
+    if (name == "star_winding") {
+        auto d = std::make_shared<Dc>(true);
+        SetPolyFillMode(d->dc, WINDING);
+        return [d] {
+            static const POINT p[5] = {{300, 100}, {241, 281}, {395, 169}, {205, 169}, {359, 281}};
+            Polygon(d->dc, p, 5);
+        };
+    }
+    if (name == "partial_arc") {
+        auto d = std::make_shared<Dc>(false);
+        return [d] { Arc(d->dc, 220, 139, 421, 340, 421, 239, 320, 139); };
+    }
+    if (name == "pattern_box") {
+        auto d = std::make_shared<Dc>(true);
+        d->hatch(HS_BDIAGONAL);
+        return [d] { Rectangle(d->dc, 120, 140, 521, 341); };
+    }
+    if (name == "patblt" || name == "patblt_hatch") {
+        auto d = std::make_shared<Dc>(true);
+        if (name == "patblt_hatch") d->hatch(HS_BDIAGONAL);
+        return [d] { PatBlt(d->dc, 100, 100, 200, 164, PATCOPY); };
+    }
+    if (name == "stretch2x") {
+        auto d = std::make_shared<Dc>(false);
+        return [d] { StretchBlt(d->dc, 200, 100, 128, 128, d->dc, 0, 0, 64, 64, SRCCOPY); };
+    }
+    if (name == "mono64") {
+        auto d = std::make_shared<Dc>(false);
+        auto m = std::make_shared<Mono>(d->dc);
+        SetTextColor(d->dc, RGB(255, 255, 255));
+        SetBkColor(d->dc, RGB(0, 0, 0));
+        return [d, m] { BitBlt(d->dc, 100, 100, 64, 64, m->dc, 0, 0, SRCCOPY); };
+    }
+    if (name == "text80" || name == "text80_opaque") {
+        auto d = std::make_shared<Dc>(false);
+        TEXTMETRIC tm;
+        GetTextMetrics(d->dc, &tm);
+        SetBkMode(d->dc, name == "text80" ? TRANSPARENT : OPAQUE);
+        SetBkColor(d->dc, RGB(255, 255, 255));
+        const int top = 279 - tm.tmAscent + 1;  // the baseline on the ascent's row
+        return [d, top] { TextOut(d->dc, 0, top, kSentence, 80); };
+    }
+    if (name == "clip_fcircle100") {
+        auto d = std::make_shared<Dc>(true);
+        IntersectClipRect(d->dc, 250, 150, 400, 300);
+        return [d] { Ellipse(d->dc, 220, 139, 422, 341); };
     }
     return {};
 }

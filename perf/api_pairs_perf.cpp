@@ -61,6 +61,21 @@ void BM_pair(benchmark::State& st, const char* figure, bool gpi) {
     if (gpi) perf::compare(st, {(std::string("run:BM_pair/gdi_") + figure).c_str()});
 }
 
+// A figure whose pels the two interfaces' rules keep apart: how many pels
+// differ and how many GPI changed, as counters, and no time.
+void BM_uneven(benchmark::State& st, const char* figure) {
+    size_t lit = 0, lit_gdi = 0;
+    const Draw g = perf::pairs::gpi_figure(figure), w = perf::pairs::gdi_figure(figure);
+    if (!g || !w) return st.SkipWithError("no such figure");
+    const std::vector<raster::Pixel> a = screen_after(g, lit), b = screen_after(w, lit_gdi);
+    size_t differ = 0;
+    for (size_t i = 0; i < a.size(); ++i) differ += a[i] != b[i];
+    for (auto _ : st) benchmark::DoNotOptimize(differ);
+    st.counters["differ"] = static_cast<double>(differ);
+    st.counters["pels_gpi"] = static_cast<double>(lit);
+    st.counters["pels_gdi"] = static_cast<double>(lit_gdi);
+}
+
 }  // namespace
 
 #define PAIR(f)                                                                   \
@@ -72,3 +87,15 @@ PAIR(ellipse2x1);
 PAIR(fellipse1x2);
 PAIR(box400x200);
 PAIR(blt64);
+PAIR(line600);
+PAIR(polyline);
+PAIR(pattern_box);
+PAIR(patblt);
+PAIR(patblt_hatch);
+PAIR(stretch2x);
+PAIR(mono64);
+PAIR(text80);
+PAIR(text80_opaque);
+PAIR(clip_fcircle100);
+BENCHMARK_CAPTURE(BM_uneven, star_winding, "star_winding")->Iterations(1);
+BENCHMARK_CAPTURE(BM_uneven, partial_arc, "partial_arc")->Iterations(1);
