@@ -68,7 +68,7 @@ fi
 # engine_perf: the table's figures, its in-process limits and the API pairs.
 FIGS='BM_fill/solid_(i8|x32)_500$|BM_fill_screen/solid_(i8|x32)$|BM_copy/(i8|x32)_500$|BM_scroll/(i8|x32)_500_by1$'
 FIGS+='|BM_seg/seg(100|500)_(i8|x32|mono)$|BM_circle/circle100_(i8|x32)$|BM_fellipse/fellipse100_(i8|x32)$'
-FIGS+='|BM_gdi_ellipse200x120|BM_gdi_star_polygon|BM_pair/|BM_gpi_|BM_raster_|BM_gdi_(lineto600|bitblt_mono64|bitblt_screen64|textout80)'
+FIGS+='|BM_gdi_ellipse200x120|BM_gdi_star_polygon|BM_pair/|BM_uneven/|BM_gpi_|BM_raster_|BM_gdi_(lineto600|bitblt_mono64|bitblt_screen64|textout80)'
 FIGS+='|BM_memset/(i8|x32)_500|BM_memset_screen|BM_memcpy/(i8|x32)_500|BM_memmove_scroll/(i8|x32)_500|BM_limit_'
 [ -n "${FILTER:-}" ] && FIGS+="|$FILTER"
 

@@ -63,7 +63,7 @@ GPI_OVER_ENGINE = [
 # the table names those engine_perf does not measure yet.
 WANTED_PAIRS = [
     ("partial arc", "arc"), ("pattern fill", "pattern"), ("polyline", "polyline"),
-    ("pattern block transfer against PatBlt", "patblt"), ("stretch", "stretch"), ("opaque text", "text"),
+    ("pattern block transfer against PatBlt", "patblt"), ("stretch", "stretch"), ("opaque text", "text80_opaque"),
     ("clipped output", "clip"), ("screen-to-screen 64x64 block transfer", "blt64"), ("winding star", "star"),
     ("line 600", "line"), ("mono 64x64 block transfer", "mono"),
 ]
@@ -86,6 +86,8 @@ def engine_times(path):
             continue
         if b.get("run_type") == "aggregate" or name not in times:
             times[name] = b["real_time"] * scale[b.get("time_unit", "ns")]
+        if name.startswith("BM_uneven/"):
+            errors[name] = "%d of %d pels differ" % (b.get("differ", 0), b.get("pels_gpi", 0))
     return times, errors
 
 
@@ -198,6 +200,10 @@ def main():
         print("%-24s %10s %10s  %s" % (n, us(g), us(w), spread(r) if r else "error: %s" % err))
     missing = [what for what, key in WANTED_PAIRS if not any(key in n for n in names)]
     print("# not measured as checked pairs yet: " + (", ".join(missing) if missing else "none"))
+    uneven = sorted({(n.split("/")[1], e) for run in runs for n, e in run["errors"].items()
+                     if n.startswith("BM_uneven/")})
+    for n, e in uneven:
+        print("# uneven (the two interfaces' rules light other pels, not timed): %s, %s" % (n, e))
 
     print()
     print("# GPI over the engine alone (gpi_perf.cpp: the GPI call and the raster call it comes to);")
