@@ -90,6 +90,13 @@ Draw gdi_figure(const std::string& name) {
             Polyline(d->dc, p, 6);
         };
     }
+    if (name == "polyline_ties") {
+        auto d = std::make_shared<Dc>(false);
+        return [d] {
+            static const POINT p[5] = {{100, 100}, {300, 200}, {400, 400}, {200, 300}, {100, 100}};
+            Polyline(d->dc, p, 5);
+        };
+    }
     if (name == "star_winding") {
         auto d = std::make_shared<Dc>(true);
         SetPolyFillMode(d->dc, WINDING);

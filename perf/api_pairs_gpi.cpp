@@ -83,11 +83,22 @@ Draw gpi_figure(const std::string& name) {
         };
     }
     if (name == "polyline") {
+        // Slopes whose steps never fall halfway between two pels.
         auto ps = std::make_shared<Ps>();
         return [ps] {
             POINTL p[6] = {{100, 379}, {300, 419}, {500, 279}, {330, 129}, {140, 229}, {100, 379}};
             GpiMove(ps->hps, &p[0]);
             GpiPolyLine(ps->hps, 5, p + 1);
+        };
+    }
+    if (name == "polyline_ties") {
+        // Segments of slope 1/2 and 2, whose steps fall halfway between two
+        // pels: both sides break those ties alike.
+        auto ps = std::make_shared<Ps>();
+        return [ps] {
+            POINTL p[5] = {{100, 379}, {300, 279}, {400, 79}, {200, 179}, {100, 379}};
+            GpiMove(ps->hps, &p[0]);
+            GpiPolyLine(ps->hps, 4, p + 1);
         };
     }
     if (name == "star_winding") {

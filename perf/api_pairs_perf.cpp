@@ -89,6 +89,7 @@ PAIR(box400x200);
 PAIR(blt64);
 PAIR(line600);
 PAIR(polyline);
+PAIR(polyline_ties);
 PAIR(pattern_box);
 PAIR(patblt);
 PAIR(patblt_hatch);
