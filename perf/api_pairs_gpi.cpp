@@ -3,6 +3,7 @@
 #define PM_KEEP_MAIN  // engine_perf has its own main
 
 #include "api_pairs.h"
+#include "gpi_mono_source.h"
 #include "os2.h"
 #include "pm/gpi_ps.h"
 
@@ -27,26 +28,6 @@ Draw arc(LONG p, LONG q, LONG m, LONG control) {
         GpiFullArc(ps->hps, control, MAKEFIXED(m, 0));
     };
 }
-
-// A blank 64 x 64 monochrome bitmap in a memory PS.
-struct MonoSource {
-    HDC hdc = DevOpenDC(0, OD_MEMORY, (PSZ) "*", 0, nullptr, 0);
-    HPS hps = 0;
-    HBITMAP hbm = 0;
-    MonoSource() {
-        SIZEL sz{64, 64};
-        hps = GpiCreatePS(0, hdc, &sz, PU_PELS | GPIA_ASSOC);
-        BITMAPINFOHEADER hdr{sizeof(BITMAPINFOHEADER), 64, 64, 1, 1};
-        hbm = GpiCreateBitmap(hps, &hdr, 0, nullptr, nullptr);
-        GpiSetBitmap(hps, hbm);
-    }
-    ~MonoSource() {
-        GpiSetBitmap(hps, 0);
-        GpiDeleteBitmap(hbm);
-        GpiDestroyPS(hps);
-        DevCloseDC(hdc);
-    }
-};
 
 }  // namespace
 

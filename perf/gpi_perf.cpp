@@ -8,6 +8,7 @@
 
 #include "anchors.h"
 #include "host/machine.h"
+#include "gpi_mono_source.h"
 #include "os2.h"
 #include "pm/gpi_ps.h"
 #include "raster/blit.h"
@@ -93,26 +94,6 @@ void BM_raster_line600(benchmark::State& st) {
     }
     perf::touch(w.screen());
 }
-
-// A 64 x 64 monochrome bitmap from a memory PS to the screen.
-struct MonoSource {
-    HDC hdc = DevOpenDC(0, OD_MEMORY, (PSZ) "*", 0, nullptr, 0);
-    HPS hps = 0;
-    HBITMAP hbm = 0;
-    MonoSource() {
-        SIZEL sz{64, 64};
-        hps = GpiCreatePS(0, hdc, &sz, PU_PELS | GPIA_ASSOC);
-        BITMAPINFOHEADER hdr{sizeof(BITMAPINFOHEADER), 64, 64, 1, 1};
-        hbm = GpiCreateBitmap(hps, &hdr, 0, nullptr, nullptr);
-        GpiSetBitmap(hps, hbm);
-    }
-    ~MonoSource() {
-        GpiSetBitmap(hps, 0);
-        GpiDeleteBitmap(hbm);
-        GpiDestroyPS(hps);
-        DevCloseDC(hdc);
-    }
-};
 
 void BM_gpi_bitblt_mono64(benchmark::State& st) {
     Window w;
